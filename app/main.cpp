@@ -1,0 +1,173 @@
+#include "app/commands.h"
+#include "host/application/runtime.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <iostream>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+constexpr const char* kKindHelp =
+    "invoice, credit-memo, cash-sale, estimate, sales-order, purchase-order, build, payment or bill-payment";
+
+/// The commands, and the arguments that parsing finds for the chosen one.
+class CommandLine
+{
+public:
+    CommandLine()
+    {
+        m_Program.require_subcommand(1);
+        AddCompanyCommands();
+        AddPrintCommands();
+        AddExchangeCommands();
+        AddWindowCommands();
+    }
+
+    int Run(int argc, char** argv)
+    {
+        try {
+            m_Program.parse(argc, argv);
+        } catch (const CLI::ParseError& error) {
+            return m_Program.exit(error) == 0 ? 0 : kExitUsage;
+        }
+        const Command run = m_Commands.at(m_Program.get_subcommands().front());
+        const Runtime runtime(ShowsWindows(run) ? Runtime::Display::Desktop : Runtime::Display::None);
+        run(m_Arguments);
+        if (!std::cout.flush())
+            throw std::runtime_error("The output could not be written.");
+        return 0;
+    }
+
+private:
+    using Command = void (*)(const Arguments&);
+
+    bool ShowsWindows(Command run) const
+    {
+        return run == RunOpen || run == RunCustomize || (run == RunApplyDesign && !m_Arguments.yes) ||
+               (run == RunUpload && !m_Arguments.uploadId);
+    }
+
+    CLI::App* Add(const char* name, Command run, const char* description)
+    {
+        CLI::App* command = m_Program.add_subcommand(name, description);
+        command->add_option("COMPANY", m_Arguments.company, "The company file")->required();
+        m_Commands[command] = run;
+        return command;
+    }
+
+    CLI::App* AddForTemplate(const char* name, Command run, const char* description)
+    {
+        CLI::App* command = Add(name, run, description);
+        command->add_option("NAME", m_Arguments.templateName, "The template's name")->required();
+        return command;
+    }
+
+    void AddOutput(CLI::App* command, const char* description)
+    {
+        command->add_option("-o,--output", m_Arguments.output, description)->type_name("FILE")->required();
+    }
+
+    void AddCompanyCommands()
+    {
+        CLI::App* create = Add("new", RunNew, "Make a company file with its templates");
+        create->add_option("--data", m_Arguments.input, "The company's data; the sample company without it")
+            ->type_name("FILE.json");
+        create->add_option("--sets", m_Arguments.sets, "Further standard template sets to make")
+            ->type_name("all|NAME,...")
+            ->delimiter(',');
+
+        Add("templates", RunTemplates, "List the templates: kind, name and flags");
+        Add("verify", RunVerify, "Check every stored template");
+
+        CLI::App* pref = Add("pref", RunPref, "Show a preference, or change it and update the templates");
+        pref->add_option("KEY", m_Arguments.key, "The preference")->required();
+        pref->add_option("VALUE", m_Arguments.value, "Its new value");
+    }
+
+    void AddPrintCommands()
+    {
+        CLI::App* pdf = Add("pdf", RunPdf, "Print one form, or all of a kind, to a PDF file");
+        pdf->add_option("KIND", m_Arguments.kind, kKindHelp)->required();
+        pdf->add_option("NUMBER", m_Arguments.number, "The form's number; all of the kind without it");
+
+        CLI::App* statements = Add("statements", RunStatements, "Print the customers' statements to a PDF file");
+        statements->add_option("--from", m_Arguments.from, "The period's first day")
+            ->type_name("YYYY-MM-DD")
+            ->required();
+        statements->add_option("--to", m_Arguments.to, "The period's last day")->type_name("YYYY-MM-DD")->required();
+
+        for (CLI::App* command : {pdf, statements}) {
+            command->add_option("--template", m_Arguments.templateName, "Print through this template")
+                ->type_name("NAME");
+            AddOutput(command, "The PDF file to write");
+        }
+    }
+
+    void AddExchangeCommands()
+    {
+        AddOutput(AddForTemplate("export", RunExport, "Write a template, with its pictures, to a file"),
+                  "The template file to write");
+
+        CLI::App* import = Add("import", RunImport, "Add the template of a template file");
+        import->add_option("FILE", m_Arguments.input, "The template file")->required();
+        import->add_option("--name", m_Arguments.templateName, "The name to give it")->type_name("NAME");
+
+        AddForTemplate("json", RunJson, "Write a template's layout to standard output as JSON");
+
+        CLI::App* apply = Add("apply-design", RunApplyDesign, "Download a design and apply it to copies of templates");
+        apply->add_option("IMPRINT", m_Arguments.imprint, "The design's identifier")->required();
+        apply->add_flag("--yes", m_Arguments.yes, "Show no window, and apply it to the default templates");
+
+        CLI::App* upload = Add("upload", RunUpload, "Upload templates to the hosted service");
+        upload->add_option("--id", m_Arguments.uploadId, "Upload all unattended, authorized by $VTFORMS_UPLOAD_AUTH")
+            ->type_name("ID");
+
+        for (CLI::App* command : {apply, upload})
+            command->add_option("--url", m_Arguments.url, "The service's address, in place of the settings'")
+                ->type_name("BASE");
+    }
+
+    void AddWindowCommands()
+    {
+        CLI::App* open = Add("open", RunOpen, "Open the desktop window, or one transaction's form");
+        CLI::Option* kind = open->add_option("KIND", m_Arguments.kind, kKindHelp);
+        kind->needs(open->add_option("NUMBER", m_Arguments.number, "The transaction's number"));
+
+        AddForTemplate("customize", RunCustomize, "Customize a template")
+            ->add_flag("--designer", m_Arguments.designer, "Go straight to the layout designer");
+    }
+
+    CLI::App m_Program{"Keeps, customizes, prints and exchanges the form templates of a company file.", "vtforms"};
+    Arguments m_Arguments;
+    std::map<const CLI::App*, Command> m_Commands;
+};
+
+int Report(const std::exception& error, int exitCode)
+{
+    std::cerr << "vtforms: " << error.what() << '\n';
+    return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A file that outgrows its limit is then a write that fails, like one on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        return CommandLine().Run(argc, argv);
+    } catch (const UsageError& error) {
+        return Report(error, kExitUsage);
+    } catch (const std::exception& error) {
+        return Report(error, kExitFailure);
+    } catch (std::exception* error) {
+        // This is how the library says that a service of the host is missing.
+        return Report(*std::unique_ptr<std::exception>(error), kExitFailure);
+    }
+}

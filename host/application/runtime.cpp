@@ -1,0 +1,49 @@
+#include "host/application/runtime.h"
+
+#include "core/style_registry.h"
+#include "host/base/usage_tracking.h"
+
+#include <QApplication>
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+struct Runtime::State
+{
+    // Qt keeps referring to its arguments.
+    char name[8] = "vtforms";
+    std::array<char*, 2> arguments{name, nullptr};
+    int argumentCount = 1;
+    std::unique_ptr<QGuiApplication> application;
+};
+
+Runtime::Runtime(Display display) : m_State(std::make_unique<State>())
+{
+    if (display != Display::Desktop)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    else if (!HasDisplay())
+        throw std::runtime_error("This command opens a window, and there is no display.");
+
+    if (display == Display::None)
+        m_State->application = std::make_unique<QGuiApplication>(m_State->argumentCount, m_State->arguments.data());
+    else
+        m_State->application = std::make_unique<QApplication>(m_State->argumentCount, m_State->arguments.data());
+
+    RegisterUsageTracking();
+    StyleInitMod();
+}
+
+Runtime::~Runtime()
+{
+    StyleTermMod();
+}

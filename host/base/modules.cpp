@@ -1,0 +1,15 @@
+#include "host/base/handles.h"
+
+namespace {
+constexpr Module kApplication{"VANTREL"};
+}
+
+HINSTANCE GetVTWinInstance()
+{
+    return &kApplication;
+}
+
+HINSTANCE GetTxnFormInstance()
+{
+    return &kApplication;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "host/base/text.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+/// Names a file.
+using GlueFSSpecTag = std::filesystem::path;
+
+/// Whether the name is that of a file within a folder: not empty, no folder part, not "." or "..".
+bool IsPlainFileName(std::string_view name);
+
+/// The path of a file whose name came from outside; nothing unless the name is plain.
+std::optional<std::filesystem::path> FileInFolder(const std::filesystem::path& folder, std::string_view name);
+
+/// Whether the path is that of a regular file.
+bool GFileExists(const std::filesystem::path& path);
+
+/// The whole content of a regular file; nothing when it cannot be read or is larger than `maxSize`.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxSize);
+
+/// Writes the file so that it appears whole or not at all.
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view content);
+
+/// A file that is written beside its target, replaces it on Commit, and is otherwise removed.
+class PendingFile
+{
+public:
+    explicit PendingFile(std::filesystem::path target);
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    ~PendingFile();
+
+    /// Where to write; nothing is there yet.
+    const std::filesystem::path& Path() const { return m_Path; }
+    /// Flushes the file to disk and puts it in the target's place.
+    bool Commit();
+    /// The same, but fails when the target exists.
+    bool CommitAsNew();
+
+private:
+    std::filesystem::path m_Target;
+    std::filesystem::path m_Path;
+};
+
+/// The folder for temporary files, which only this user can enter; it ends in a separator. Empty when none can be had.
+Util::TString GetTempPathA();
+
+namespace Util {
+
+/// The folder for downloads and receipts, which only this user can enter; it ends in a separator.
+TString GetWorkingFilesDirectory();
+
+/// Copies a file so that the copy appears whole or not at all.
+bool VTCopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Removes a file; false when there was none or it stays.
+bool VTDeleteFile(const std::filesystem::path& path);
+
+} // namespace Util

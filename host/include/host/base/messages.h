@@ -1,0 +1,76 @@
+#pragma once
+
+#include "host/base/handles.h"
+#include "host/base/text.h"
+
+#include <functional>
+#include <vector>
+
+// A numbered message is a resource of the application:
+//
+//     [message 18500]
+//     title   "Copy the template?"          # optional
+//     text    "..."
+//     button  1 "&Yes"                      # the answer and the label; without any, OK
+//     button  0 "&No" safe                  # the answer when nobody can be asked, and Esc's
+
+enum class MessageKind { Information, Warning, Error, Question };
+
+struct MessageButton
+{
+    int answer = 0;
+    Util::TString label;
+};
+
+struct Message
+{
+    MessageKind kind = MessageKind::Information;
+    /// The number of the message's resource, or 0 for a text of the caller's.
+    int id = 0;
+    Util::TString title;
+    Util::TString text;
+    /// The first is the default.
+    std::vector<MessageButton> buttons;
+    int safeAnswer = 0;
+};
+
+/// Shows a message and gives the chosen button's answer.
+using MessagePresenter = std::function<int(const Message&)>;
+
+/// Changes who shows messages and gives back who did. An empty presenter writes them to standard error and takes the
+/// safe answer.
+MessagePresenter SetMessagePresenter(MessagePresenter presenter);
+
+/// Shows the message through the presenter.
+int ShowMessage(const Message& message);
+
+/// The application's numbered message.
+Message LoadMessage(int messageId, MessageKind kind);
+
+void VTInfoMsgO(int messageId);
+void VTInfoMsgO(std::string_view text);
+void VTWarnMsgO(int messageId);
+void VTWarnMsgO(std::string_view text);
+void VTWarnMsgO3(int messageId);
+void VTErrorMsgO(int messageId);
+void VTErrorMsgO(std::string_view text);
+
+/// Warns with an entry of a module's string list.
+void WarnMsgO(HINSTANCE module, int list, int index);
+
+/// Shows a numbered message with its own buttons and gives the chosen one's answer.
+int VTActionMessageO(int messageId);
+
+/// Asks with OK and Cancel; true for OK.
+bool VTConfirmMsgO(std::string_view title, std::string_view text);
+/// The same with an entry of one of the application's string lists.
+bool VTConfirmMsgO(int list, int index);
+
+/// Asks with Yes and No; true for Yes.
+bool YesNoMsgO(std::string_view title, std::string_view text);
+bool ConfirmMsgO(std::string_view title, std::string_view text);
+
+enum class Answer { No = 0, Yes = 1, Cancel = 2 };
+
+/// Asks with Yes, No and Cancel.
+Answer YesNoCancelMsgO(std::string_view title, std::string_view text);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "host/base/text.h"
+
+#include <filesystem>
+#include <optional>
+
+// Settings are INI files in the settings folder: $VTFORMS_SETTINGS, or else vtforms in the user's configuration folder.
+// Each file is read once; sections and keys are compared without regard to case.
+
+enum class IniFile {
+    /// data.ini
+    Data,
+    /// debug.ini
+    Debug,
+    /// remote.ini: the switches, parameters and addresses of the remote configuration.
+    Remote
+};
+
+/// The setting's value, or nothing.
+std::optional<Util::TString> FindSetting(IniFile file, std::string_view section, std::string_view key);
+
+/// The setting's value, or `absent`.
+Util::TString GetPrivateProfileString(IniFile file, std::string_view section, std::string_view key,
+                                      std::string_view absent = {});
+
+/// Gives a setting a value for this process, without writing it.
+void OverrideSetting(IniFile file, std::string_view section, std::string_view key, std::string_view value);
+
+/// Forgets the overrides and reads the files again.
+void ReloadSettings();
+
+/// Remote switches: [feature] key = on or off.
+class KillSwitchHelper
+{
+public:
+    /// Whether the switch is on; nothing when there is none.
+    static std::optional<bool> Find(std::string_view feature, std::string_view key);
+    /// Whether the switch exists and is on.
+    static bool IsFeatureKeyExistAndEnabled(std::string_view feature, std::string_view key);
+};
+
+/// The remote configuration.
+namespace RCFAccess {
+
+/// The address under this key of the section [urls]; empty when there is none.
+Util::TString GetURLAddress(std::string_view key);
+/// The text under this key of the section [values].
+std::optional<Util::TString> LookupValue(std::string_view key);
+/// Whether the feature's parameter is on.
+bool GetFeatureParamAsBool(std::string_view feature, std::string_view parameter);
+
+} // namespace RCFAccess

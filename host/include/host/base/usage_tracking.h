@@ -1,0 +1,28 @@
+#pragma once
+
+#include "host/base/factory.h"
+
+#include <cstdint>
+
+/// Receives usage events.
+class UsageTracker
+{
+public:
+    virtual ~UsageTracker() = default;
+
+    virtual void Send(std::uint32_t eventNumber, std::string_view text) = 0;
+};
+
+/// The usage-tracking service.
+class Tracking_FunctionsInterface : public Util::Service
+{
+public:
+    static constexpr std::string_view kName = "Tracking_FunctionsInterface";
+    static constexpr std::string_view kFactoryKey = "Tracking_Functions::CTOR()::80be2cd9-2de3-42ad-ac54-cc6b9970df17";
+
+    /// The tracker, or null when usage is not tracked.
+    virtual UsageTracker* GetUsageTracker() = 0;
+};
+
+/// Registers this host's service, which sends nothing out and logs each event as "Usage <number>: <text>".
+void RegisterUsageTracking();

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "host/base/handles.h"
+#include "host/company/form_types.h"
+
+#include <cstdint>
+#include <memory>
+
+class CCustomStyle;
+class CFormStyle;
+
+enum class StyleMsgType { Create = 0, Destroy = 1 };
+
+/// A form kind's create procedure. Create: `object` is the CCustomStyle to wrap, or null, and the answer the new
+/// template object. Destroy: `object` is the CFormStyle to delete, and the answer null.
+using StyleCreateProc = CFormStyle* (*)(StyleMsgType message, void* object, FeatureType feature);
+
+/// This library's module, to be named with each of its resources.
+HINSTANCE GetStyleInstance();
+
+/// Does nothing; hosts call it for every module they load.
+void VTStyleInitMod();
+
+/// Builds the registry of form kinds with this library's own. The host calls it once after loading.
+void StyleInitMod();
+
+/// Empties the registry.
+void StyleTermMod();
+
+/// Adds a form kind. The first procedure registered for a kind stays in force.
+void StyleProcRegister(StyleCreateProc procedure, VtEnumerations::CustomFormType kind);
+
+/// A new template object of the kind for the record, which may be null; null when nobody registered the kind.
+CFormStyle* StyleNew(VtEnumerations::CustomFormType kind, CCustomStyle* record, FeatureType feature);
+
+/// Deletes a template object through its kind's procedure.
+void StyleDelete(CFormStyle* style, VtEnumerations::CustomFormType kind);
+
+/// Gives a template object back to its kind.
+struct StyleDeleter
+{
+    VtEnumerations::CustomFormType kind{};
+
+    void operator()(CFormStyle* style) const { StyleDelete(style, kind); }
+};
+
+using StylePtr = std::unique_ptr<CFormStyle, StyleDeleter>;
+
+/// StyleNew with an owner.
+inline StylePtr MakeStyle(VtEnumerations::CustomFormType kind, CCustomStyle* record,
+                          FeatureType feature = kDefaultFeature)
+{
+    return StylePtr(StyleNew(kind, record, feature), {kind});
+}
