@@ -1,0 +1,40 @@
+// The colours that the windows are drawn in.
+#pragma once
+
+#include "host/base/color.h"
+
+enum class ZoritColor {
+    /// The ground of a transaction form's bars.
+    Bar = -3,
+    /// The text on such a bar.
+    BarText = -4,
+    White = 12,
+    Black = 13,
+    Grey = 19,
+    /// The ground of every window.
+    ButtonFace = 20,
+    /// A shade lighter, for the ground of a preview.
+    LightButtonFace = 21,
+};
+
+/// A colour of the palette.
+constexpr GlueColorTag GetZoritColor(ZoritColor color)
+{
+    switch (color) {
+    case ZoritColor::Bar:
+        return GlueColorRefToColor(MakeColor(0xE3, 0xE8, 0xEF));
+    case ZoritColor::BarText:
+        return GlueColorRefToColor(MakeColor(0x33, 0x41, 0x55));
+    case ZoritColor::White:
+        return GlueColorRefToColor(kWhite);
+    case ZoritColor::Black:
+        break;
+    case ZoritColor::Grey:
+        return GlueColorRefToColor(MakeColor(0xA0, 0xA0, 0xA0));
+    case ZoritColor::ButtonFace:
+        return GlueColorRefToColor(MakeColor(0xF0, 0xF0, 0xF0));
+    case ZoritColor::LightButtonFace:
+        return GlueColorRefToColor(MakeColor(0xFF, 0xFF, 0xFF));
+    }
+    return GlueColorRefToColor(kBlack);
+}
