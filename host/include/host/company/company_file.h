@@ -1,0 +1,70 @@
+#pragma once
+
+#include "host/base/files.h"
+#include "host/base/text.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+class Company;
+
+/// A company file or its data cannot be used; the text is one sentence for the user.
+class CompanyError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One user's open company file. While it lives it is the current company, which lists, preferences, records, locks
+/// and transactions all refer to. Without a current company the lists are empty, the preferences have their defaults
+/// and every write fails.
+class VTCompanyFile
+{
+public:
+    /// Opens the file for the named user, by default the one logged in. Throws CompanyError.
+    explicit VTCompanyFile(const GlueFSSpecTag& file, std::string_view user = {});
+    VTCompanyFile(const VTCompanyFile&) = delete;
+    VTCompanyFile& operator=(const VTCompanyFile&) = delete;
+    /// Closes the file and gives up its locks; the company that was current before is current again.
+    ~VTCompanyFile();
+
+    /// Makes a company file, which is current while `fill` runs and closed afterwards. The file appears, with its
+    /// pictures, only when `fill` has returned; an existing one is never replaced. Throws CompanyError.
+    static void Create(const GlueFSSpecTag& file, const std::function<void()>& fill);
+
+    /// The current company; null when none is open.
+    static VTCompanyFile* Current();
+    /// Makes this the current company.
+    void MakeCurrent();
+
+private:
+    friend class Company;
+
+    std::unique_ptr<Company> m_Company;
+};
+
+/// The absolute path of the current company file; empty when none is open.
+GlueFSSpecTag GetVTCurDataFSSpec();
+
+/// The name under which other users see this one's locks.
+Util::TString GetCurrentUserName();
+
+/// Makes the writes of a scope happen together or not at all: they are undone unless Commit succeeds. Other users
+/// cannot write meanwhile, so a record number that is chosen inside stays free. Transactions nest.
+class [[nodiscard]] DatabaseTransaction
+{
+public:
+    DatabaseTransaction();
+    DatabaseTransaction(const DatabaseTransaction&) = delete;
+    DatabaseTransaction& operator=(const DatabaseTransaction&) = delete;
+    ~DatabaseTransaction();
+
+    /// Whether the transaction could be begun and has not ended.
+    bool IsOpen() const { return m_Company != nullptr; }
+    /// Keeps the writes; false, undoing them, when that fails or the transaction is not open.
+    bool Commit();
+
+private:
+    Company* m_Company = nullptr;
+};

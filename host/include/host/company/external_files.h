@@ -1,0 +1,20 @@
+#pragma once
+
+#include "host/base/text.h"
+
+enum class ExternalDirectory {
+    /// "<company> - Images" beside the company file: the logos and pictures of its templates.
+    Pictures = 1,
+    /// This user's private folder for downloads and receipts.
+    Working = 9
+};
+
+/// The files that belong to a company but lie outside its file.
+class CExternalFiles
+{
+public:
+    /// The directory, ending in a separator; empty for the pictures when no company is open. It need not exist.
+    static Util::TString GetDirectory(ExternalDirectory directory = ExternalDirectory::Pictures);
+    /// The same, after making it: for those who put a file there. Empty when it cannot be made.
+    static Util::TString MakeDirectory(ExternalDirectory directory = ExternalDirectory::Pictures);
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "host/company/transaction_record.h"
+
+#include <functional>
+#include <vector>
+
+// Finding transactions in the current company file, and what is open of them. A file that cannot be read throws
+// CompanyError.
+
+/// The first transaction of this view with this number; kNoRecord when there is none.
+RecNum FindTransaction(TViewType view, std::string_view number);
+
+/// The transactions of this view in the order in which they were entered.
+std::vector<RecNum> ListTransactions(TViewType view);
+
+/// Gives target 0 of every transaction that changes what a customer owes, in this period, by date and then as entered.
+void ForEachReceivable(DateType32 from, DateType32 to, const std::function<void(const TargType&)>& visit);
+
+/// Reads target 0 of a transaction alone; false when there is none.
+bool ReadHeaderTarget(RecNum transaction, TargType& target);
+
+/// The amount of a transaction's target 0 that is not settled yet, with the target's sign.
+BalType OpenTargetBalance(const TargType& target);
+inline BalType OpenTransactionBalance(const TransTag& trans)
+{
+    return trans.GetTransBalance();
+}
+
+/// The same as it stood at the end of a day.
+BalType DatedOpenBalance(const TargType& target, DateType32 date);
+
+/// The day from which the target is aged: its due date, if it has one and ages are not counted from its date.
+DateType32 GetAgingDate(const TargType& target, bool ageFromTxDate);
+
+/// Sets or clears a transaction's mark "to be printed"; false when another user has it locked or the write fails.
+bool SetTransactionToBePrinted(RecNum transaction, bool toBePrinted);

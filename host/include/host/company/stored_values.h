@@ -1,0 +1,28 @@
+#pragma once
+
+#include "host/base/text.h"
+
+// Small named texts in the company file. One that was never set is empty.
+
+/// The values of the user who has the company open.
+class CPersistentAggregateValueManager
+{
+public:
+    static Util::TString GetValue(std::string_view key);
+    static bool SetValue(std::string_view key, std::string_view value);
+};
+
+/// The values that all users share.
+namespace DBPreferences {
+
+Util::TString GetCompanyDBPreference(std::string_view key);
+bool SetCompanyDBPreference(std::string_view key, std::string_view value);
+
+} // namespace DBPreferences
+
+/// Whether this user has had the message.
+bool OneTimeMessageAsked(int messageId);
+void SetOneTimeMessageAsked(int messageId);
+
+/// Shows the application's numbered message unless this user has had it.
+void OneTimeMessage(int messageId);
