@@ -1,11 +1,14 @@
 #include "host/application/runtime.h"
 
 #include "core/style_registry.h"
+#include "host/base/log.h"
 #include "host/base/usage_tracking.h"
 
 #include <QApplication>
 
 #include <array>
+#include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 
 namespace {
@@ -14,6 +17,16 @@ bool HasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+/// Standard error is for the user; what Qt has to say goes to the operations log.
+void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    Log(LogLevel::Warning, "Qt: " + text.toStdString());
+    if (type == QtFatalMsg) {
+        std::cerr << "vtforms: " << text.section('\n', 0, 0).toStdString() << '\n';
+        std::_Exit(EXIT_FAILURE);
+    }
 }
 
 } // namespace
@@ -29,10 +42,13 @@ struct Runtime::State
 
 Runtime::Runtime(Display display) : m_State(std::make_unique<State>())
 {
-    if (display != Display::Desktop)
+    qInstallMessageHandler(LogQtMessage);
+    if (display != Display::Desktop) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    else if (!HasDisplay())
+        qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
+    } else if (!HasDisplay()) {
         throw std::runtime_error("This command opens a window, and there is no display.");
+    }
 
     if (display == Display::None)
         m_State->application = std::make_unique<QGuiApplication>(m_State->argumentCount, m_State->arguments.data());
