@@ -1,0 +1,72 @@
+#include "core/dim.h"
+
+#include "host/base/log.h"
+
+#include <cstdlib>
+
+namespace {
+constexpr std::int32_t kThousandths = 1000;
+}
+
+std::int32_t xn_over_d(std::int32_t x, std::int32_t n, std::int32_t d)
+{
+    if (!Util::Ops::Verify(d != 0, "d != 0L"))
+        return DimUnit::kInch;
+    return static_cast<std::int32_t>(std::int64_t{x} * n / d);
+}
+
+std::int32_t CDim::GetWhole() const
+{
+    return xn_over_d(m_Dim, 1, m_Unit);
+}
+
+std::int32_t CDim::GetFraction() const
+{
+    return xn_over_d(m_Dim - m_Unit * GetWhole(), kThousandths, m_Unit);
+}
+
+Util::TString CDim::GetWholeString() const
+{
+    return std::to_string(GetWhole());
+}
+
+Util::TString CDim::GetFractionString() const
+{
+    return Util::Format(".%03d", GetFraction());
+}
+
+Util::TString CDim::GetNumericString() const
+{
+    const long long whole = GetWhole();
+    const int fraction = GetFraction();
+    const bool negative = whole < 0 || fraction < 0;
+    return Util::Format("%s%lld.%03d", negative ? "-" : "", std::llabs(whole), std::abs(fraction));
+}
+
+Util::TString CDim::GetUnitString() const
+{
+    return Util::TString(dimf2_UnitName(m_Unit));
+}
+
+Util::TString CDim::GetFullString() const
+{
+    return GetNumericString() + ' ' + GetUnitString();
+}
+
+std::string_view CDim::dimf2_UnitName(std::int32_t unit)
+{
+    switch (unit) {
+    case DimUnit::kInch:
+        return "in.";
+    case DimUnit::kCentimetre:
+        return "cm";
+    case DimUnit::kPica:
+        return "pi";
+    case DimUnit::kMillimetre:
+        return "mm";
+    case DimUnit::kPoint:
+        return "pt.";
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/fields/form_field.h"
+#include "host/base/decimal.h"
+
+/// A column of the line-item table. It has at most one label entry and one data entry.
+class FormColumnField : public FormField
+{
+public:
+    FormColumnField();
+
+    /// The column's place among the columns in use, from 1; 0 when it has none.
+    short GetOrder() const { return m_Order; }
+    Result SetOrder(short order, CBFunctor0 onChange = {});
+    /// The column's place among the printed columns, from 0. It is not stored.
+    short GetPrintOrder() const { return m_PrintOrder; }
+    Result SetPrintOrder(short order, CBFunctor0 onChange = {});
+    /// The column's share of the table's width, relative to the other printed columns.
+    const BalType& GetWidth() const { return m_Width; }
+    Result SetWidth(const BalType& width, CBFunctor0 onChange = {});
+    const BalType& GetDefaultWidth() const { return m_DefaultWidth; }
+    /// The order that the column would like when it comes into use; 0 for no preference.
+    virtual short GetSuggestedOrder() const { return 0; }
+    /// Whether the column is on screen or printed.
+    bool IsInUse() const { return GetIsOnScreen() || GetIsPrinted(); }
+
+    /// The column's Order edit in the customization tab.
+    int GetSetupOrderID() const { return m_SetupOrderID; }
+    /// The attributes that the data entry had when the column last stopped printing.
+    const CF_FIELD& GetOldCFField() const { return m_OldCFField; }
+    /// A binder on the order; it must not outlive the field.
+    Binder OrderBinder();
+
+    void ResetDefaults(bool wholeTemplate) override;
+    Result SetIsPrinted(bool printed, CBFunctor0 onChange = {}) override;
+    void SetHideOnPrint(bool hide) override;
+    int AddLabelField(const CPrintResInfo& attributes, const Util::TString& title) override;
+    int AddDataField(const CPrintResInfo& attributes) override;
+    /// A column loses its entries only by no longer printing.
+    void RemoveLabelField(int) override {}
+    void RemoveDataField(int) override {}
+    void LoadCFFAttributes(CUSTOM_FORM& form, bool overwrite) override;
+    void SaveCFFAttributes(CUSTOM_FORM& form) const override;
+    void Create(FormWinTag* window, ZoritTableTag* table) override;
+
+protected:
+    void Describe(const FieldTraits& traits) override;
+    void AssignFrom(const FormField& other) override;
+    bool InternalWrite(UTagBufWriter& writer) const override;
+    bool InternalRead(UTagBufReader& reader) override;
+
+private:
+    void RememberDataEntry();
+
+    short m_Order = 0;
+    short m_PrintOrder = 0;
+    BalType m_Width;
+    BalType m_DefaultWidth;
+    int m_SetupOrderID = 0;
+    CF_FIELD m_OldCFField;
+};

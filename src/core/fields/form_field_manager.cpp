@@ -1,0 +1,171 @@
+#include "core/fields/form_field_manager.h"
+
+#include "host/base/log.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+template <class Field>
+int CountEntries(const std::vector<Field*>& fields)
+{
+    int count = 0;
+    for (const Field* field : fields)
+        for (const EntrySide side : kEntrySides)
+            if (field->Uses(side))
+                count += field->GetNumberOfEntries(side);
+    return count;
+}
+
+/// A property of a field that the template lacks, so that every control of a tab can be bound whatever the form kind.
+template <class Value>
+class EmptyProperty
+{
+public:
+    static Binder Binder()
+    {
+        static EmptyProperty property;
+        return MakeBinder(property, &EmptyProperty::Get, &EmptyProperty::Set);
+    }
+
+private:
+    const Value& Get() const { return m_Value; }
+    Result Set(const Value&, CBFunctor0) { return kNotImplemented; }
+
+    Value m_Value{};
+};
+} // namespace
+
+FormFieldManager& FormFieldManager::operator=(const FormFieldManager& other)
+{
+    // The references copied are places in the other template's font table, so they must not be counted in ours.
+    FontManager* const fonts = std::exchange(m_pFontManager, nullptr);
+    for (FormField* field : GetFields())
+        if (const FormField* source = other.GetFieldByID(field->GetID()))
+            *field = *source;
+    m_pFontManager = fonts;
+    return *this;
+}
+
+void FormFieldManager::AddField(std::unique_ptr<FormField> field)
+{
+    if (!Util::Ops::Verify(field && IsValidID(field->GetID()), "the field has an identifier"))
+        return;
+    FormField* added = m_Owned.emplace_back(std::move(field)).get();
+    added->SetFormFieldManager(this);
+    added->ResetDefaults(false);
+
+    m_All.Append(added);
+    if (auto* box = dynamic_cast<FormBoxField*>(added))
+        m_Boxes.Append(box);
+    if (auto* footer = dynamic_cast<FormFooterField*>(added))
+        m_Footers.Append(footer);
+    if (auto* column = dynamic_cast<FormColumnField*>(added))
+        m_Columns.Append(column);
+    else
+        m_NonColumns.Append(added);
+}
+
+bool FormFieldManager::RemoveField(const FormField* field) const
+{
+    return std::ranges::find(GetFields(), field) != GetFields().end();
+}
+
+int FormFieldManager::GetNumFields() const
+{
+    return CountEntries(GetFields());
+}
+
+int FormFieldManager::GetNumBoxes() const
+{
+    return CountEntries(GetBoxes());
+}
+
+int FormFieldManager::GetNumColumns() const
+{
+    return CountEntries(GetColumns());
+}
+
+int FormFieldManager::GetNumFooters() const
+{
+    return CountEntries(GetFooters());
+}
+
+int FormFieldManager::GetNumNonColumnFields() const
+{
+    return CountEntries(GetNonColumnFields());
+}
+
+void FormFieldManager::ResetDefaults()
+{
+    for (FormField* field : GetFields())
+        field->ResetDefaults(true);
+}
+
+void FormFieldManager::SetFieldsLockedState(bool locked, WhichFieldsType which)
+{
+    for (FormField* field : GetFields())
+        if (which == WhichFieldsType::All || field->GetIsPrinted())
+            field->SetLockedState(locked);
+}
+
+void FormFieldManager::LoadCFFAttributes(CUSTOM_FORM& form, SkipFieldsType skip, bool overwrite)
+{
+    for (FormField* field : GetFields())
+        if (skip == SkipFieldsType::None || !field->GetLockedState())
+            field->LoadCFFAttributes(form, overwrite);
+}
+
+void FormFieldManager::SaveCFFAttributes(CUSTOM_FORM& form) const
+{
+    for (const FormField* field : GetFields())
+        field->SaveCFFAttributes(form);
+}
+
+void FormFieldManager::ShiftAllColumnFieldOrderBy(int delta, int from)
+{
+    for (FormColumnField* column : GetColumns())
+        if (column->GetOrder() >= from)
+            column->SetOrder(static_cast<short>(column->GetOrder() + delta));
+}
+
+void FormFieldManager::SortColumnsByOrder()
+{
+    if (GetNumColumns() > 0)
+        std::ranges::stable_sort(m_Columns.fields, {}, &FormColumnField::GetOrder);
+}
+
+Binder FormFieldManager::EmptyIsVisibleBinder()
+{
+    return EmptyProperty<bool>::Binder();
+}
+
+Binder FormFieldManager::GetIsOnScreenBinderByID(STYLE_FIELDS id) const
+{
+    FormField* field = GetFieldByID(id);
+    return field ? field->IsOnScreenBinder() : EmptyProperty<bool>::Binder();
+}
+
+Binder FormFieldManager::GetIsPrintedBinderByID(STYLE_FIELDS id) const
+{
+    FormField* field = GetFieldByID(id);
+    return field ? field->IsPrintedBinder() : EmptyProperty<bool>::Binder();
+}
+
+Binder FormFieldManager::GetIsVisibleBinderByID(STYLE_FIELDS id) const
+{
+    FormField* field = GetFieldByID(id);
+    return field ? field->IsVisibleBinder() : EmptyIsVisibleBinder();
+}
+
+Binder FormFieldManager::GetScreenTitleBinderByID(STYLE_FIELDS id) const
+{
+    FormField* field = GetFieldByID(id);
+    return field ? field->ScreenTitleBinder() : EmptyProperty<Util::TString>::Binder();
+}
+
+Binder FormFieldManager::GetOrderBinderByID(STYLE_FIELDS id) const
+{
+    FormColumnField* column = GetColumnFieldByID(id);
+    return column ? column->OrderBinder() : EmptyProperty<short>::Binder();
+}
