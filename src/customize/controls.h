@@ -23,7 +23,6 @@ constexpr short kAdditionalPrint = 28624;
 
 /// The controls of the three windows themselves.
 namespace WindowControl {
-constexpr short kDefault = 59;
 constexpr short kSetupTabs = 12301;
 constexpr short kName = 12302;
 constexpr short kInactive = 12303;
@@ -58,7 +57,6 @@ constexpr short kFixedPlacesLabel = 12716;
 constexpr short kFixedZerosNote = 12717;
 constexpr short kTaxableMark = 12723;
 constexpr short kTotalOnLastPage = 12724;
-constexpr short kPageNumbersNote = 15805;
 constexpr short kPastDueStamp = 32386;
 constexpr short kPastDueStampNote = 32387;
 } // namespace FormatControl
