@@ -4,19 +4,19 @@
 
 class CTransaction;
 
-// The services through which a customer pays or views an invoice online. The remote settings turn them on:
+// The services through which a customer pays or views an invoice online, and their remote settings:
 //
 //     [OPL]
-//     Enabled = on
-//     Deluxe = off
+//     Enabled = off                     # on unless it says so
+//     Deluxe = on
 //     [BillerDirect]
 //     Enabled = on
 //     [urls]
-//     OPL.InvoicePage = https://pay.example/invoice/%s      # %s is the invoice's number
 //     OPL.GenericLandingPage = https://pay.example/
-//     BillerDirect.PaymentPage = https://bills.example/%s
+//     BillerDirect.PaymentPage = https://bills.example/
 //     [values]
 //     BillerDirect.Message = Pay this invoice online at:
+//     [Constrictor]
 //     IsXn4pPreferenceOn = on
 
 /// The online payment link.
@@ -25,8 +25,8 @@ namespace XSellOPL {
 /// Whether invoices can carry the link.
 bool IsOPLFeatureEnabled();
 
-/// The address of the page where this invoice is paid; empty when it has none. The one for a PDF says where it was met.
-Util::TString GetOPLToken(const CTransaction& invoice, bool forPdf);
+/// The address of the page where this invoice is paid; empty when it has none.
+Util::TString GetOPLToken(const CTransaction& invoice);
 
 } // namespace XSellOPL
 
@@ -41,8 +41,8 @@ enum class BillingLookup { Found = 0, NotSet = 1, Failed = 2 };
 /// The sentence that asks the customer to pay online.
 BillingLookup GetOnlinePaymentURLMessage(Util::TString& message);
 
-/// The address where the customer pays; Failed when the one that is set is no web address.
-BillingLookup GetOnlinePaymentURL(const CTransaction& transaction, Util::TString& url);
+/// The address where customers pay; Failed when the one that is set is no web address.
+BillingLookup GetOnlinePaymentURL(Util::TString& url);
 
 /// Answers which of the application's features are open to this company.
 class AConstrictorManager
@@ -53,6 +53,3 @@ public:
 };
 
 const AConstrictorManager& GetVTConstrictorManager();
-
-/// Whether the text is one http or https address and nothing else.
-bool IsWebAddress(std::string_view text);

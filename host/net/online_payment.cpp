@@ -1,0 +1,51 @@
+#include "host/net/online_payment.h"
+
+#include "host/base/settings.h"
+#include "host/company/transaction.h"
+#include "host/net/http.h"
+
+bool XSellOPL::IsOPLFeatureEnabled()
+{
+    return KillSwitchHelper::Find("OPL", "Enabled").value_or(true);
+}
+
+Util::TString XSellOPL::GetOPLToken(const CTransaction& invoice)
+{
+    const Util::TString& link = invoice.GetTrans().GetMaster()->Data().paymentLink;
+    return IsWebAddress(link) ? link : Util::TString();
+}
+
+bool IsVTOBDeluxeEnabled()
+{
+    return KillSwitchHelper::IsFeatureKeyExistAndEnabled("OPL", "Deluxe");
+}
+
+bool IsBillerDirectPayEnabled()
+{
+    return KillSwitchHelper::IsFeatureKeyExistAndEnabled("BillerDirect", "Enabled");
+}
+
+BillingLookup GetOnlinePaymentURLMessage(Util::TString& message)
+{
+    message = RCFAccess::LookupValue("BillerDirect.Message").value_or("");
+    return message.empty() ? BillingLookup::NotSet : BillingLookup::Found;
+}
+
+BillingLookup GetOnlinePaymentURL(Util::TString& url)
+{
+    url = RCFAccess::GetURLAddress("BillerDirect.PaymentPage");
+    if (url.empty())
+        return BillingLookup::NotSet;
+    return IsWebAddress(url) ? BillingLookup::Found : BillingLookup::Failed;
+}
+
+bool AConstrictorManager::GetValue(std::string_view key) const
+{
+    return KillSwitchHelper::IsFeatureKeyExistAndEnabled("Constrictor", key);
+}
+
+const AConstrictorManager& GetVTConstrictorManager()
+{
+    static const AConstrictorManager manager;
+    return manager;
+}

@@ -1,0 +1,47 @@
+#include "host/printing/pdf_support.h"
+
+#include "host/base/log.h"
+#include "host/windows/choosers.h"
+
+#include <unistd.h>
+
+namespace {
+
+std::optional<GlueFSSpecTag>& PresetAnswer()
+{
+    static std::optional<GlueFSSpecTag> answer;
+    return answer;
+}
+
+} // namespace
+
+bool DoSaveAsPDFFileDialog(GlueFSSpecTag& file, HWND owner)
+{
+    if (PresetAnswer()) {
+        file = *PresetAnswer();
+        return true;
+    }
+    const std::optional<std::string> chosen = DoFileSaveDlg({owner, "Save as PDF", "PDF Files", "*.pdf", "Form.pdf"});
+    if (chosen)
+        file = *chosen;
+    return chosen.has_value();
+}
+
+PresetPdfFile::PresetPdfFile(GlueFSSpecTag file) : m_Answer(PresetAnswer(), std::move(file)) {}
+
+bool Util::IsProcessRunningWithAdminPrivileges()
+{
+    return geteuid() == 0;
+}
+
+void Util::RepairPrintPDF()
+{
+    Log(LogLevel::Note, "The repair of the PDF components was asked for.");
+}
+
+bool FileSystem::GiveFullAccessToTempFolder()
+{
+    std::error_code error;
+    std::filesystem::permissions(Util::GetWorkingFilesDirectory(), std::filesystem::perms::owner_all, error);
+    return !error;
+}
