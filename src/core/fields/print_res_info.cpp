@@ -1,16 +1,10 @@
 #include "core/fields/print_res_info.h"
 
 #include "core/stored_length.h"
-#include "host/printing/print_types.h"
 
 namespace {
 
 constexpr int kFirstFormatFlagBit = 8;
-
-std::int16_t ToSixteenths(std::int32_t length)
-{
-    return static_cast<std::int16_t>(length / kUnitsPerSixteenth);
-}
 
 D_RECT ReadRect(SerializedRecordBuffer& body)
 {

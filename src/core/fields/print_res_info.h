@@ -4,8 +4,15 @@
 #include "host/base/color.h"
 #include "host/base/geometry.h"
 #include "host/printing/print_resource.h"
+#include "host/printing/print_types.h"
 
 class SerializedRecordBuffer;
+
+/// A length in page units as whole sixteenths of an inch, cut toward zero.
+constexpr std::int16_t ToSixteenths(std::int32_t length)
+{
+    return static_cast<std::int16_t>(length / kUnitsPerSixteenth);
+}
 
 /// The print attributes of one label or data entry of a field. A plain value: the field keeps the font counts.
 class CPrintResInfo
