@@ -5,7 +5,7 @@
 #include "host/printing/print_types.h"
 #include "host/printing/print_values.h"
 
-class TEditTag;
+struct TEditTag;
 
 /// What a print job is about.
 struct DOC_INFO

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/style_registry.h"
+
+/// The create procedure of the form kind `Style`, for StyleProcRegister.
+template <class Style>
+CFormStyle* CreateStyleProc(StyleMsgType message, void* object, FeatureType feature)
+{
+    switch (message) {
+    case StyleMsgType::Create:
+        return new Style(static_cast<CCustomStyle*>(object), feature);
+    case StyleMsgType::Destroy:
+        delete static_cast<Style*>(static_cast<CFormStyle*>(object));
+        break;
+    }
+    return nullptr;
+}
