@@ -4,8 +4,11 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -119,6 +122,20 @@ TString Substitute(std::string_view pattern, std::initializer_list<std::string_v
             ++i;
     }
     return text;
+}
+
+int LeadingNumber(std::string_view text)
+{
+    constexpr int kDecimal = 10;
+    return static_cast<int>(
+        std::clamp<long long>(std::strtoll(TString(text).c_str(), nullptr, kDecimal), INT_MIN, INT_MAX));
+}
+
+void Wipe(TString& text)
+{
+    text.resize(text.capacity());
+    explicit_bzero(text.data(), text.size());
+    text.clear();
 }
 
 TString CreateUuid()

@@ -77,7 +77,7 @@ HttpAnswer Perform(const HttpRequest& request, std::optional<std::string_view> b
 
     if (!IsWebAddress(request.url))
         return {.error = "The address is not an http or https one"};
-    if (request.confidential && PartOf(request.url, CURLUPART_SCHEME) != "https" && !IsLoopback(request.url))
+    if (request.confidential && !IsConfidentialAddress(request.url))
         return {.error = "The address is not an https one"};
     const auto headers = ListHeaders(request);
     if (!headers)
@@ -138,6 +138,12 @@ bool IsWebAddress(std::string_view text)
         return false;
     const Util::TString scheme = PartOf(Util::TString(text), CURLUPART_SCHEME);
     return scheme == "http" || scheme == "https";
+}
+
+bool IsConfidentialAddress(std::string_view text)
+{
+    const Util::TString url(text);
+    return IsWebAddress(url) && (PartOf(url, CURLUPART_SCHEME) == "https" || IsLoopback(url));
 }
 
 Util::TString PercentEncode(std::string_view text)

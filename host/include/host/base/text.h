@@ -41,6 +41,13 @@ TString Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 /// Fills the conversions of a loaded text ("%s", "%d", "%ld" ...) with the values in order; "%%" is a percent sign.
 TString Substitute(std::string_view pattern, std::initializer_list<std::string_view> values);
 
+/// The number that the text starts with, after white space and a sign; 0 without digits, and the nearest that fits
+/// for too many.
+int LeadingNumber(std::string_view text);
+
+/// Overwrites a secret and empties the text.
+void Wipe(TString& text);
+
 /// A new random identifier in the form 8-4-4-4-12.
 TString CreateUuid();
 

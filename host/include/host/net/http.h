@@ -17,6 +17,7 @@ struct HttpRequest
     /// redirect is followed.
     bool confidential = false;
     std::uintmax_t maxAnswerSize = 16 << 20;
+    /// Zero is no limit.
     std::chrono::milliseconds timeLimit = std::chrono::seconds(60);
     /// Gives the request up from another thread.
     std::stop_token stop;
@@ -41,6 +42,9 @@ HttpAnswer HttpPost(const HttpRequest& request, std::string_view body);
 
 /// Whether the text is an http or https address without blanks or control characters.
 bool IsWebAddress(std::string_view text);
+
+/// Whether it is an address that a confidential request may go to.
+bool IsConfidentialAddress(std::string_view text);
 
 /// The text as a value in an address: all but letters, digits and -._~ as %XX.
 Util::TString PercentEncode(std::string_view text);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "host/base/text.h"
+
+class Base64Coder
+{
+public:
+    /// The bytes in Base64, padded and on one line.
+    static Util::TString Encode(std::string_view bytes);
+};

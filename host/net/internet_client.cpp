@@ -1,0 +1,111 @@
+#include "host/net/internet_client.h"
+
+#include "host/base/files.h"
+#include "host/base/log.h"
+#include "host/net/http.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <thread>
+
+namespace {
+
+bool WriteForOwnerOnly(const std::filesystem::path& path, std::string_view content)
+{
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0)
+        return false;
+    const bool written = write(file, content.data(), content.size()) == static_cast<ssize_t>(content.size());
+    if (close(file) == 0 && written)
+        return true;
+    Util::VTDeleteFile(path);
+    return false;
+}
+
+} // namespace
+
+class ICSession
+{
+public:
+    ICCompletion Post(const std::stop_token& stop)
+    {
+        request.stop = stop;
+        const HttpAnswer answer = HttpPost(request, body);
+        if (!answer.Succeeded()) {
+            Log(LogLevel::Failure, Util::Format("The request failed with status %d. ", answer.status) + answer.error);
+            return {answer.error.empty() ? ICError::Refused : ICError::NoAnswer};
+        }
+        const std::filesystem::path file = answerFolder / ("answer-" + Util::CreateUuid());
+        return WriteForOwnerOnly(file, answer.body) ? ICCompletion{ICError::None, file}
+                                                    : ICCompletion{ICError::UnreadableAnswer};
+    }
+
+    // The caller decides how long it waits.
+    HttpRequest request{.confidential = true, .timeLimit = {}};
+    std::string_view body;
+    std::filesystem::path answerFolder;
+    ICCallback callback;
+    // Last, so that it is stopped and joined before the other members go.
+    std::jthread thread;
+};
+
+ICHandle ICOpenInet()
+{
+    return ICHandle(new ICSession);
+}
+
+void ICCloseInet(ICSession* session)
+{
+    delete session;
+}
+
+ICError ICSendDataRequest(ICSession& session, std::string_view url, std::string_view body,
+                          const std::filesystem::path& answerFolder, ICCallback callback)
+{
+    if (!IsConfidentialAddress(url))
+        return ICError::BadAddress;
+    if (answerFolder.empty())
+        return ICError::NoFolder;
+    session.request.url = url;
+    session.body = body;
+    session.answerFolder = answerFolder;
+    session.callback = std::move(callback);
+    return ICError::None;
+}
+
+void ICSetHTTPInfo(ICSession& session, std::string_view contentType, std::string_view headerLines)
+{
+    session.request.headers = {"Content-Type: " + Util::TString(contentType)};
+    std::istringstream lines{Util::TString(headerLines)};
+    for (Util::TString line; std::getline(lines, line);)
+        session.request.headers.push_back(line);
+}
+
+void ICInitiate(ICSession& session)
+{
+    session.thread = std::jthread([&session](const std::stop_token& stop) { session.callback(session.Post(stop)); });
+}
+
+Util::TString ICGetErrorString(ICError error)
+{
+    switch (error) {
+    case ICError::None:
+        return {};
+    case ICError::BadAddress:
+        return "The service's address is not set, or is not an https address.";
+    case ICError::NoFolder:
+        return "There is no private folder for temporary files.";
+    case ICError::NoAnswer:
+        return "The service could not be reached.";
+    case ICError::Refused:
+        return "The service refused the request.";
+    case ICError::TimedOut:
+        return "The service did not answer in time.";
+    case ICError::UnreadableAnswer:
+        break;
+    }
+    return "The service's answer could not be read.";
+}
