@@ -1,0 +1,222 @@
+#include "small_template.h"
+#include "support/recorders.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+CPrintResInfo At(const D_RECT& rect)
+{
+    CPrintResInfo attributes;
+    attributes.SetRect(rect);
+    return attributes;
+}
+
+CF_FIELD Record(PrintTag tag, int x, int y, int width, int height)
+{
+    CF_FIELD record;
+    record.tag = tag;
+    At({x, y, x + width, y + height}).SaveCFFAttributes(record);
+    return record;
+}
+
+std::vector<STYLE_FIELDS> ColumnIDs(const FormFieldManager& fields)
+{
+    std::vector<STYLE_FIELDS> ids;
+    for (const FormColumnField* column : fields.GetColumns())
+        ids.push_back(column->GetID());
+    return ids;
+}
+
+TEST(FormField, TheScreenTitleFollowsTheFirstLabel)
+{
+    SmallTemplate form;
+    FormField& field = form[TERMS];
+    EXPECT_EQ(field.AddLabelField({}, "Second"), 1);
+    EXPECT_EQ(field.GetScreenTitle(), "Terms");
+    EXPECT_EQ(field.SetTitle("Nowhere", 3), kInvalidArgument);
+
+    field.RemoveLabelField(0);
+    EXPECT_EQ(field.GetScreenTitle(), "Second");
+    field.RemoveLabelField(0);
+    EXPECT_EQ(field.GetScreenTitle(), "Second");
+    EXPECT_EQ(field.SetTitle("Alone", 0), kOk);
+    field.AddLabelField({}, "First again");
+    EXPECT_EQ(field.GetTitle(0), "First again");
+}
+
+TEST(FormField, HoldsThirtyThreeEntriesAndAColumnOne)
+{
+    SmallTemplate form;
+    for (int index = 1; index <= 32; ++index)
+        ASSERT_EQ(form[TERMS].AddDataField({}), index);
+    EXPECT_EQ(form[TERMS].AddDataField({}), -1);
+
+    EXPECT_EQ(form[ITEM].AddLabelField({}, "More"), -1);
+    form[ITEM].RemoveDataField(0);
+    EXPECT_EQ(form.fields.GetNumColumns(), 4);
+}
+
+TEST(FormField, HidingKeepsWhatSwitchingOffDestroys)
+{
+    SmallTemplate form;
+    FormColumnField& column = form.Column(ITEM);
+    column.SetDataRes(At({100, 200, 400, 600}), 0);
+    form.SetDataFont(ITEM, Font("Serif"));
+    column.SetLockedState(true);
+
+    column.SetHideOnPrint(true);
+    EXPECT_FALSE(column.GetIsPrinted());
+    column.SetHideOnPrint(false);
+    column.SetIsPrinted(true);
+    EXPECT_TRUE(column.GetLockedState());
+    EXPECT_EQ(form.DataFace(ITEM), "Serif");
+
+    column.SetIsPrinted(false);
+    EXPECT_EQ(column.GetOldCFField().width, 300);
+    EXPECT_TRUE(form.fonts.GetFontIndexes().empty());
+    column.SetIsPrinted(true);
+    EXPECT_FALSE(column.GetLockedState());
+    EXPECT_EQ(column.GetDataRes(0), CPrintResInfo{});
+}
+
+TEST(FormField, TagsNameFieldAndEntry)
+{
+    SmallTemplate form;
+    EXPECT_EQ(form[ITEM].GetLabelTag(1), 340);
+    EXPECT_EQ(form[ITEM].GetDataTag(1), 341);
+    EXPECT_EQ(FormField::GetIDFromTag(341), ITEM);
+    EXPECT_EQ(FormField::GetIndexFromTag(341), 1);
+    EXPECT_EQ(FormField::GetIDFromTag(32767), NIL);
+}
+
+TEST(FormField, WithoutOverwriteAnEntryKeepsOnlyItsBorderColour)
+{
+    SmallTemplate form;
+    CPrintResInfo red;
+    red.SetBorderColor({0xFFFF, 0, 0});
+    red.SetFillColor({0xFFFF, 0, 0});
+    form[TERMS].SetLabelRes(red, 0, false);
+    EXPECT_EQ(form[TERMS].GetLabelRes(0).GetBorderColor(), GlueColorTag{});
+    EXPECT_EQ(form[TERMS].GetLabelRes(0).GetFillColor(), red.GetFillColor());
+}
+
+TEST(PrintAttributes, AResourceRecordHoldsWholeSixteenthsAndFourFormatFlags)
+{
+    CPrintResInfo attributes = At({-2300, 100, 4600, 2349});
+    attributes.SetFormat(0x10A03);
+    attributes.SetFontPrinterIndex(20);
+    PrintGenericResType record;
+    record.font = 2;
+    attributes.SavePrintGenericResAttributes(record);
+    EXPECT_THAT((std::array{record.x, record.y, record.width, record.height}), ElementsAre(-1, 0, 3, 0));
+    EXPECT_THAT(record.formatFlags, ElementsAre(0, 1, 0, 1));
+    EXPECT_EQ(record.font, 2) << "a registered number means nothing without a font of the entry's own";
+
+    record.formatFlags = {1, 0, 0, 0};
+    attributes.LoadPrintGenericResAttributes(record);
+    EXPECT_EQ(attributes.GetRect(), (D_RECT{-2250, 0, 4500, 0}));
+    EXPECT_EQ(attributes.GetFormat(), 0x10103u);
+}
+
+TEST(FieldSet, AssignmentReachesEachKindAndLeavesFontCountsAlone)
+{
+    SmallTemplate source;
+    source.Column(ITEM).SetOrder(7);
+    source.Column(ITEM).SetWidth(BalType::Quantity(22));
+    source[LOGO].SetScreenTitle("logo.png");
+    source[STATICTEXTFOOTER].SetScreenTitle("Small print");
+    source.fields.GetFooterFieldByID(STATICTEXTFOOTER)->SetFooterRowNumber(5);
+    source[TEXT].SetTitle("Thank you", 0);
+    source.SetDataFont(TERMS, Font("Serif"));
+
+    SmallTemplate copy;
+    copy.fields = source.fields;
+    EXPECT_TRUE(copy.fonts.GetFontIndexes().empty());
+    copy.fonts = source.fonts;
+    EXPECT_EQ(copy.fields.GetFooterFieldByID(STATICTEXTFOOTER)->GetFooterRowNumber(), 5);
+    EXPECT_EQ(copy.Write(), source.Write());
+
+    SmallTemplate& same = copy;
+    copy.fields = same.fields;
+    copy.fonts = same.fonts;
+    copy[TERMS] = same[TERMS];
+    EXPECT_EQ(copy.Write(), source.Write());
+}
+
+TEST(FieldSet, FilesFieldsByKindAndSortsColumns)
+{
+    SmallTemplate form;
+    EXPECT_EQ(form.fields.GetFieldByID(NIL), nullptr);
+    EXPECT_EQ(form.fields.GetFieldByID(STYLE_FIELDS{149}), nullptr);
+    EXPECT_EQ(form.fields.GetBoxFieldByID(TERMS), form.fields.GetNonColumnFieldByID(TERMS));
+    EXPECT_EQ(form.fields.GetNonColumnFieldByID(ITEM), nullptr);
+    EXPECT_TRUE(form.fields.RemoveField(&form[TERMS]));
+    EXPECT_EQ(form.fields.GetNumBoxes(), 2);
+
+    form.Column(ITEM).SetOrder(3);
+    form.Column(QTY).SetOrder(2);
+    form.fields.ShiftAllColumnFieldOrderBy(1, 3);
+    form.fields.SortColumnsByOrder();
+    EXPECT_THAT(ColumnIDs(form.fields), ElementsAre(QTY, ITEM));
+    EXPECT_EQ(form.Column(ITEM).GetOrder(), 4);
+    EXPECT_EQ(form.Column(QTY).GetOrder(), 2);
+}
+
+TEST(FieldSet, ExchangesAttributesWithTheEnginesForm)
+{
+    SmallTemplate form;
+    form[LOGO].SetDataRes(At({0, 0, 500, 300}), 0);
+    form[TERMS].SetDataRes(At({1, 2, 3, 4}), 0);
+    form[TERMS].SetLockedState(true);
+    CUSTOM_FORM engine;
+    engine.fields = {Record(form[LOGO].GetDataTag(0), 40, 50, 9, 9), Record(form[TERMS].GetDataTag(0), 70, 80, 9, 9)};
+    engine.table = {.x = 1000, .y = 2000, .height = 700, .columns = {}};
+    engine.table.columns.push_back(
+        {Record(form[QTY].GetLabelTag(0), 10, -50, 90, 50), Record(form[QTY].GetDataTag(0), 10, 0, 90, 5)});
+
+    form.fields.LoadCFFAttributes(engine, SkipFieldsType::Locked, true);
+    EXPECT_EQ(form[LOGO].GetDataRes(0).GetRect(), (D_RECT{40, 50, 540, 350})) << "the logo keeps its size";
+    EXPECT_EQ(form[QTY].GetLabelRes(0).GetRect(), (D_RECT{1010, 1950, 1100, 2000}));
+    EXPECT_EQ(form[QTY].GetDataRes(0).GetRect(), (D_RECT{1010, 2000, 1100, 2700}));
+
+    form.fields.SaveCFFAttributes(engine);
+    EXPECT_EQ(engine.fields[1], Record(form[TERMS].GetDataTag(0), 1, 2, 2, 2));
+    EXPECT_EQ(engine.table.columns[0].data, Record(form[QTY].GetDataTag(0), 10, 0, 90, 700));
+}
+
+TEST(FieldSet, BindersReachTheKindAndRefuseForMissingFields)
+{
+    SmallTemplate form;
+    const Util::TString name = "mark.png";
+    const bool off = false;
+    const short order = 4;
+    bool notified = false;
+    EXPECT_EQ(form.fields.GetScreenTitleBinderByID(LOGO)->SetValue(&name, [&] { notified = true; }), kOk);
+    EXPECT_EQ(form.fields.GetFieldAs<FormLogoField>(LOGO)->GetFileName(), name);
+    EXPECT_FALSE(notified);
+    EXPECT_EQ(form.fields.GetIsPrintedBinderByID(ITEM)->SetValue(&off, {}), kOk);
+    EXPECT_EQ(form[ITEM].GetNumberOfDataFields(), 0);
+
+    EXPECT_EQ(form.fields.GetOrderBinderByID(TERMS)->SetValue(&order, {}), kNotImplemented);
+    EXPECT_EQ(form.fields.GetScreenTitleBinderByID(DATE)->SetValue(&name, {}), kNotImplemented);
+    form.fields.GetIsVisibleBinderByID(STYLE_FIELDS{200})->GetValue([](const void* value) {
+        EXPECT_FALSE(*static_cast<const bool*>(value));
+    });
+}
+
+TEST(FormField, AMissingItemIsReported)
+{
+    SmallTemplate form;
+    const LogRecorder log;
+    auto& texts = *form.fields.GetFieldAs<FormTextField>(TEXT);
+    EXPECT_EQ(texts.SetText("Lost", 1), kInvalidArgument);
+    EXPECT_EQ(texts.GetText(1), texts.GetScreenTitle());
+    EXPECT_THAT(log.lines, Contains(HasSubstr("pDataField != NULL")));
+}
+
+} // namespace
