@@ -3,6 +3,7 @@
 #include "core/style_registry.h"
 #include "host/base/log.h"
 #include "host/base/usage_tracking.h"
+#include "host/printing/gfx_interface.h"
 
 #include <QApplication>
 
@@ -55,6 +56,7 @@ Runtime::Runtime(Display display) : m_State(std::make_unique<State>())
     else
         m_State->application = std::make_unique<QApplication>(m_State->argumentCount, m_State->arguments.data());
 
+    RegisterPrintRendering();
     RegisterUsageTracking();
     StyleInitMod();
 }

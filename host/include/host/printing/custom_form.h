@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/base/color.h"
+#include "host/base/geometry.h"
 #include "host/base/text.h"
 
 #include <cstdint>
@@ -159,6 +160,8 @@ struct CUSTOM_FORM
 {
     /// Which release's rules the form follows.
     std::int32_t version = 0;
+    /// The sheet that the form is laid out for.
+    SIZE paper;
     std::vector<CF_FIELD> fields;
     CF_TABLE table;
     /// A template has given the entries their attributes.

@@ -91,7 +91,8 @@ public:
 
     /// Starts a job: on the PDF output while that is set up, else into the thumbnail, the preview or, after the print
     /// dialog, the printer. Unless the mode leaves it to the caller, it registers the form with `edit`, which may be
-    /// null. The job keeps its own copy of `document`.
+    /// null. The job keeps its own copy of `document`. In data.ini, [Printing] Printer names the printer to propose,
+    /// and PrintToFile a PDF file to take its place.
     PrintJobNumber StartCustomPrintJob(DOC_INFO& document, bool preview, DoRegisterFlagTag mode, bool& registered,
                                        PR_REG_ERR_TYPE& error, TEditTag* edit = nullptr,
                                        const ThumbNailParams* thumbnail = nullptr);

@@ -15,6 +15,8 @@ struct PR_VAL
     BalType value = BalType::Blank();
     /// Printed before an amount.
     Util::TString currencySign;
+    /// The fewest decimals that an amount prints with.
+    int currencyDecimals = 2;
     /// Asks for the taxable mark after the amount.
     bool taxable = false;
 };

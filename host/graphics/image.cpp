@@ -1,0 +1,75 @@
+#include "graphics/qt_image.h"
+#include "graphics/surface.h"
+#include "host/base/files.h"
+
+#include <QFile>
+#include <QImageReader>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kInchesPerMeter = 1 / 0.0254;
+constexpr double kDefaultResolution = 96;
+
+/// Files hold whole dots per metre, which stand for whole dots per inch.
+double ResolutionOf(int dotsPerMeter)
+{
+    const double resolution = std::round(dotsPerMeter / kInchesPerMeter);
+    return resolution > 0 ? resolution : kDefaultResolution;
+}
+
+} // namespace
+
+std::unique_ptr<Image> Image::Load(const std::filesystem::path& path)
+{
+    if (!GFileExists(path))
+        return nullptr;
+    QImageReader reader(QFile::decodeName(path.c_str()));
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+
+    // A new image takes the screen's resolution. One that is handed to the reader keeps its own unless the file has
+    // one.
+    QImage image(reader.size(), reader.imageFormat());
+    image.setDotsPerMeterX(1);
+    image.setDotsPerMeterY(1);
+    if (!reader.read(&image))
+        return nullptr;
+    return std::make_unique<Image>(std::make_shared<Pixels>(Pixels{std::move(image)}));
+}
+
+int Image::Width() const
+{
+    return m_Pixels->image.width();
+}
+
+int Image::Height() const
+{
+    return m_Pixels->image.height();
+}
+
+double Image::HorizontalResolution() const
+{
+    return ResolutionOf(m_Pixels->image.dotsPerMeterX());
+}
+
+double Image::VerticalResolution() const
+{
+    return ResolutionOf(m_Pixels->image.dotsPerMeterY());
+}
+
+void Image::Draw(HDC dc, const RECT& area) const
+{
+    if (area.IsEmpty())
+        return;
+    SurfacePainter painter(*dc);
+    painter.drawImage(
+        area.left, area.top,
+        m_Pixels->image.scaled(area.Width(), area.Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+HBITMAP MakeBitmap(QImage image)
+{
+    return std::make_shared<Image>(std::make_shared<Image::Pixels>(Image::Pixels{std::move(image)}));
+}

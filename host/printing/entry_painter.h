@@ -1,0 +1,55 @@
+#pragma once
+
+#include "host/printing/print_values.h"
+#include "printing/text_shaper.h"
+
+#include <QPainter>
+
+/// An entry's rectangle in dots.
+QRectF BoxOf(const CF_FIELD& entry);
+
+/// The room across an entry for a value; its height is unlimited.
+TextRoom RoomAcross(const CF_FIELD& entry, const PrintValue& value);
+
+/// The address in the form that a PDF can hold; empty unless it is a web address.
+QString EncodeWebAddress(std::string_view url);
+
+/// Some of a text's lines.
+struct LineRange
+{
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
+/// Draws entries, on the page and in the designer alike, with a painter whose unit is the dot.
+class EntryPainter
+{
+public:
+    struct Options
+    {
+        /// Off for paper that brings its own lines.
+        bool borders = true;
+        /// Web addresses become links.
+        bool links = false;
+    };
+
+    EntryPainter(QPainter& painter, TextShaper& shaper, Options options);
+
+    /// Draws the entry's fill, its value and its border; nothing when it has no size.
+    void Draw(const CF_FIELD& entry, const PrintValue& value);
+
+    void DrawFill(const CF_FIELD& entry);
+    void DrawBorder(const QRectF& box, CF_BORDER border, COLORREF color);
+    /// Draws lines of a text from the top of `box` down, justified across it, as a link when there is an address.
+    void DrawLines(const ShapedText& text, LineRange range, const QRectF& box, HJUST justification,
+                   const QString& link);
+
+private:
+    void DrawText(const CF_FIELD& entry, const PrintValue& value);
+    void DrawPicture(const CF_FIELD& entry, const Image& picture);
+    void DrawLine(const ShapedText& text, const ShapedLine& line, QPointF corner, const QString& link);
+
+    QPainter& m_Painter;
+    TextShaper& m_Shaper;
+    Options m_Options;
+};

@@ -1,0 +1,179 @@
+#include "printing/page_outputs.h"
+
+#include "graphics/surface.h"
+#include "host/base/log.h"
+#include "printing/print_dialogs.h"
+
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr const char* kCreator = "Vantrel";
+
+QPageLayout LayoutOf(QSizeF size)
+{
+    const bool landscape = size.width() > size.height();
+    const QSizeF upright = (landscape ? size.transposed() : size) / kDotsPerPoint;
+    QPageLayout layout(QPageSize(upright, QPageSize::Point), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       {});
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
+}
+
+/// Draws each page as it comes on a device that has pages.
+class PagedOutput : public PageOutput
+{
+protected:
+    bool Draw(QPagedPaintDevice& device, QPainter& painter, const Page& page, bool links)
+    {
+        if (m_PageSize != page.Size())
+            device.setPageLayout(LayoutOf(page.Size()));
+        m_PageSize = page.Size();
+        if (!(painter.isActive() ? device.newPage() : painter.begin(&device)))
+            return false;
+        painter.setRenderHint(QPainter::LosslessImageRendering);
+        painter.setTransform(QTransform::fromScale(qreal(device.logicalDpiX()) / kDotsPerInch,
+                                                   qreal(device.logicalDpiY()) / kDotsPerInch));
+        PaintPage(painter, m_Shaper, page, links);
+        return true;
+    }
+
+private:
+    QSizeF m_PageSize;
+};
+
+class PdfOutput : public PagedOutput
+{
+public:
+    PdfOutput(const std::filesystem::path& path, const Util::TString& title) : m_File(QFile::decodeName(path.c_str()))
+    {
+        m_Writer.setResolution(kDotsPerInch);
+        m_Writer.setTitle(QString::fromStdString(title));
+        m_Writer.setCreator(kCreator);
+    }
+
+    bool Open() { return m_File.open(QIODevice::WriteOnly) || ReportFailure(); }
+
+    bool Take(const Page& page) override
+    {
+        return (Draw(m_Writer, m_Painter, page, true) && m_File.error() == QFile::NoError) || ReportFailure();
+    }
+
+    JOB_END_TYPE Finish() override
+    {
+        return (m_Painter.end() && m_File.commit()) || ReportFailure() ? JOB_END_TYPE::Printed : JOB_END_TYPE::Failed;
+    }
+
+private:
+    bool ReportFailure() const
+    {
+        Log(LogLevel::Failure,
+            QString("Cannot write %1: %2").arg(m_File.fileName(), m_File.errorString()).toStdString());
+        return false;
+    }
+
+    QSaveFile m_File;
+    QPdfWriter m_Writer{&m_File};
+    QPainter m_Painter;
+};
+
+class PrinterOutput : public PagedOutput
+{
+public:
+    PrinterOutput(const QPrinterInfo& printer, const Util::TString& title)
+        : m_Printer(printer, QPrinter::HighResolution)
+    {
+        m_Printer.setFullPage(true);
+        m_Printer.setDocName(QString::fromStdString(title));
+        m_Printer.setCreator(kCreator);
+    }
+
+    ~PrinterOutput() override
+    {
+        if (m_Painter.isActive())
+            m_Printer.abort();
+    }
+
+    bool Take(const Page& page) override { return Draw(m_Printer, m_Painter, page, false); }
+
+    JOB_END_TYPE Finish() override
+    {
+        return m_Painter.end() && m_Printer.printerState() != QPrinter::Error ? JOB_END_TYPE::Printed
+                                                                              : JOB_END_TYPE::Failed;
+    }
+
+private:
+    QPrinter m_Printer;
+    QPainter m_Painter;
+};
+
+class ThumbnailOutput : public PageOutput
+{
+public:
+    explicit ThumbnailOutput(const ThumbNailParams& thumbnail) : m_Thumbnail(thumbnail) {}
+
+    bool Take(const Page& page) override
+    {
+        if (!std::exchange(m_Drawn, true) && !m_Thumbnail.area.IsEmpty()) {
+            SurfacePainter painter(*m_Thumbnail.dc);
+            PaintPageInto(painter, ToQRect(m_Thumbnail.area), m_Shaper, page);
+        }
+        return true;
+    }
+
+    bool HasEnough() const override { return m_Drawn; }
+    JOB_END_TYPE Finish() override { return JOB_END_TYPE::Printed; }
+
+private:
+    ThumbNailParams m_Thumbnail;
+    bool m_Drawn = false;
+};
+
+class PreviewOutput : public PageOutput
+{
+public:
+    explicit PreviewOutput(Util::TString title) : m_Title(std::move(title)) {}
+
+    bool Take(const Page& page) override
+    {
+        m_Pages.push_back(page);
+        return true;
+    }
+
+    JOB_END_TYPE Finish() override
+    {
+        return ShowPrintPreview(m_Title, m_Pages) ? JOB_END_TYPE::PrintFromPreview : JOB_END_TYPE::PreviewClosed;
+    }
+
+private:
+    Util::TString m_Title;
+    std::vector<Page> m_Pages;
+};
+
+} // namespace
+
+std::unique_ptr<PageOutput> OpenPdfOutput(const std::filesystem::path& path, const Util::TString& title)
+{
+    auto output = std::make_unique<PdfOutput>(path, title);
+    return output->Open() ? std::move(output) : nullptr;
+}
+
+std::unique_ptr<PageOutput> OpenPrinterOutput(const Util::TString& printerName, const Util::TString& title)
+{
+    const QPrinterInfo printer = printerName.empty() ? QPrinterInfo::defaultPrinter()
+                                                     : QPrinterInfo::printerInfo(QString::fromStdString(printerName));
+    return printer.isNull() ? nullptr : std::make_unique<PrinterOutput>(printer, title);
+}
+
+std::unique_ptr<PageOutput> OpenThumbnailOutput(const ThumbNailParams& thumbnail)
+{
+    return std::make_unique<ThumbnailOutput>(thumbnail);
+}
+
+std::unique_ptr<PageOutput> OpenPreviewOutput(const Util::TString& title)
+{
+    return std::make_unique<PreviewOutput>(title);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "host/graphics/font.h"
+#include "host/printing/print_generic.h"
+
+#include <filesystem>
+#include <span>
+
+struct Page;
+
+/// Where and how a job for paper is printed.
+struct PrintChoices
+{
+    /// Empty for the default printer.
+    Util::TString printer;
+    /// When it is named, a PDF file that takes the printer's place.
+    std::filesystem::path file;
+    int copies = 1;
+    bool shading = false;
+};
+
+/// Lets the user change the choices; false when they cancel. Without windows the choices stand.
+bool ShowPrintDialog(const DOC_INFO& document, PrintChoices& choices);
+
+/// Lets the user leaf through the pages; true when they press Print. Without windows it is closed at once.
+bool ShowPrintPreview(const Util::TString& title, std::span<const Page> pages);
+
+/// Lets the user change a font and its colour; false when they cancel, or there are no windows.
+bool ShowFontDialog(VTFontTAG& font, std::string_view sample);

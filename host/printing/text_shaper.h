@@ -1,0 +1,97 @@
+#pragma once
+
+#include "host/printing/custom_form.h"
+
+#include <QColor>
+#include <QFont>
+#include <QGlyphRun>
+
+#include <limits>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+// Everything is measured and drawn in dots of a tenth of a point, whatever the device, so that lines break at the same
+// places in the designer, in the preview and on the page.
+
+constexpr int kDotsPerPoint = 10;
+constexpr int kDotsPerInch = 72 * kDotsPerPoint;
+
+/// A length of page units in dots.
+constexpr qreal ToDots(std::int32_t units)
+{
+    return units * (qreal{kDotsPerInch} / kUnitsPerInch);
+}
+
+struct ShapedLine
+{
+    QString text;
+    /// Placed from the line's top-left corner.
+    QList<QGlyphRun> glyphs;
+    qreal width = 0;
+};
+
+/// A text broken into lines and ready to draw. Its lines are measured before `scale` is applied.
+struct ShapedText
+{
+    QFont font;
+    QColor color;
+    std::vector<ShapedLine> lines;
+    qreal lineSpacing = 0;
+    /// Below 1 when the text was made smaller to fit.
+    qreal scale = 1;
+
+    qreal LineHeight() const { return lineSpacing * scale; }
+    qreal Height() const { return LineHeight() * static_cast<qreal>(lines.size()); }
+};
+
+/// The room that a text has, in dots.
+struct TextRoom
+{
+    qreal width = 0;
+    qreal height = std::numeric_limits<qreal>::infinity();
+    /// Numbers and dates stay on one line, however small that makes them.
+    bool wraps = true;
+
+    bool operator==(const TextRoom&) const = default;
+};
+
+/// Breaks texts into lines, and remembers the recent ones: labels and many values recur from page to page.
+class TextShaper
+{
+public:
+    /// The text in the entry's font, made somewhat smaller where that keeps its words whole or all of it in the room.
+    std::shared_ptr<const ShapedText> Shape(const Util::TString& text, const CF_FIELD& entry, const TextRoom& room);
+
+    /// The height of one line in the entry's font.
+    qreal LineHeight(const CF_FIELD& entry);
+
+private:
+    struct Face
+    {
+        QFont font;
+        QColor color;
+        qreal ascent = 0;
+        qreal lineSpacing = 0;
+    };
+
+    struct Request
+    {
+        Util::TString text;
+        const Face* face = nullptr;
+        TextRoom room;
+
+        bool operator==(const Request&) const = default;
+    };
+
+    struct RequestHash
+    {
+        std::size_t operator()(const Request& request) const;
+    };
+
+    const Face& FaceOf(const CF_FIELD& entry);
+    static ShapedText Fit(const Request& request);
+
+    std::map<std::pair<CF_FONT, bool>, Face> m_Faces;
+    std::unordered_map<Request, std::shared_ptr<const ShapedText>, RequestHash> m_Recent;
+};
