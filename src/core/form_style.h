@@ -657,6 +657,20 @@ protected:
     Binder PrintStatusStampBinder();
     Binder PastDueStampBinder();
 
+    /// Runs the basic window over the kind's own fields, and answers the id that closed it.
+    short RunBasicWindow(HWND parent, FormWinTag* window, const LetterheadFields& fields, bool headerEntry);
+    /// Binds the Company page to the kind's own fields, and sets it up.
+    bool BindCompanyPage(SubFormTag* page, const LetterheadFields& fields);
+    /// Runs m_SynchronizeCheckBoxes for every field; the second then runs m_SetupOtherCheckBoxes.
+    void SynchronizeFields(FormMgrTag* page);
+    void SynchronizePage(FormMgrTag* page);
+    /// Shows the logo's name, size and picture on a page, or that there is none.
+    void UpdateLogoControls(FormMgrTag* page);
+    /// Lets the user choose the logo after a click on `id`; "Use logo" is cleared again when they choose none.
+    void ChooseLogo(FormMgrTag* page, short id, FormLogoField& logo);
+    /// The logo field; a missing one is reported and gives null.
+    FormLogoField* RequireLogoField() const;
+
     /// Prints the caption and the address of the online payment link as two rows.
     void InsertOPLLink(TEditTag* edit, CUSTOM_FORM_INFO& info, PrintJobNumber job);
 
@@ -741,6 +755,26 @@ protected:
     bool m_MTLPrintMode = false;
 
 private:
+    FontIndex SetupGroupFont(SETUPFONT_TYPE type, std::vector<FormField*> fields, EntrySide side, CF_FONT kind,
+                             int mixedMessage);
+    void PrepareWindow(FormWinTag* transactionWindow);
+    long long OnSharedWindowEvent(FormWinTag* window, FormEvent event, long long value1, long long value2);
+    ClickResult OnSetupClick(FormWinTag* window, short id);
+    ClickResult OnBasicClick(FormWinTag* window, short id);
+    ClickResult OnAdditionalClick(FormWinTag* window, short id);
+    void OnBasicDataChanged(FormWinTag* window, short id);
+    void OnPageDataChanged(FormMgrTag* page, FormObjTag* object, short id);
+    void OnColumnClick(FormMgrTag* page, short id);
+    void FixAnchorColumns(FormMgrTag* page, StyleEditTag& edit);
+    bool ValidateName(FormWinTag* window, std::string_view name) const;
+    bool SaveOrWarn(FormWinTag* window);
+    bool WriteEditRecord(const StyleEditTag& edit);
+    bool StoreLayout(FormWinTag* window, StyleEditTag& edit);
+    void OfferUpload();
+    /// The ways up to the layout designer and the template upload, which define them.
+    bool RunLayoutDesigner(HWND parent);
+    void UploadStoredTemplate();
+
     bool WriteToElement(CCustomStyle& element);
     /// The next ReadRecord reads, however soon it comes.
     void ForgetLastRead() { m_LastReadTicks = 0; }

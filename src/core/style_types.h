@@ -35,6 +35,19 @@ struct TabLists
     TabList others{12650};
 };
 
+/// A kind's identifiers of the fields that say who the company is.
+struct LetterheadFields
+{
+    STYLE_FIELDS logo = LOGO;
+    STYLE_FIELDS name = CONAME;
+    STYLE_FIELDS address = COADDRESS;
+    STYLE_FIELDS companyId = COID;
+    STYLE_FIELDS phone = PHONE;
+    STYLE_FIELDS fax = FAX;
+    STYLE_FIELDS email = EMAIL;
+    STYLE_FIELDS webSite = COMPANYWEBSITE;
+};
+
 /// Gives the field that shows the custom field at a position: a header box, or a column.
 using CustomFieldFamily = STYLE_FIELDS (*)(int position);
 

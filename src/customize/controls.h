@@ -1,7 +1,18 @@
 #pragma once
 
+#include "core/fields/field_traits.h"
+
 // The ids of the customization windows, their pages and their controls, as resources/customize has them. The controls
 // of a field's own row are known to the field.
+
+/// A run of consecutive control ids.
+struct ControlRange
+{
+    short first;
+    short last;
+
+    constexpr bool Contains(int id) const { return id >= first && id <= last; }
+};
 
 /// The item lists of the windows.
 namespace CustomizeWindow {
@@ -20,6 +31,16 @@ constexpr short kVisibleFields = 12768;
 constexpr short kAdditionalFooter = 28622;
 constexpr short kAdditionalPrint = 28624;
 } // namespace PageList
+
+/// The tabs besides those that fields name as theirs.
+namespace FieldTab {
+constexpr int kCompany = 106;
+constexpr int kPrinter = 107;
+constexpr int kVisibleFields = 108;
+constexpr int kAdvancedBody = 110;
+constexpr int kAdvancedFooter = 111;
+constexpr int kAdvancedPrint = 112;
+} // namespace FieldTab
 
 /// The controls of the three windows themselves.
 namespace WindowControl {
@@ -59,26 +80,25 @@ constexpr short kTaxableMark = 12723;
 constexpr short kTotalOnLastPage = 12724;
 constexpr short kPastDueStamp = 32386;
 constexpr short kPastDueStampNote = 32387;
+constexpr ControlRange kStatusStampControls{kStatusStamp, kStatusStampNote};
+constexpr ControlRange kPastDueStampControls{kPastDueStamp, kPastDueStampNote};
 } // namespace FormatControl
 
 /// The printer settings: on the Printer and Print pages.
 namespace PrinterControl {
 constexpr short kUsePrinterSetup = 12726;
 constexpr short kUseSpecified = 12727;
-/// The ids from here to kLastSetting are the settings that "use specified" governs.
-constexpr short kFirstSetting = 12728;
-constexpr short kFirstPaperType = 12729;
-constexpr short kLastPaperType = 12731;
+/// All that "use specified" governs, and among it the paper types and the custom size.
+constexpr ControlRange kSettings{12728, 12743};
+constexpr ControlRange kPaperTypes{12729, 12731};
+constexpr ControlRange kCustomSize{12735, 12738};
 constexpr short kDrawLines = 12732;
 constexpr short kPaperSize = 12734;
-constexpr short kHeightLabel = 12735;
 constexpr short kHeight = 12736;
-constexpr short kWidthLabel = 12737;
 constexpr short kWidth = 12738;
 constexpr short kPortrait = 12740;
 constexpr short kLandscape = 12741;
 constexpr short kCopies = 12743;
-constexpr short kLastSetting = 12743;
 } // namespace PrinterControl
 
 /// Company information, logo and colours: on the Company page and in the basic window.
@@ -98,14 +118,9 @@ constexpr short kLogoNote = 12762;
 constexpr short kColorScheme = 12770;
 constexpr short kCompanyId = 12772;
 constexpr short kApplyColorScheme = 12773;
+constexpr ControlRange kContacts{kEmail, kWebSite};
+constexpr ControlRange kLogoTexts{kLogoFileName, kLogoNote};
 } // namespace CompanyControl
-
-/// A run of consecutive control ids.
-struct ControlRange
-{
-    short first;
-    short last;
-};
 
 /// Rows and headings of the field pages that are addressed whether or not the template has their field.
 namespace PageRow {

@@ -3,6 +3,7 @@
 
 #include "host/base/color.h"
 #include "host/base/handles.h"
+#include "host/graphics/font.h"
 #include "host/windows/bindings.h"
 #include "host/windows/form_events.h"
 
@@ -120,6 +121,8 @@ void FormObjSetTitle(FormObjTag* object, std::string_view title);
 void FormObjPrependTitle(FormObjTag* object, std::string_view text);
 /// Sets a control's font.
 void FormObjSetFont(FormObjTag* object, FormFont font);
+/// Shows a label in any font, as a sample of it.
+void FormObjSetFont(FormObjTag* object, const LOGFONTA& font);
 /// A control's FormObjStyle bits.
 unsigned FormObjGetStyle(const FormObjTag* object);
 /// Sets a control's FormObjStyle bits.
