@@ -4,12 +4,13 @@
 
 #include <algorithm>
 
-/// Reads a length in page units. Whatever a damaged record holds, it stays far beyond any paper yet small enough for
-/// sums and unit conversions not to overflow.
+/// Far beyond any paper, yet small enough for sums and unit conversions not to overflow.
+constexpr std::int32_t kMaxStoredLength = 1 << 24;
+
+/// Reads a length in page units, which is within bounds whatever a damaged record holds.
 inline std::int32_t ReadStoredLength(SerializedRecordBuffer& body)
 {
-    constexpr std::int32_t kLimit = 1 << 24;
     std::int32_t length = 0;
     body >> length;
-    return std::clamp(length, -kLimit, kLimit);
+    return std::clamp(length, -kMaxStoredLength, kMaxStoredLength);
 }

@@ -1,0 +1,261 @@
+#include "exchange/design/apply_design.h"
+
+#include "core/form_style.h"
+#include "core/stored_length.h"
+#include "exchange/design/design_status.h"
+#include "exchange/design/design_xml_parser.h"
+#include "exchange/design/entry_design.h"
+#include "exchange/design/table_design.h"
+#include "host/base/scope.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr CF_LAYER kFrontLayer = 0xBFFFFFFF;
+constexpr CF_LAYER kBackLayer = 0x3FFFFFFF;
+constexpr CF_PAGES kLogoPages = 0xF;
+
+struct NamedField
+{
+    std::string_view name;
+    STYLE_FIELDS id;
+    int statementId;
+};
+
+constexpr NamedField kNamedFields[] = {
+    {"email", EMAIL, 27},         {"fax", FAX, 30},
+    {"phone", PHONE, 29},         {"website", COMPANYWEBSITE, 28},
+    {"company_name", CONAME, 22}, {"company_address", COADDRESS, 23},
+    {"title", TITLE, 0},
+};
+
+/// NIL for a name that designs do not have.
+STYLE_FIELDS ConvertStringToStyleFields(const CFormStyle& form, std::string_view name)
+{
+    for (const NamedField& field : kNamedFields)
+        if (IsDesignWord(name, field.name))
+            return form.GetView() == CustomFormType::Statement ? static_cast<STYLE_FIELDS>(field.statementId) : field.id;
+    return NIL;
+}
+
+/// False, placing nothing, when an edge lies beyond what a template can hold.
+bool Place(CPrintResInfo& entry, std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height)
+{
+    if (std::max({std::abs(left), std::abs(top), std::abs(left + width), std::abs(top + height)}) > kMaxStoredLength)
+        return false;
+    const auto edge = [](std::int64_t length) { return static_cast<std::int32_t>(length); };
+    entry.SetRect({edge(left), edge(top), edge(left + width), edge(top + height)});
+    return true;
+}
+
+/// What the style does not give stays the entry's own.
+bool PlaceAsStyled(CPrintResInfo& entry, const FieldDesignInfo& style)
+{
+    const auto given = [](int length, int own) { return length == kNotGiven ? own : length; };
+    const D_RECT own = entry.GetRect();
+    return Place(entry, given(style.left, own.left), given(style.top, own.top), given(style.width, own.Width()),
+                 given(style.height, own.Height()));
+}
+
+void RemoveEntries(FormField& field, EntrySide side)
+{
+    for (int index = field.GetNumberOfEntries(side) - 1; index >= 0; --index)
+        side == EntrySide::Label ? field.RemoveLabelField(index) : field.RemoveDataField(index);
+}
+
+/// The kind's field of that class, without any entries; null when the kind has none.
+template <typename Field>
+Field* EmptiedField(CFormStyle& form, STYLE_FIELDS id)
+{
+    auto* pFormField = form.GetFieldManager().GetFieldAs<Field>(id);
+    if (Util::Ops::Verify(pFormField != nullptr, "pFormField != NULL"))
+        for (const EntrySide side : kEntrySides)
+            RemoveEntries(*pFormField, side);
+    return pFormField;
+}
+
+EntryPair ReadDefaultResObjectsForField(const CFormStyle& form, FormField& field)
+{
+    EntryPair entries;
+    if (auto resource = form.ReadPrintResourceForField(field.GetID())) {
+        const PR_PAGEMETRIC page = form.NormalizePageMetric();
+        FormBoxField::SetPrintInformation(page.left + page.width);
+        FormFooterField::SetPrintInformation(page.left + page.width);
+        PrintResourcePair& records = resource->front();
+        field.CalculatePosition(records.data, records.label, page);
+        entries.label.LoadPrintGenericResAttributes(records.label);
+        entries.data.LoadPrintGenericResAttributes(records.data);
+    }
+    return entries;
+}
+
+Result AddImage(const CFormStyle& form, FormImageField& field, const ImageInfo& image)
+{
+    CPrintResInfo entry = ReadDefaultResObjectsForField(form, field).data;
+    if (IsDesignWord(image.zorder, "top"))
+        entry.SetLayer(kFrontLayer);
+    else if (IsDesignWord(image.zorder, "bottom"))
+        entry.SetLayer(kBackLayer);
+    if (!Place(entry, image.left, image.top, image.width, image.height) || field.AddImageField(entry, image.filePath) < 0)
+        return kFailure;
+    field.SetLockedState(true);
+    return kOk;
+}
+
+Result AddAllImagesToStyleTemplate(CFormStyle& form, const DesignXMLParser& design)
+{
+    auto* field = EmptiedField<FormImageField>(form, form.GetImageFieldID());
+    if (!field)
+        return kFailure;
+    for (const ImageInfo& image : design.GetImageInformationList())
+        if (!image.imageId.empty() && Failed(AddImage(form, *field, image)))
+            return kFailure;
+    return kOk;
+}
+
+Result AddLogoToStyleTemplate(CFormStyle& form, const DesignXMLParser& design)
+{
+    auto* field = EmptiedField<FormLogoField>(form, form.GetLogoFieldID());
+    if (!field)
+        return kFailure;
+    if (design.GetLogoID().empty())
+        return kOk;
+
+    CPrintResInfo entry;
+    entry.LoadCFFAttributes({.hJust = HJUST::Center,
+                             .vJust = VJUST::Center,
+                             .dataType = CF_DATA_TYPE::Image,
+                             .pages = kLogoPages,
+                             .font = StockFont::kCompany});
+    const ImageInfo& logo = design.GetLogoInfo();
+    if (!Place(entry, logo.left, logo.top, logo.width, logo.height))
+        return kFailure;
+    field->AddDataField(entry);
+    if (!form.AddLogo(logo.filePath, *field, false))
+        return kFailure;
+    field->SetLockedState(true);
+    return kOk;
+}
+
+Result SetFieldBasedOnOperation(FormField& field, EntrySide side, const CPrintResInfo& entry, std::string_view operation)
+{
+    const bool adds = IsDesignWord(operation, "add");
+    if (field.GetNumberOfEntries(side) == 0) {
+        if (adds)
+            side == EntrySide::Label ? field.AddLabelField(entry, field.GetDefaultTitle()) : field.AddDataField(entry);
+    } else if (adds || IsDesignWord(operation, "update")) {
+        return field.SetRes(side, entry, 0);
+    } else if (IsDesignWord(operation, "delete")) {
+        RemoveEntries(field, side);
+    }
+    return kOk;
+}
+
+Result StyleNamedEntry(CFormStyle& form, const DesignXMLParser& design, FormField& field, EntrySide side,
+                       const FieldDesignInfo& style)
+{
+    if (!field.Uses(side))
+        return kOk;
+    const bool isLabel = side == EntrySide::Label;
+    const EntryPair defaults = ReadDefaultResObjectsForField(form, field);
+    CPrintResInfo entry = isLabel ? defaults.label : defaults.data;
+    if (field.GetNumberOfEntries(side) > 0)
+        entry = field.GetRes(side, 0);
+
+    const FieldDesignInfo& general = isLabel ? design.GetGlobalDefaultLabel() : design.GetGlobalDefaultData();
+    if (!PlaceAsStyled(entry, style) || Failed(ApplyFontToPrintResInfo(entry, general, form, field, design)) ||
+        Failed(ApplyFontToPrintResInfo(entry, style, form, field, design)))
+        return kFailure;
+    return SetFieldBasedOnOperation(field, side, entry, style.operation);
+}
+
+Result AddDataField(CFormStyle& form, const DesignXMLParser& design, const FieldType& type)
+{
+    FormField* field = form.GetFieldManager().GetFieldByID(ConvertStringToStyleFields(form, type.name));
+    if (!field)
+        return kFailure;
+    if (IsDesignWord(type.label.operation, "delete") && IsDesignWord(type.data.operation, "delete"))
+        field->SetIsPrinted(false);
+    else if (Failed(StyleNamedEntry(form, design, *field, EntrySide::Data, type.data)) ||
+             Failed(StyleNamedEntry(form, design, *field, EntrySide::Label, type.label)))
+        return kFailure;
+    field->SetLockedState(true);
+    return kOk;
+}
+
+Result AddAllDataFieldsToStyleTemplate(CFormStyle& form, const DesignXMLParser& design)
+{
+    FieldTypeMap types;
+    if (Failed(PopulateFieldTypeMap(types, &design)))
+        return kFailure;
+    for (const auto& [name, type] : types)
+        if (Failed(AddDataField(form, design, type)))
+            return kFailure;
+    return kOk;
+}
+
+/// Moves company name and address beside the logo, unless that would turn one of them inside out, as a logo on the
+/// right of the page does.
+void MakeRoomForLogo(CFormStyle& form)
+{
+    FormFieldManager& fields = form.GetFieldManager();
+    FormField* logo = fields.GetFieldByID(form.GetLogoFieldID());
+    if (!logo->GetIsPrinted())
+        return;
+
+    std::map<FormField*, CPrintResInfo> before;
+    for (const STYLE_FIELDS id : {form.GetCompanyNameFieldID(), form.GetCompanyAddressFieldID()})
+        if (FormField* field = fields.GetFieldByID(id); field && field->GetNumberOfDataFields() > 0)
+            before[field] = field->GetDataRes(0);
+    form.AdjustNameAndAddress(*logo);
+
+    if (std::ranges::any_of(before, [](const auto& moved) { return moved.first->GetDataRes(0).GetRect().Width() <= 0; }))
+        for (const auto& [field, entry] : before)
+            field->SetDataRes(entry, 0);
+}
+
+bool ApplyDesignToTemplate(CFormStyle& form, const DesignXMLParser& design)
+{
+    FontManager& fonts = *form.GetFontManager();
+    fonts.SetKeepFonts(true);
+    const ScopeExit dropReplacedFonts([&fonts] {
+        fonts.SetKeepFonts(false);
+        fonts.RemoveUnusedFonts();
+    });
+
+    FirstColumn first;
+    if (Failed(AddAllImagesToStyleTemplate(form, design)) || Failed(AddLogoToStyleTemplate(form, design)) ||
+        Failed(ApplyGridStyle(form, design, first)) || Failed(ApplyGlobalFontsToStyleTemplate(form, design, first)) ||
+        Failed(AddAllDataFieldsToStyleTemplate(form, design)))
+        return false;
+    MakeRoomForLogo(form);
+    form.SetHasBeenToLayoutEditor(true);
+    return true;
+}
+
+} // namespace
+
+Result PopulateFieldTypeMap(FieldTypeMap& map, const DesignXMLParser* design)
+{
+    if (!design)
+        return kFailure;
+    for (const FieldDesignInfo& element : design->GetFieldInformationList()) {
+        if (element.fieldName.empty())
+            return kFailure;
+        FieldType& type = map.try_emplace(element.fieldName, FieldType{.name = element.fieldName}).first->second;
+        (element.isLabel ? type.label : type.data) = element;
+    }
+    return kOk;
+}
+
+Result ApplyDesignToTemplates(const std::vector<CFormStyle*>* templates, const DesignXMLParser* design)
+{
+    if (!Util::Ops::Verify(templates != nullptr, "pStyleList != NULL") ||
+        !Util::Ops::Verify(design != nullptr, "pDesignXML != NULL"))
+        return kMissingArgument;
+    for (CFormStyle* form : *templates)
+        if (!ApplyDesignToTemplate(*form, *design))
+            return DesignStatus::kNotApplicable;
+    return kOk;
+}
