@@ -1,6 +1,8 @@
 #include "host/application/runtime.h"
 
+#include "application/browser_command.h"
 #include "core/style_registry.h"
+#include "exchange/design/apply_design_command.h"
 #include "host/base/log.h"
 #include "host/base/usage_tracking.h"
 #include "host/printing/gfx_interface.h"
@@ -58,7 +60,9 @@ Runtime::Runtime(Display display) : m_State(std::make_unique<State>())
 
     RegisterPrintRendering();
     RegisterUsageTracking();
+    RegisterBrowserCommand();
     StyleInitMod();
+    ApplyDesignToTemplatesCommand::InitMod();
 }
 
 Runtime::~Runtime()

@@ -409,6 +409,7 @@ public:
     CPageInfo* GetPageInfo() { return &m_PageInfo; }
     const CPageInfo* GetPageInfo() const { return &m_PageInfo; }
     /// The template's element of the template list.
+    CCustomStyle* GetSpecifiedStyle() { return &m_CustomStyle; }
     const CCustomStyle* GetSpecifiedStyle() const { return &m_CustomStyle; }
     /// Makes `record` the list element that has this template's name.
     CCustomStyle& m_GetCustomStyle(CCustomStyle* record) const;

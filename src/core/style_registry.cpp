@@ -1,5 +1,7 @@
 #include "core/style_registry.h"
 
+#include "core/form_style.h"
+
 #include <forward_list>
 #include <iterator>
 
@@ -44,6 +46,13 @@ void StyleDelete(CFormStyle* style, CustomFormType kind)
 {
     if (const StyleCreateProc procedure = ProcedureOf(kind))
         procedure(StyleMsgType::Destroy, style, 0);
+}
+
+StylePtr ReadStyle(const CCustomStyle& element, FeatureType feature)
+{
+    CCustomStyle record = element;
+    StylePtr style = record.IsValid() ? MakeStyle(record.GetStyleView(), &record, feature) : nullptr;
+    return style && style->m_Read({}, false, true) ? std::move(style) : nullptr;
 }
 
 void StyleTermMod()

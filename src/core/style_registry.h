@@ -52,3 +52,7 @@ inline StylePtr MakeStyle(VtEnumerations::CustomFormType kind, CCustomStyle* rec
 {
     return StylePtr(StyleNew(kind, record, feature), {kind});
 }
+
+/// A template object of the element's kind that holds its stored template; null when the list lacks the element,
+/// nobody registered its kind, or its record cannot be read.
+StylePtr ReadStyle(const CCustomStyle& element, FeatureType feature = kDefaultFeature);

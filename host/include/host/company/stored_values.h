@@ -20,6 +20,9 @@ bool SetCompanyDBPreference(std::string_view key, std::string_view value);
 
 } // namespace DBPreferences
 
+/// The name of the company at the hosted service, made when it is first asked for; empty when it cannot be stored.
+Util::TString GetCompanyUploadId();
+
 /// Whether this user has had the message.
 bool OneTimeMessageAsked(int messageId);
 void SetOneTimeMessageAsked(int messageId);

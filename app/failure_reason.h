@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/base/messages.h"
+
+#include <string>
+
+/// The library tells the user of a failure with an error message. While this lives it keeps that text, so that a
+/// command can end with it as its one sentence. With windows the message is shown as well.
+class FailureReason
+{
+public:
+    FailureReason();
+    FailureReason(const FailureReason&) = delete;
+    FailureReason& operator=(const FailureReason&) = delete;
+    ~FailureReason();
+
+    /// Ends the command with the last error message, or else with `otherwise`.
+    [[noreturn]] void Throw(const std::string& otherwise);
+
+private:
+    int Present(const Message& message);
+    void Flush();
+
+    std::string m_Text;
+    MessagePresenter m_Before;
+};
