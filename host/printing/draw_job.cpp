@@ -48,7 +48,7 @@ void DrawJob::DrawField(const CF_FIELD& field, std::string_view text)
     painter.translate(Corner().x + 0.5, Corner().y + 0.5);
     const qreal scale = qreal(m_PixelsPerInch) / kDotsPerInch;
     painter.scale(scale, scale);
-    EntryPainter(painter, m_Shaper, {}).Draw(field, Util::TString(text));
+    EntryPainter(painter, m_Shaper, {.thinnestLine = 1 / scale}).Draw(field, Util::TString(text));
 }
 
 int DrawJob::ToPixels(std::int32_t units) const

@@ -178,7 +178,8 @@ void EntryPainter::DrawBorder(const QRectF& box, CF_BORDER border, COLORREF colo
 {
     if (!m_Options.borders || !(border & FieldBorder::kAllSides))
         return;
-    QPen pen(ToQColor(color), ThicknessOf(border), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    const qreal thickness = std::max(ThicknessOf(border), m_Options.thinnestLine);
+    QPen pen(ToQColor(color), thickness, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     // A thin line keeps the dots and dashes of a one-point line.
     const qreal step = std::max<qreal>(1, kDotsPerPoint / pen.widthF());
     if (border & FieldBorder::kDashed)

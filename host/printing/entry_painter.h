@@ -31,6 +31,8 @@ public:
         bool borders = true;
         /// Web addresses become links.
         bool links = false;
+        /// No border is drawn thinner, in dots.
+        qreal thinnestLine = 0;
     };
 
     EntryPainter(QPainter& painter, TextShaper& shaper, Options options);

@@ -71,6 +71,7 @@ enum class JOB_END_TYPE {
     /// Print was pressed in the preview: run the job again, for real.
     PrintFromPreview = 2,
     PreviewClosed = 3,
+    /// This engine never answers it: a job that was cancelled in the print dialog ends as Failed.
     Cancelled = 4
 };
 
