@@ -1,4 +1,5 @@
-#include "core/style_registry.h"
+#include "core/style_create_proc.h"
+#include "forms/sales/invoice_style.h"
 
 namespace {
 
@@ -17,4 +18,5 @@ void VTStyleInitMod() {}
 void StyleInitMod()
 {
     StyleTermMod();
+    StyleProcRegister(CreateStyleProc<InvoiceStyle>, CustomFormType::Invoice);
 }

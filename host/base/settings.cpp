@@ -57,6 +57,12 @@ Settings& SettingsOf(IniFile file)
     return LoadedFiles()[file];
 }
 
+bool IsOn(std::string_view value)
+{
+    constexpr std::string_view kOnWords[] = {"ON", "TRUE", "YES", "Y", "1"};
+    return IsIn(Util::MakeUppercase(value), kOnWords);
+}
+
 } // namespace
 
 std::optional<Util::TString> FindSetting(IniFile file, std::string_view section, std::string_view key)
@@ -86,9 +92,8 @@ void ReloadSettings()
 
 std::optional<bool> KillSwitchHelper::Find(std::string_view feature, std::string_view key)
 {
-    constexpr std::string_view kOnWords[] = {"ON", "TRUE", "YES", "Y", "1"};
     const auto value = FindSetting(IniFile::Remote, feature, key);
-    return value ? std::optional(IsIn(Util::MakeUppercase(*value), kOnWords)) : std::nullopt;
+    return value ? std::optional(IsOn(*value)) : std::nullopt;
 }
 
 bool KillSwitchHelper::IsFeatureKeyExistAndEnabled(std::string_view feature, std::string_view key)
@@ -109,4 +114,9 @@ std::optional<Util::TString> RCFAccess::LookupValue(std::string_view key)
 bool RCFAccess::GetFeatureParamAsBool(std::string_view feature, std::string_view parameter)
 {
     return KillSwitchHelper::IsFeatureKeyExistAndEnabled(feature, parameter);
+}
+
+bool IsServerMode()
+{
+    return IsOn(GetPrivateProfileString(IniFile::Data, "Misc", "ServerMode"));
 }

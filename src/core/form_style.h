@@ -776,7 +776,12 @@ private:
     bool RunLayoutDesigner(HWND parent);
     void UploadStoredTemplate();
 
-    bool WriteToElement(CCustomStyle& element);
+    void MakeDefaultTemplate(bool stockFonts);
+    /// Stores record and element together, and makes that element this template's own.
+    bool WriteToElement(const CCustomStyle& element);
+    void PlaceAllFieldsAnew();
+    /// The family of custom fields that shows the list's on this template, or null.
+    CustomFieldFamily GetCustomFieldFamily(const EdListTag* list) const;
     /// The next ReadRecord reads, however soon it comes.
     void ForgetLastRead() { m_LastReadTicks = 0; }
 

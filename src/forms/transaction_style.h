@@ -43,6 +43,18 @@ protected:
     /// `kind` is a constant that outlives the template. The derived constructor adds the fields.
     TransactionStyle(const TransactionKind& kind, CCustomStyle* record, FeatureType feature);
 
+    /// The footer rows that fields start in, until they are renumbered for printing.
+    static constexpr int kLongTextRow = 1;
+    static constexpr int kSubtotalRow = 1;
+    static constexpr int kSalesTaxRow = 2;
+    static constexpr int kTaxSummaryRow = 3;
+    static constexpr int kMessageRow = 4;
+    /// The same for those that RowAfterTax moves.
+    static constexpr int kTotalRow = 1;
+    static constexpr int kPaymentsRow = 2;
+    static constexpr int kBalanceRow = 3;
+    static constexpr int kContactRow = 5;
+
     /// A footer row that lies two lower when the rows of subtotal and sales tax come before it.
     static int RowAfterTax(int rowWithoutTax);
     /// Adds e-mail address, phone, fax and web site.

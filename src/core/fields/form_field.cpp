@@ -239,13 +239,17 @@ Result FormField::SetDataRes(const CPrintResInfo& attributes, int index, bool ov
 
 void FormField::ChangeEntries(EntrySide side, const std::function<void(CPrintResInfo&)>& change)
 {
-    if (!Uses(side))
+    for (int index = 0; index < GetNumberOfEntries(side); ++index)
+        ChangeEntry(side, index, change);
+}
+
+void FormField::ChangeEntry(EntrySide side, int index, const std::function<void(CPrintResInfo&)>& change)
+{
+    if (!Uses(side) || !FindEntry(side, index))
         return;
-    for (int index = 0; index < GetNumberOfEntries(side); ++index) {
-        CPrintResInfo attributes = StoredRes(side, index);
-        change(attributes);
-        SetRes(side, attributes, index);
-    }
+    CPrintResInfo attributes = StoredRes(side, index);
+    change(attributes);
+    SetRes(side, attributes, index);
 }
 
 FontManager* FormField::GetFontManager() const

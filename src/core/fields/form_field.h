@@ -125,6 +125,8 @@ public:
     Result SetDataRes(const CPrintResInfo& attributes, int index, bool overwrite = true);
     /// Lets `change` edit the attributes of every entry of a side that the field uses; font counts follow.
     void ChangeEntries(EntrySide side, const std::function<void(CPrintResInfo&)>& change);
+    /// The same for one entry, if there is such.
+    void ChangeEntry(EntrySide side, int index, const std::function<void(CPrintResInfo&)>& change);
 
     /// Gives the font of entry 0 (`FONTMGR_NIL` without entries) and answers whether all entries share it.
     bool GetCommonFont(EntrySide side, FontIndex& font) const;

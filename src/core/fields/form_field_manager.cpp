@@ -129,6 +129,14 @@ void FormFieldManager::ShiftAllColumnFieldOrderBy(int delta, int from)
             column->SetOrder(static_cast<short>(column->GetOrder() + delta));
 }
 
+std::vector<FormColumnField*> FormFieldManager::GetColumnsByOrder(bool (FormColumnField::*passes)() const) const
+{
+    std::vector<FormColumnField*> columns;
+    std::ranges::copy_if(GetColumns(), std::back_inserter(columns), passes);
+    std::ranges::stable_sort(columns, {}, &FormColumnField::GetOrder);
+    return columns;
+}
+
 void FormFieldManager::SortColumnsByOrder()
 {
     if (GetNumColumns() > 0)

@@ -71,6 +71,9 @@ public:
     const std::vector<FormFooterField*>& GetFooters() const { return m_Footers.fields; }
     const std::vector<FormField*>& GetNonColumnFields() const { return m_NonColumns.fields; }
 
+    /// The columns that pass a test, such as being printed, by their orders. Equal orders keep their sequence.
+    std::vector<FormColumnField*> GetColumnsByOrder(bool (FormColumnField::*passes)() const) const;
+
     /// The number of print entries (not of fields) of one kind.
     int GetNumFields() const;
     int GetNumBoxes() const;

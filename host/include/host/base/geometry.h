@@ -62,6 +62,12 @@ using D_RECT = RECT;
 /// Page units in an inch.
 constexpr std::int32_t kUnitsPerInch = 36000;
 
+/// The rectangle of a size with its top left corner at a point.
+constexpr RECT RectAt(POINT corner, SIZE size)
+{
+    return {corner.x, corner.y, corner.x + size.cx, corner.y + size.cy};
+}
+
 /// The area that both cover; all zero when there is none.
 constexpr RECT IntersectRect(const RECT& a, const RECT& b)
 {

@@ -30,6 +30,9 @@ void OverrideSetting(IniFile file, std::string_view section, std::string_view ke
 /// Forgets the overrides and reads the files again.
 void ReloadSettings();
 
+/// Whether the application runs unattended, as ServerMode in the section [Misc] of data.ini says.
+bool IsServerMode();
+
 /// Remote switches: [feature] key = on or off.
 class KillSwitchHelper
 {

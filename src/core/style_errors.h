@@ -1,0 +1,13 @@
+#pragma once
+
+#include "host/base/log.h"
+
+/// The severe failures of a template, by the number of the host's message.
+enum class StyleError { NotRead = 387, Unusable = 388 };
+
+/// Tells the host's error handler, which shows the message and returns.
+inline void ReportStyleError(StyleError error, SourceContext source = {})
+{
+    constexpr int kTemplateErrorCode = 2124;
+    ErrorHandler(kTemplateErrorCode, static_cast<int>(error), AbortType::Operation, source);
+}

@@ -1,0 +1,40 @@
+#include "customize/closing_actions.h"
+
+#include "core/form_style.h"
+#include "core/receipt_tracking.h"
+#include "customize/controls.h"
+
+namespace {
+
+// The buttons of the host's template selection window.
+constexpr short kCopyTemplate = 15662;
+constexpr short kDeleteTemplate = 15665;
+
+constexpr std::pair<short, std::string_view> kActions[] = {
+    {FormButton::kOk, "OK"},
+    {FormButton::kCancel, "Cancel"},
+    {FormButton::kHelp, "Help"},
+    {kCopyTemplate, "Copy"},
+    {kDeleteTemplate, "Delete"},
+    {WindowControl::kDownloadTemplates, "DownloadTemplates"},
+    {WindowControl::kPrintPreview, "Preview"},
+    {WindowControl::kAdditionalCustomization, "AdditionalCustomization"},
+    {WindowControl::kLayoutDesigner, "LayoutDesigner"},
+    {WindowControl::kBasicCustomization, "BasicCustomization"},
+};
+
+} // namespace
+
+std::string_view ClosingActionName(short closingId)
+{
+    for (const auto& [id, name] : kActions)
+        if (id == closingId)
+            return name;
+    return {};
+}
+
+void CFormStyle::TrackCustomizationResult(short closingId, std::string_view windowName) const
+{
+    if (const std::string_view action = ClosingActionName(closingId); !action.empty())
+        TrackPaymentReceiptStyleData(Util::TString(action).append("_").append(windowName));
+}
