@@ -22,7 +22,7 @@ template <class Value>
 class EmptyProperty
 {
 public:
-    static Binder Binder()
+    static Binder Bind()
     {
         static EmptyProperty property;
         return MakeBinder(property, &EmptyProperty::Get, &EmptyProperty::Set);
@@ -145,19 +145,19 @@ void FormFieldManager::SortColumnsByOrder()
 
 Binder FormFieldManager::EmptyIsVisibleBinder()
 {
-    return EmptyProperty<bool>::Binder();
+    return EmptyProperty<bool>::Bind();
 }
 
 Binder FormFieldManager::GetIsOnScreenBinderByID(STYLE_FIELDS id) const
 {
     FormField* field = GetFieldByID(id);
-    return field ? field->IsOnScreenBinder() : EmptyProperty<bool>::Binder();
+    return field ? field->IsOnScreenBinder() : EmptyProperty<bool>::Bind();
 }
 
 Binder FormFieldManager::GetIsPrintedBinderByID(STYLE_FIELDS id) const
 {
     FormField* field = GetFieldByID(id);
-    return field ? field->IsPrintedBinder() : EmptyProperty<bool>::Binder();
+    return field ? field->IsPrintedBinder() : EmptyProperty<bool>::Bind();
 }
 
 Binder FormFieldManager::GetIsVisibleBinderByID(STYLE_FIELDS id) const
@@ -169,11 +169,11 @@ Binder FormFieldManager::GetIsVisibleBinderByID(STYLE_FIELDS id) const
 Binder FormFieldManager::GetScreenTitleBinderByID(STYLE_FIELDS id) const
 {
     FormField* field = GetFieldByID(id);
-    return field ? field->ScreenTitleBinder() : EmptyProperty<Util::TString>::Binder();
+    return field ? field->ScreenTitleBinder() : EmptyProperty<Util::TString>::Bind();
 }
 
 Binder FormFieldManager::GetOrderBinderByID(STYLE_FIELDS id) const
 {
     FormColumnField* column = GetColumnFieldByID(id);
-    return column ? column->OrderBinder() : EmptyProperty<short>::Binder();
+    return column ? column->OrderBinder() : EmptyProperty<short>::Bind();
 }
