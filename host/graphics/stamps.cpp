@@ -2,6 +2,7 @@
 
 #include "graphics/qt_image.h"
 #include "host/base/resources.h"
+#include "host/base/settings.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -114,6 +115,11 @@ HBITMAP LoadBitmapA(HINSTANCE module, int id)
     if (!stamp)
         stamp = DrawStamp(*resource);
     return stamp;
+}
+
+bool IsPastDueStampFeatureEnabled()
+{
+    return KillSwitchHelper::Find("PastDueStamp", "Enabled").value_or(true);
 }
 
 HBITMAP TxnUtilWriteDateInPAIDBitmap(const HBITMAP& stamp, std::string_view date)

@@ -776,6 +776,8 @@ private:
     bool RunLayoutDesigner(HWND parent);
     void UploadStoredTemplate();
 
+    class WindowPrint;
+
     void MakeDefaultTemplate(bool stockFonts);
     /// Stores record and element together, and makes that element this template's own.
     bool WriteToElement(const CCustomStyle& element);

@@ -33,6 +33,9 @@ private:
     void AddFooterFields();
     void AddLaterFields();
 
+    /// Switches the link field on for a PDF, and takes the box off one that stays empty.
+    void PrepareLinkField(TEditTag* edit);
+
     /// What RegisterForm did to the link field for one print.
     bool m_LinkSwitchedOn = false;
     bool m_LinkMarkedSpecial = false;

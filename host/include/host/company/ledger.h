@@ -33,5 +33,8 @@ BalType DatedOpenBalance(const TargType& target, DateType32 date);
 /// The day from which the target is aged: its due date, if it has one and ages are not counted from its date.
 DateType32 GetAgingDate(const TargType& target, bool ageFromTxDate);
 
+/// Notes in the company file, in one write, that these transactions were printed.
+void LogTransactionsPrinted(std::span<const RecNum> transactions);
+
 /// Sets or clears a transaction's mark "to be printed"; false when another user has it locked or the write fails.
 bool SetTransactionToBePrinted(RecNum transaction, bool toBePrinted);

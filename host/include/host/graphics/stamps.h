@@ -11,5 +11,8 @@
 //     words "PAID"              # one or two lines
 //     dated                     # optional: leaves room for a date under the words
 
+/// Whether overdue invoices can be stamped: true unless the remote switch [PastDueStamp] Enabled is off.
+bool IsPastDueStampFeatureEnabled();
+
 /// The paid stamp that has room for a date, with the date written into it; null without a stamp or a date.
 HBITMAP TxnUtilWriteDateInPAIDBitmap(const HBITMAP& stamp, std::string_view date);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/commands.h"
+#include "host/company/custom_style.h"
+
+/// The template that --template names, or no element without that option. Throws when the current company has no such
+/// template of this kind.
+CCustomStyle ChosenTemplate(const Arguments& arguments, CustomFormType kind);
+
+/// Throws when the output file is the company file itself.
+void RefuseToOverwriteCompany(const Arguments& arguments);

@@ -1,0 +1,193 @@
+#include "host/application/pdf_export.h"
+
+#include "core/gfx_functions.h"
+#include "host/base/log.h"
+#include "host/base/messages.h"
+#include "host/base/scope.h"
+#include "host/company/transaction.h"
+#include "host/printing/forms_list.h"
+#include "host/printing/pdf_support.h"
+#include "host/windows/progress.h"
+#include "print/pdf_output.h"
+#include "print/print_batch.h"
+#include "print/print_scopes.h"
+#include "print/transaction_template.h"
+
+#include <cerrno>
+#include <cstring>
+#include <numeric>
+#include <stdexcept>
+
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& sentence)
+{
+    throw std::runtime_error(sentence);
+}
+
+[[noreturn]] void FailToWrite(const std::filesystem::path& file, const std::string& reason = {})
+{
+    Fail("The file " + file.string() + " could not be written" + (reason.empty() ? "." : ": " + reason + '.'));
+}
+
+[[noreturn]] void FailToFit(const CTransaction& form)
+{
+    Fail("The template \"" + form.GetCustomStyle().GetName() + "\" does not fit its page, so form " +
+         form.GetDocNumber() + " cannot be printed.");
+}
+
+void CheckWritable(const std::filesystem::path& file)
+{
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (access(folder.c_str(), W_OK) != 0)
+        FailToWrite(file, std::strerror(errno));
+    if (std::error_code ignored; std::filesystem::exists(file, ignored) && !GFileExists(file))
+        FailToWrite(file, "it is not a regular file");
+}
+
+std::unique_ptr<CTransaction> OpenForm(const PdfRequest& request, std::size_t index)
+{
+    auto form = CTransaction::Create(request.transactions[index]);
+    if (!form)
+        Fail("A transaction cannot be read from the company file.");
+    if (request.style.IsValid())
+        form->UseCustomStyle(request.style);
+    return form;
+}
+
+/// Throws unless there is a template and the printer takes its paper.
+CFormStyle& Usable(CFormStyle* style, const CTransaction& form)
+{
+    const std::string name = "The template \"" + form.GetCustomStyle().GetName() + '"';
+    if (!style)
+        Fail(name + " cannot be read.");
+    if (!PrinterSettingsScope(*style).IsApplied())
+        Fail(name + " asks for a paper size that is not supported.");
+    return *style;
+}
+
+/// The library explains a failure to a person at a window; here the caller gets a sentence instead.
+class [[nodiscard]] MessagesWithheld
+{
+public:
+    MessagesWithheld() : m_Before(SetMessagePresenter([](const Message& message) { return message.safeAnswer; })) {}
+    MessagesWithheld(const MessagesWithheld&) = delete;
+    MessagesWithheld& operator=(const MessagesWithheld&) = delete;
+    ~MessagesWithheld() { SetMessagePresenter(m_Before); }
+
+private:
+    MessagePresenter m_Before;
+};
+
+void SaveOneForm(const PdfRequest& request)
+{
+    const auto form = OpenForm(request, 0);
+    const StylePtr style = ReadFormStyle(*form);
+    const DOC_TYPE docType = Usable(style.get(), *form).m_GetDocType();
+
+    bool fits = true;
+    const LogListener listener([&fits](const LogEntry& entry) { fits = fits && entry.text != kFormDoesNotFitLog; });
+    const MessagesWithheld quiet;
+    const PresetPdfFile answer(request.file);
+    if (SaveAsPDF(form.get(), nullptr, docType, GFX_JOBEND_DIALOG_TYPE::SingleForm))
+        return;
+    if (!fits)
+        FailToFit(*form);
+    FailToWrite(request.file);
+}
+
+/// All forms of a request as one job. It leaves their marks "to be printed" alone, and sends nothing online.
+class PdfBatch : public CFormStyle::PrintBatchBase
+{
+public:
+    PdfBatch(const PdfRequest& request, int titleId)
+        : PrintBatchBase(kNoFormsSelectedMessage, titleId, CFormStyle::StyleReportNumbers::None), m_Request(request)
+    {
+        SetOutput(CFormStyle::PrintOutputType::PDF);
+    }
+
+    /// False when the job did not complete.
+    bool Print()
+    {
+        RowList rows(m_Request.transactions.size());
+        std::iota(rows.begin(), rows.end(), Row{0});
+        const WorkingScope progress(static_cast<int>(rows.size()), "Printing forms");
+        return PrintJob(rows);
+    }
+
+private:
+    std::unique_ptr<CTransaction> GetTransaction(Row row) const override
+    {
+        if (UserAborted())
+            Fail("Printing was stopped.");
+        Percent();
+        return OpenForm(m_Request, row);
+    }
+
+    CFormStyle* GetFormStyle(const CTransaction& form) const override
+    {
+        CFormStyle* style = SharedFormStyle(form);
+        return m_Checked.insert(style).second ? &Usable(style, form) : style;
+    }
+
+    bool WillGoOnline(const RowList&, bool&) const override { return false; }
+
+    BatchPrintUpdateType UpdatePrintFlag(Row, const RowSet&, const JOB_REPORT&) override
+    {
+        return BatchPrintUpdateType::Kept;
+    }
+
+    bool GoesOnWithout(const CTransaction& form) const override { FailToFit(form); }
+
+    const PdfRequest& m_Request;
+    mutable std::set<const CFormStyle*> m_Checked;
+};
+
+void SaveAsBatch(const PdfRequest& request)
+{
+    const auto first = OpenForm(request, 0);
+    const StylePtr style = ReadFormStyle(*first);
+    PdfBatch batch(request, Usable(style.get(), *first).m_GetTitleID());
+    const PdfOutputScope pdf;
+    if (pdf.IsReady())
+        GfxSetPdfOutputFile(request.file);
+    if (!pdf.IsReady() || !batch.Print() || !GfxGetPdfResult())
+        FailToWrite(request.file);
+}
+
+/// Sales, orders and builds print from their edit records.
+void SaveTransactionForms(const PdfRequest& request)
+{
+    if (request.transactions.size() == 1)
+        SaveOneForm(request);
+    else
+        SaveAsBatch(request);
+}
+
+struct KindPrinter
+{
+    CustomFormType kind;
+    void (*save)(const PdfRequest&);
+};
+
+constexpr KindPrinter kPrinters[] = {
+    {CustomFormType::Invoice, SaveTransactionForms},       {CustomFormType::CreditMemo, SaveTransactionForms},
+    {CustomFormType::CashSale, SaveTransactionForms},      {CustomFormType::Estimate, SaveTransactionForms},
+    {CustomFormType::SalesOrder, SaveTransactionForms},    {CustomFormType::PurchaseOrder, SaveTransactionForms},
+    {CustomFormType::BuildAssembly, SaveTransactionForms},
+};
+
+} // namespace
+
+void ExportPdf(const PdfRequest& request)
+{
+    if (request.transactions.empty())
+        Fail("There is nothing to print.");
+    CheckWritable(request.file);
+    for (const KindPrinter& printer : kPrinters)
+        if (printer.kind == request.kind)
+            return printer.save(request);
+    Fail("Forms of this kind cannot be printed.");
+}

@@ -1,0 +1,22 @@
+// The texts of the page that follows the receipt of a card or electronic payment.
+#pragma once
+
+#include "host/base/text.h"
+
+class TargType;
+
+enum class DisclosureText {
+    Legal = 1,
+    TransactionId = 2,
+    TransactionDate = 3,
+    CustomerName = 4,
+    TotalAmount = 5,
+    NoFees = 6,
+    Authorization = 7
+};
+
+/// One of the page's fixed texts.
+const Util::TString& LoadDisclosureText(DisclosureText text);
+
+/// The page's line with the amount of a transaction's target 0, without its sign.
+Util::TString DisclosureTotal(const TargType& header);

@@ -1,0 +1,33 @@
+// The rows below an invoice's lines that lead the customer to a web page.
+#pragma once
+
+#include "host/base/text.h"
+
+class CTransaction;
+class TableRows;
+struct TEditTag;
+
+/// Whether the application puts payment links on invoices at all.
+bool IsPaymentLinkFeatureOn();
+
+/// Whether the company's general preference has this transaction's table end with its payment link.
+bool TableEndsWithPaymentLink(const TEditTag& edit);
+
+/// The words before the payment link.
+const Util::TString& PaymentLinkCaption();
+
+/// The invoice's own payment page, or else the general one; empty when there is neither.
+Util::TString PaymentLinkOf(const CTransaction& invoice);
+
+/// Prints the caption and that address as two rows, if there is an address. The edit record must have a transaction.
+void PrintPaymentLinkRows(TableRows& rows);
+
+/// Prints the online billing service's message and address, when they apply; false when a row was refused.
+bool PrintOnlineBillingRows(TableRows& rows);
+
+/// Whether the company may send its invoices electronically.
+bool IsXn4pPreferenceOn();
+
+/// Prints a row that links to the address which the application left for this invoice, and consumes that address; false
+/// when the row was refused.
+bool PrintEInvoicingRow(TableRows& rows);
