@@ -5,6 +5,8 @@
 #include "print/link_rows.h"
 #include "print/table_rows.h"
 
+#include <utility>
+
 namespace {
 
 /// Follows the groups through a transaction's lines. A group that hides its lines prints as its end line, which then
