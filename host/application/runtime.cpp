@@ -3,6 +3,7 @@
 #include "application/browser_command.h"
 #include "core/style_registry.h"
 #include "exchange/design/apply_design_command.h"
+#include "host/application/template_windows.h"
 #include "host/base/log.h"
 #include "host/base/usage_tracking.h"
 #include "host/printing/gfx_interface.h"
@@ -61,6 +62,7 @@ Runtime::Runtime(Display display) : m_State(std::make_unique<State>())
     RegisterPrintRendering();
     RegisterUsageTracking();
     RegisterBrowserCommand();
+    RegisterCustomizationCommands();
     StyleInitMod();
     ApplyDesignToTemplatesCommand::InitMod();
 }

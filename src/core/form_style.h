@@ -758,7 +758,7 @@ protected:
 private:
     FontIndex SetupGroupFont(SETUPFONT_TYPE type, std::vector<FormField*> fields, EntrySide side, CF_FONT kind,
                              int mixedMessage);
-    void PrepareWindow(FormWinTag* transactionWindow);
+    void MeasurePage();
     long long OnSharedWindowEvent(FormWinTag* window, FormEvent event, long long value1, long long value2);
     ClickResult OnSetupClick(FormWinTag* window, short id);
     ClickResult OnBasicClick(FormWinTag* window, short id);

@@ -48,7 +48,6 @@ constexpr short kSetupTabs = 12301;
 constexpr short kName = 12302;
 constexpr short kInactive = 12303;
 constexpr short kAdditionalTabs = 12307;
-constexpr short kDownloadTemplates = 15668;
 constexpr short kPrintPreview = 28425;
 constexpr short kManageTemplates = 28426;
 constexpr short kAdditionalCustomization = 28427;

@@ -13,7 +13,9 @@ public:
     bool RegisterForm(PrintJobNumber job, PR_REG_ERR_TYPE& error, TEditTag* edit) override;
     void CastrelStyleUpdate(UTagBufReader& reader, const UTag& tag) override;
     void SetupOthersFieldDataChanged(FormMgrTag* page, FormObjTag* object, short id) override;
+    Result m_SetupOthersTab(FormMgrTag* page) override;
     void m_GetDefaults(StyleGetDefaultOption option) override;
+    void m_SetupOtherCheckBoxes(FormMgrTag* page, StyleEditTag& edit) override;
     bool BuildFormDataToPrint(TEditTag* edit, const TargType* line, PrintTag tag, PrintData& result,
                               int lineIndex) override;
     FontIndex SetupFontTotal(SETUPFONT_TYPE type) override;

@@ -33,6 +33,8 @@ POINT GetCursorPos();
 bool IsLMouseDown();
 /// Waits for the next event and takes it from the queue. False for InputType::Quit.
 bool GetMessageA(InputMessage& message);
+/// Takes the next event from the queue without waiting; false when there is none.
+bool PeekMessageA(InputMessage& message);
 /// Hands an event to its window.
 void DispatchMessageA(const InputMessage& message);
 /// Queues InputType::Quit, which ends every loop that waits for input.

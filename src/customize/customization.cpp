@@ -1,0 +1,244 @@
+#include "customize/customization.h"
+
+#include "core/form_style.h"
+#include "core/style_registry.h"
+#include "customize/controls.h"
+#include "customize/texts.h"
+#include "host/application/access.h"
+#include "host/application/payment_forms.h"
+#include "host/application/style_ui.h"
+#include "host/application/template_windows.h"
+#include "host/base/messages.h"
+#include "host/base/scope.h"
+#include "host/company/preferences.h"
+#include "host/windows/form_manager.h"
+#include "host/windows/form_window.h"
+
+#include <optional>
+
+namespace {
+
+constexpr std::pair<std::string_view, CustomizeDialog> kEntries[] = {
+    {CustomizeEntry::kBasic, CustomizeDialog::Basic},
+    {CustomizeEntry::kTemplateSelection, CustomizeDialog::TemplateSelection},
+    {CustomizeEntry::kHeader, CustomizeDialog::Additional},
+    {CustomizeEntry::kBody, CustomizeDialog::Additional},
+    {CustomizeEntry::kFooter, CustomizeDialog::Additional},
+    {CustomizeEntry::kFormat, CustomizeDialog::Additional},
+    {CustomizeEntry::kLayoutDesigner, CustomizeDialog::LayoutDesigner}};
+
+std::optional<CustomizeDialog> FirstDialog(std::string_view name)
+{
+    for (const auto& [entry, dialog] : kEntries) {
+        if (Util::CompareStrings(name, entry) == 0)
+            return dialog;
+    }
+    return std::nullopt;
+}
+
+/// The dialog that a button leads on to; nothing for those that lead back.
+std::optional<CustomizeDialog> ResultButtonToState(short button)
+{
+    switch (button) {
+    case WindowControl::kManageTemplates:
+        return CustomizeDialog::TemplateSelection;
+    case WindowControl::kAdditionalCustomization:
+        return CustomizeDialog::Additional;
+    case WindowControl::kLayoutDesigner:
+        return CustomizeDialog::LayoutDesigner;
+    case WindowControl::kBasicCustomization:
+        return CustomizeDialog::Basic;
+    case SelectStyleControl::kDownload:
+        return CustomizeDialog::DownloadTemplates;
+    default:
+        return std::nullopt;
+    }
+}
+
+void Advance(std::vector<CustomizeDialog>& dialogs, short closingId)
+{
+    if (const auto next = ResultButtonToState(closingId)) {
+        dialogs.push_back(*next);
+        return;
+    }
+    const CustomizeDialog closed = dialogs.back();
+    dialogs.pop_back();
+    // Who began by choosing a template goes on to customize it.
+    if (closed == CustomizeDialog::TemplateSelection && dialogs.back() == CustomizeDialog::Init)
+        dialogs.push_back(CustomizeDialog::Basic);
+}
+
+/// The payment forms have no CStyleUI; each says by itself which template it uses.
+struct PaymentTemplate
+{
+    CustomFormType view;
+    TemplateUse use;
+    RecNum current;
+};
+
+std::optional<PaymentTemplate> PaymentTemplateOf(FormWinTag* window)
+{
+    switch (FormMgrGetFormID(FormWinGetMgrHandle(window))) {
+    case PaymentWindow::kReceivePayments:
+    case PaymentWindow::kReceivePaymentsWide:
+        return PaymentTemplate{CustomFormType::PaymentReceipt, TemplateUse::PaymentReceipt,
+                               CReceivePaymentsForm::GetCurrentPayRcptTransTempalteId()};
+    case PaymentWindow::kBillPaymentCheck:
+        return PaymentTemplate{CustomFormType::BillPayment, TemplateUse::BillPayment,
+                               CBillPmtCheckForm::GetCurrentBillPmtTransTemplateId()};
+    case PaymentWindow::kBillPaymentCreditCard:
+        return PaymentTemplate{CustomFormType::BillPayment, TemplateUse::BillPayment,
+                               CBillPmtCreditCardForm::GetCurrentBillPmtTransTemplateId()};
+    default:
+        return std::nullopt;
+    }
+}
+
+CCustomStyle RecordOf(const PaymentTemplate& payment)
+{
+    return payment.current == kNoRecord ? PrefGetPrefHandle()->GetStyle(payment.use) : CCustomStyle(payment.current);
+}
+
+} // namespace
+
+Customization::Customization(Util::TString name, FormWinTag* window, const CCustomStyle& record, CustomFormType view,
+                             HWND parent, std::unique_ptr<CFormStyle> style)
+    : m_hParentWnd(parent), m_pStyle(std::move(style)), m_View(view), m_CustomStyle(record), m_Name(std::move(name)),
+      m_pFormWin(window)
+{
+    if (!m_pStyle)
+        MakeStyle(view);
+}
+
+Customization::Customization(Util::TString name, FormWinTag* window) : m_Name(std::move(name)), m_pFormWin(window)
+{
+    if (PaymentTemplateOf(window)) {
+        UsePaymentTemplate();
+        return;
+    }
+    m_pStyleUI = FormWinGetRefCon<CStyleUI>(window);
+    if (!Util::Ops::Verify(m_pStyleUI != nullptr, "m_pStyleUI"))
+        return;
+    m_CustomStyle = m_pStyleUI->GetCustomStyle();
+    m_hParentWnd = m_pStyleUI->GetWindow();
+    m_View = m_CustomStyle.GetStyleView();
+    MakeStyle(m_View);
+}
+
+Customization::~Customization() = default;
+
+void Customization::MakeStyle(CustomFormType view)
+{
+    m_pStyle.reset();
+    m_pStyle.reset(StyleNew(view, &m_CustomStyle, kDefaultFeature));
+}
+
+void Customization::UsePaymentTemplate()
+{
+    const PaymentTemplate payment = PaymentTemplateOf(m_pFormWin).value();
+    const bool receipt = payment.view == CustomFormType::PaymentReceipt;
+    m_hParentWnd = FormWinGetWindow(m_pFormWin);
+    m_View = payment.view;
+    try {
+        m_CustomStyle = RecordOf(payment);
+        MakeStyle(m_View);
+        if (m_pStyle && m_pStyle->m_Read(m_pStyle->m_GetStyleName(), true, true))
+            return;
+        Log(LogLevel::Failure,
+            receipt ? "PayRcptCustomize::Customization failed to read the style of Payment Receipt"
+                    : "BillPaymentCustomize: Customization::Customization - Failed to read the style of Bill Payment");
+    } catch (const std::exception&) {
+        Log(LogLevel::Failure, receipt ? "PayRcptCustomize::Customization failed"
+                                       : "BillPaymentCustomize: Customization::Customization - Failed");
+    }
+}
+
+Util::Status Customization::DoCustomization()
+{
+    if (const Util::Status launch = ApproveLaunchFeature(ProgramFeature::CustomizeForms).ApproveAll(); launch.Failed())
+        return launch;
+    if (!ListPermissionAvailable(EdListType::CustomStyle, ListAction::Customize))
+        return Util::Status::GetSucceeded();
+    const auto first = FirstDialog(m_Name);
+    if (!first)
+        return Util::Status(kInvalidArgument);
+
+    DialogStack dialogs{CustomizeDialog::Init, *first};
+    while (dialogs.back() != CustomizeDialog::Init) {
+        const CustomizeDialog dialog = dialogs.back();
+        if (dialog == CustomizeDialog::DownloadTemplates) {
+            ELLaunchTemplatesPage();
+            break;
+        }
+        const bool changesLayout = dialog == CustomizeDialog::Additional || dialog == CustomizeDialog::LayoutDesigner;
+        if (changesLayout && m_CustomStyle.GetIsPredefined())
+            UnlockLockedTemplateIfUserWants(dialogs);
+        else
+            Advance(dialogs, CustomizationDialogFactory(dialog));
+    }
+
+    if (m_pStyleUI && m_CustomStyle.IsValid())
+        m_pStyleUI->SetCustomStyle(m_CustomStyle);
+    return Util::Status::GetSucceeded();
+}
+
+void Customization::UnlockLockedTemplateIfUserWants(DialogStack& dialogs)
+{
+    if (VTActionMessageO(CustomizeMessage::kOfferCopy) == static_cast<int>(Answer::Yes)) {
+        if (const auto copy = DuplicateStyleReturnStyle(&m_CustomStyle, m_View)) {
+            m_CustomStyle = *copy;
+            MakeStyle(m_CustomStyle.GetStyleView());
+            return;
+        }
+        VTErrorMsgO(SelectStyleMessage::kNotCopied);
+    }
+    dialogs.pop_back();
+}
+
+short Customization::CustomizationDialogFactory(CustomizeDialog dialog)
+{
+    if (m_View == CustomFormType::Invoice) {
+        const CNotifyNudgeHighlighter nudge{"CustomizeInvoice"};
+        CNotify<CNotifyNudgeHighlighter>::NotifyAll(&nudge);
+    }
+
+    if (dialog == CustomizeDialog::TemplateSelection)
+        return RunTemplateSelection();
+    if (!m_pStyle)
+        return FormButton::kOk;
+    if (dialog == CustomizeDialog::Basic)
+        return m_pStyle->m_BasicCustomization(m_hParentWnd, m_pFormWin, &m_CustomStyle, m_Name);
+    if (dialog == CustomizeDialog::Additional)
+        return m_pStyle->m_AdvancedCustomization(m_hParentWnd, m_pFormWin, m_Name);
+    RunLayoutDesigner();
+    return FormButton::kOk;
+}
+
+short Customization::RunTemplateSelection()
+{
+    const short closingId = SelectStyleWindow(m_hParentWnd, m_View, m_CustomStyle);
+    if (!m_pStyle)
+        return closingId;
+
+    if (const auto payment = PaymentTemplateOf(m_pFormWin); payment && m_CustomStyle.GetName().empty()) {
+        m_CustomStyle = RecordOf(*payment);
+        MakeStyle(payment->view);
+    } else {
+        MakeStyle(m_CustomStyle.GetStyleView());
+    }
+    return closingId;
+}
+
+void Customization::RunLayoutDesigner()
+{
+    // What could not be read must not be stored over the template.
+    if (!m_pStyle->m_Read({}, false, true)) {
+        ErrorHandler(kTemplateReadError, CustomizeMessage::kTemplateNotRead, AbortType::Operation);
+        return;
+    }
+    StyleEditTag edit;
+    m_pStyle->GetStyleData(edit);
+    m_pStyle->HideAppendedFields();
+    const ScopeExit showAppended([this] { m_pStyle->ShowAppendedFields(); });
+    m_pStyle->SpawnLayoutEditor(nullptr, &edit);
+}
