@@ -14,6 +14,8 @@
 #include "host/windows/form_manager.h"
 #include "host/windows/form_window.h"
 
+#include <utility>
+
 short CFormStyle::m_BasicCustomization(HWND parent, FormWinTag* window, CCustomStyle* record,
                                        std::string_view entryName)
 {

@@ -3,6 +3,7 @@
 #include "core/form_style.h"
 #include "core/receipt_tracking.h"
 #include "customize/controls.h"
+#include "host/application/template_windows.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr std::pair<short, std::string_view> kActions[] = {
     {FormButton::kHelp, "Help"},
     {kCopyTemplate, "Copy"},
     {kDeleteTemplate, "Delete"},
-    {WindowControl::kDownloadTemplates, "DownloadTemplates"},
+    {SelectStyleControl::kDownload, "DownloadTemplates"},
     {WindowControl::kPrintPreview, "Preview"},
     {WindowControl::kAdditionalCustomization, "AdditionalCustomization"},
     {WindowControl::kLayoutDesigner, "LayoutDesigner"},
