@@ -7,12 +7,14 @@
 #include "host/base/log.h"
 #include "host/base/usage_tracking.h"
 #include "host/printing/gfx_interface.h"
+#include "host/windows/window_system.h"
 
 #include <QApplication>
 
 #include <array>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -42,6 +44,7 @@ struct Runtime::State
     std::array<char*, 2> arguments{name, nullptr};
     int argumentCount = 1;
     std::unique_ptr<QGuiApplication> application;
+    std::optional<WindowSystem> windows;
 };
 
 Runtime::Runtime(Display display) : m_State(std::make_unique<State>())
@@ -58,6 +61,8 @@ Runtime::Runtime(Display display) : m_State(std::make_unique<State>())
         m_State->application = std::make_unique<QGuiApplication>(m_State->argumentCount, m_State->arguments.data());
     else
         m_State->application = std::make_unique<QApplication>(m_State->argumentCount, m_State->arguments.data());
+    if (display == Display::Desktop)
+        m_State->windows.emplace();
 
     RegisterPrintRendering();
     RegisterUsageTracking();
@@ -69,5 +74,6 @@ Runtime::Runtime(Display display) : m_State(std::make_unique<State>())
 
 Runtime::~Runtime()
 {
+    m_State->windows.reset();
     StyleTermMod();
 }

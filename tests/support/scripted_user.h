@@ -84,6 +84,8 @@ public:
     void PressKey(FormKey key);
     /// Presses Alt and a letter.
     void PressMnemonic(char letter);
+    /// Chooses an item of the menu bar, by the text of its menu and its own.
+    void ChooseFromMenuBar(const std::string& menu, const std::string& item);
     /// Presses the close box.
     void Close();
     /// Drags the window's corner.
@@ -188,6 +190,8 @@ public:
     void OnWindow(int formId, std::function<void(ScriptedForm&)> script);
     /// A message box whose text contains `text` will come up.
     void OnMessage(const std::string& text, UserReply reply = UserReply::Ok);
+    /// The same, answered with the button of that text.
+    void OnMessage(const std::string& text, const std::string& button);
     /// From now on every such message box is answered, however many come up.
     void OnEveryMessage(const std::string& text, UserReply reply = UserReply::Ok);
     /// A menu will open.

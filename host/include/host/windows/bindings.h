@@ -25,7 +25,6 @@ enum class BindingKind {
     Choice,
     Pane,
     Tabs,
-    Rows,
     Table,
     SubForm,
     Link,

@@ -47,7 +47,7 @@ void TableShowColumn(ZoritTableTag* table, int column);
 void TableSetColumnTitle(ZoritTableTag* table, int column, std::string_view title);
 /// Shows a picture as a column's title.
 void TableSetColumnTitleIcon(ZoritTableTag* table, int column, HINSTANCE module, int pictureId);
-/// Moves a column to a place, counted from 0 over hidden columns too.
+/// Gives a column its place. Columns stand in the order of their places; those without one follow.
 void TableSetColumnPosition(ZoritTableTag* table, int column, int position);
 /// Narrows what the cells of a Bind::Choice column offer.
 void TableAddColumnFilter(ZoritTableTag* table, int column, ChoiceFilter filter);

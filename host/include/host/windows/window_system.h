@@ -1,6 +1,9 @@
 #pragma once
 
-/// While one lives the program has windows: messages show as boxes, and progress as a bar.
+#include <memory>
+
+/// While one lives the program has windows: messages show as boxes, and progress as a bar. The last one to go
+/// closes the windows that are still open.
 class WindowSystem
 {
 public:
@@ -11,4 +14,8 @@ public:
 
     /// Whether one lives.
     static bool IsRunning();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_State;
 };

@@ -1,0 +1,59 @@
+#include "host/windows/choosers.h"
+
+#include "host/windows/progress.h"
+#include "host/windows/window_system.h"
+#include "windows/input_queue.h"
+#include "windows/window.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+
+namespace {
+
+bool Ask(QDialog& dialog)
+{
+    const WaitCursorDisabler userIsAsked;
+    InputQueue::LoseMouse(nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<std::string> AskForFile(const FileDialogSpec& spec, QFileDialog::AcceptMode mode)
+{
+    if (!WindowSystem::IsRunning())
+        return std::nullopt;
+    const QString patterns = spec.patterns.empty() ? "*" : ToQString(spec.patterns);
+    QFileDialog dialog(DialogParent(spec.owner), ToQString(spec.title), ToQString(spec.startPath),
+                       ToQString(spec.filterName) + " (" + patterns + ")");
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptOpen)
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    else if (patterns.startsWith("*."))
+        dialog.setDefaultSuffix(patterns.section(' ', 0, 0).mid(2));
+    if (!Ask(dialog) || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+} // namespace
+
+std::optional<std::string> DoFileOpenDlg(const FileDialogSpec& spec)
+{
+    return AskForFile(spec, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> DoFileSaveDlg(const FileDialogSpec& spec)
+{
+    return AskForFile(spec, QFileDialog::AcceptSave);
+}
+
+bool ChooseZoritColor(HWND owner, GlueColorTag& color)
+{
+    if (!WindowSystem::IsRunning())
+        return false;
+    QColorDialog dialog(ToQColor(color), DialogParent(owner));
+    if (!Ask(dialog))
+        return false;
+    const QColor chosen = dialog.selectedColor();
+    color = GlueColorRefToColor(MakeColor(chosen.red(), chosen.green(), chosen.blue()));
+    return true;
+}

@@ -1,0 +1,114 @@
+#include "windows/look.h"
+
+#include "host/windows/palette.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOption>
+
+namespace {
+
+constexpr QColor kControlEdge(0xAE, 0xB5, 0xC0);
+constexpr QColor kDisabledGround(0xF3, 0xF4, 0xF6);
+constexpr qreal kCornerRadius = 3;
+
+void DrawPlate(QPainter& painter, const QRect& rect, const QColor& edge, const QColor& fill, qreal radius)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(edge);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.restore();
+}
+
+/// Fusion, with flat buttons and check boxes in the accent colour.
+class FlatStyle : public QProxyStyle
+{
+public:
+    FlatStyle() : QProxyStyle("Fusion") {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_PanelButtonCommand)
+            DrawButton(*option, *painter);
+        else if (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton)
+            DrawIndicator(*option, *painter, element == PE_IndicatorRadioButton);
+        else
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons || hint == SH_EtchDisabledText || hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+
+private:
+    static void DrawButton(const QStyleOption& option, QPainter& painter)
+    {
+        if (!option.state.testFlag(State_Enabled))
+            return DrawPlate(painter, option.rect, Look::kRule, kDisabledGround, kCornerRadius);
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+        const bool isDefault = button && button->features.testFlag(QStyleOptionButton::DefaultButton);
+        const bool pressed = option.state.testAnyFlags(State_Sunken | State_On);
+        const bool lit = isDefault || option.state.testFlag(State_MouseOver);
+        const QColor fill = pressed ? QColor(0xD3, 0xE1, 0xF3) : lit ? QColor(0xE8, 0xF0, 0xFA) : QColor(Qt::white);
+        const bool marked = lit || option.state.testFlag(State_HasFocus);
+        DrawPlate(painter, option.rect, marked ? Look::kAccent : kControlEdge, fill, kCornerRadius);
+    }
+
+    static void DrawIndicator(const QStyleOption& option, QPainter& painter, bool round)
+    {
+        const bool enabled = option.state.testFlag(State_Enabled);
+        const bool on = option.state.testFlag(State_On);
+        const QColor ink = enabled ? Look::kAccent : Look::kDisabledText;
+        const bool marked = on || (enabled && option.state.testAnyFlags(State_HasFocus | State_MouseOver));
+        const QColor edge = marked ? ink : enabled ? kControlEdge.darker(120) : Look::kRule;
+        const QColor fill = on ? ink : enabled ? QColor(Qt::white) : kDisabledGround;
+        const QRectF box = option.rect;
+        const bool focused = on && option.state.testFlag(State_HasFocus);
+        DrawPlate(painter, option.rect, focused ? Look::kText : edge, fill, round ? box.width() / 2 : 2);
+        if (!on)
+            return;
+
+        const auto at = [&box](qreal x, qreal y) { return box.topLeft() + QPointF(x * box.width(), y * box.height()); };
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::white);
+        if (round)
+            painter.drawEllipse(box.center(), 1.8, 1.8);
+        else
+            painter.drawPolyline(QPolygonF({at(0.25, 0.52), at(0.43, 0.70), at(0.76, 0.31)}));
+        painter.restore();
+    }
+};
+
+} // namespace
+
+void Look::Apply()
+{
+    QApplication::setStyle(new FlatStyle);
+
+    QFont font("Liberation Sans");
+    font.setPixelSize(kFontPixels);
+    QApplication::setFont(font);
+
+    QPalette palette(Qt::white, ToQColor(GetZoritColor(ZoritColor::ButtonFace)));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, kText);
+        palette.setColor(QPalette::Disabled, role, kDisabledText);
+    }
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Base, kDisabledGround);
+    palette.setColor(QPalette::AlternateBase, QColor(0xF4, 0xF7, 0xFB));
+    palette.setColor(QPalette::Highlight, kAccent);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, kAccent);
+    QApplication::setPalette(palette);
+}

@@ -1,0 +1,60 @@
+// How the windows look, and the small things that all of their Qt code needs.
+#pragma once
+
+#include "graphics/surface.h"
+#include "host/base/color.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <string_view>
+
+namespace Look {
+
+constexpr QColor kAccent(0x25, 0x63, 0xB0);
+constexpr QColor kText(0x1F, 0x29, 0x37);
+constexpr QColor kMutedText(0x5B, 0x65, 0x75);
+constexpr QColor kDisabledText(0x9A, 0xA1, 0xAC);
+constexpr QColor kRule(0xCB, 0xD0, 0xD8);
+/// What lies around a page that is previewed.
+constexpr QColor kDesk(0xDD, 0xE1, 0xE7);
+/// The ground of a tab page.
+constexpr QColor kPage(0xFA, 0xFA, 0xFB);
+
+constexpr int kFontPixels = 13;
+constexpr int kCaptionPixels = 11;
+constexpr int kLargePixels = 20;
+
+/// Gives the application its style, font and colours.
+void Apply();
+
+} // namespace Look
+
+inline QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline QColor ToQColor(const GlueColorTag& color)
+{
+    return ToQColor(GlueColorToColorRef(color));
+}
+
+/// Sees the events of an object until the hook's parent is deleted; the callback answers true to swallow one.
+class EventHook : public QObject
+{
+public:
+    using Callback = std::function<bool(QObject& receiver, QEvent& event)>;
+
+    EventHook(QObject& watched, QObject* parent, Callback callback) : QObject(parent), m_Callback(std::move(callback))
+    {
+        watched.installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* receiver, QEvent* event) override { return m_Callback(*receiver, *event); }
+
+    Callback m_Callback;
+};
