@@ -10,13 +10,6 @@
 
 namespace {
 
-bool Ask(QDialog& dialog)
-{
-    const WaitCursorDisabler userIsAsked;
-    InputQueue::LoseMouse(nullptr);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 std::optional<std::string> AskForFile(const FileDialogSpec& spec, QFileDialog::AcceptMode mode)
 {
     if (!WindowSystem::IsRunning())
@@ -29,12 +22,19 @@ std::optional<std::string> AskForFile(const FileDialogSpec& spec, QFileDialog::A
         dialog.setFileMode(QFileDialog::ExistingFile);
     else if (patterns.startsWith("*."))
         dialog.setDefaultSuffix(patterns.section(' ', 0, 0).mid(2));
-    if (!Ask(dialog) || dialog.selectedFiles().isEmpty())
+    if (!RunDialog(dialog) || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst().toStdString();
 }
 
 } // namespace
+
+bool RunDialog(QDialog& dialog)
+{
+    const WaitCursorDisabler userIsAsked;
+    InputQueue::LoseMouse(nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
 
 std::optional<std::string> DoFileOpenDlg(const FileDialogSpec& spec)
 {
@@ -51,7 +51,7 @@ bool ChooseZoritColor(HWND owner, GlueColorTag& color)
     if (!WindowSystem::IsRunning())
         return false;
     QColorDialog dialog(ToQColor(color), DialogParent(owner));
-    if (!Ask(dialog))
+    if (!RunDialog(dialog))
         return false;
     const QColor chosen = dialog.selectedColor();
     color = GlueColorRefToColor(MakeColor(chosen.red(), chosen.green(), chosen.blue()));

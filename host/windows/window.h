@@ -117,3 +117,5 @@ private:
 
 /// The widget for a dialog of the host to open over: the given window, or else the one in front; may be null.
 QWidget* DialogParent(HWND owner = nullptr);
+/// Runs a modal dialog that is no form window; true when it was accepted.
+bool RunDialog(QDialog& dialog);
