@@ -11,6 +11,7 @@
 #include "windows/window.h"
 
 #include <QFocusEvent>
+#include <QScrollArea>
 #include <QTimer>
 
 FormObjTag::FormObjTag(FormMgrTag& form, const ItemDescription& item, Binding binding)
@@ -78,8 +79,13 @@ bool FormObjTag::IsUnbound() const
 
 void FormObjTag::Focus()
 {
-    if (m_Widget && m_Visible && IsEnabled())
-        m_Widget->setFocus(Qt::TabFocusReason);
+    if (!m_Widget || !m_Visible || !IsEnabled())
+        return;
+    m_Widget->setFocus(Qt::TabFocusReason);
+    for (QWidget* outer = Canvas(); outer; outer = outer->parentWidget()) {
+        if (auto* page = qobject_cast<QScrollArea*>(outer))
+            page->ensureWidgetVisible(m_Widget.get());
+    }
 }
 
 void FormObjTag::CollectTabStops(std::vector<QWidget*>& stops) const

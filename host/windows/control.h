@@ -70,6 +70,9 @@ protected:
     W& MakeWidget()
     {
         auto widget = std::make_unique<W>(Canvas());
+        // Or it would inherit whichever cursor a pane has last given the canvas.
+        if (!widget->testAttribute(Qt::WA_SetCursor))
+            widget->setCursor(Qt::ArrowCursor);
         W& made = *widget;
         m_Widget = std::move(widget);
         return made;

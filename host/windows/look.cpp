@@ -23,6 +23,24 @@ void DrawPlate(QPainter& painter, const QRect& rect, const QColor& edge, const Q
     painter.restore();
 }
 
+/// A white sign on a coloured disc.
+QIcon MessageIcon(const QColor& color, QChar sign)
+{
+    constexpr int kSize = 96;
+    QPixmap picture(kSize, kSize);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    DrawPlate(painter, picture.rect(), color, color, kSize / 2.0);
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPixelSize(kSize * 2 / 3);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(picture.rect(), Qt::AlignCenter, sign);
+    painter.end();
+    return picture;
+}
+
 /// Fusion, with flat buttons and check boxes in the accent colour.
 class FlatStyle : public QProxyStyle
 {
@@ -46,6 +64,28 @@ public:
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons || hint == SH_EtchDisabledText || hint == SH_ComboBox_Popup)
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        constexpr int kMessageIconSize = 32;
+        return metric == PM_MessageBoxIconSize ? kMessageIconSize : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (icon) {
+        case SP_MessageBoxInformation:
+            return MessageIcon(Look::kAccent, u'i');
+        case SP_MessageBoxQuestion:
+            return MessageIcon(Look::kAccent, u'?');
+        case SP_MessageBoxWarning:
+            return MessageIcon(QColor(0xD9, 0x8A, 0x0B), u'!');
+        case SP_MessageBoxCritical:
+            return MessageIcon(QColor(0xC5, 0x30, 0x30), u'!');
+        default:
+            return QProxyStyle::standardIcon(icon, option, widget);
+        }
     }
 
 private:
@@ -76,20 +116,26 @@ private:
         if (!on)
             return;
 
-        const auto at = [&box](qreal x, qreal y) { return box.topLeft() + QPointF(x * box.width(), y * box.height()); };
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(Qt::white);
+        constexpr int kDotInset = 4;
         if (round)
-            painter.drawEllipse(box.center(), 1.8, 1.8);
+            DrawPlate(painter, option.rect.adjusted(kDotInset, kDotInset, -kDotInset, -kDotInset), Qt::white, Qt::white,
+                      box.width() / 2 - kDotInset);
         else
-            painter.drawPolyline(QPolygonF({at(0.25, 0.52), at(0.43, 0.70), at(0.76, 0.31)}));
-        painter.restore();
+            Look::DrawCheckMark(painter, box, Qt::white);
     }
 };
 
 } // namespace
+
+void Look::DrawCheckMark(QPainter& painter, const QRectF& box, const QColor& color)
+{
+    const auto at = [&box](qreal x, qreal y) { return box.topLeft() + QPointF(x * box.width(), y * box.height()); };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({at(0.25, 0.52), at(0.43, 0.70), at(0.76, 0.31)}));
+    painter.restore();
+}
 
 void Look::Apply()
 {

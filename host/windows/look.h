@@ -29,6 +29,8 @@ constexpr int kLargePixels = 20;
 
 /// Gives the application its style, font and colours.
 void Apply();
+/// Draws a check mark that fits a square.
+void DrawCheckMark(QPainter& painter, const QRectF& box, const QColor& color);
 
 } // namespace Look
 

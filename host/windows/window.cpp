@@ -5,9 +5,9 @@
 #include "windows/input_queue.h"
 #include "windows/menus.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMenuBar>
 
 #include <algorithm>
 
@@ -19,6 +19,20 @@ std::vector<std::shared_ptr<FormWinTag>> modelessWindows;
 QRect OuterRect(HWND window)
 {
     return window ? window->Dialog().frameGeometry() : ToQRect(GetWorkArea());
+}
+
+/// Buttons other than the default one are passed over: with the focus on one, Enter would press it and not OK.
+void FocusFirstControl(const FormMgrTag& form)
+{
+    std::vector<QWidget*> stops;
+    form.CollectTabStops(stops);
+    const auto first = std::ranges::find_if(stops, [](const QWidget* stop) {
+        const auto* button = qobject_cast<const QAbstractButton*>(stop);
+        const bool passed = button && !button->isCheckable() && !button->property("default").toBool();
+        return stop->isVisibleTo(stop->window()) && stop->isEnabled() && !passed;
+    });
+    if (first != stops.end())
+        (*first)->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace
@@ -169,15 +183,9 @@ void FormWinTag::Show()
         CenterOverParent();
     UpdateTabOrder();
     m_State = State::Showing;
+    FocusFirstControl(*m_Form);
     m_Dialog->show();
     m_Dialog->activateWindow();
-
-    std::vector<QWidget*> stops;
-    m_Form->CollectTabStops(stops);
-    const auto first =
-        std::ranges::find_if(stops, [](QWidget* stop) { return stop->isVisible() && stop->isEnabled(); });
-    if (first != stops.end())
-        (*first)->setFocus(Qt::TabFocusReason);
 
     m_Form->Invalidate();
     for (const FormEvent event : {FormEvent::FirstShow, FormEvent::Shown, FormEvent::SetFirstFocus})

@@ -54,12 +54,13 @@ public:
         const QStyle& style = *option.widget->style();
         style.drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, option.widget);
         const bool checked = check.toInt() == Qt::Checked;
-        if (!checked && !index.flags().testFlag(Qt::ItemIsUserCheckable))
-            return;
         constexpr int kBox = 14;
         cell.rect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {kBox, kBox}, option.rect);
         cell.state.setFlag(QStyle::State_On, checked);
-        style.drawPrimitive(QStyle::PE_IndicatorCheckBox, &cell, painter, option.widget);
+        if (index.flags().testFlag(Qt::ItemIsUserCheckable))
+            style.drawPrimitive(QStyle::PE_IndicatorCheckBox, &cell, painter, option.widget);
+        else if (checked)
+            Look::DrawCheckMark(*painter, cell.rect.adjusted(-2, -2, 2, 2), Look::kAccent);
     }
 
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem&,
@@ -102,6 +103,7 @@ public:
         verticalHeader()->hide();
         verticalHeader()->setDefaultSectionSize(kRowHeight);
         horizontalHeader()->setVisible(table.m_Columns.header);
+        horizontalHeader()->setFixedHeight(kRowHeight + 2);
         horizontalHeader()->setHighlightSections(false);
         horizontalHeader()->setSectionsClickable(false);
         horizontalHeader()->setMinimumSectionSize(kRowHeight);
