@@ -25,6 +25,9 @@ using CustomFieldTable = std::array<CustomFieldPositions, 3>;
 /// The texts of an element's or a transaction's custom fields, by dictionary index.
 using CustomFieldValues = std::vector<Util::TString>;
 
+/// One of them; empty when there is none with this index.
+const Util::TString& CustomFieldValue(const CustomFieldValues& values, int dictIndex);
+
 struct CustomFieldDefinition
 {
     std::int16_t dictIndex = kNoCustomField;

@@ -1,0 +1,92 @@
+#include "host/company/data_file.h"
+
+#include "company/company.h"
+#include "company/data_entry.h"
+#include "company/preference_keys.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uintmax_t kMaxDataFileSize = 1'000'000'000;
+
+QJsonObject Parse(std::string_view json)
+{
+    QJsonParseError error;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), std::ssize(json)), &error);
+    if (error.error != QJsonParseError::NoError) {
+        const std::string_view before = json.substr(0, std::max(error.offset - 1, 0));
+        throw CompanyError(Util::Format("The data file is not valid JSON: %s at line %td.",
+                                        qPrintable(error.errorString()),
+                                        std::count(before.begin(), before.end(), '\n') + 1));
+    }
+    if (!document.isObject())
+        throw CompanyError("The data file must be one JSON object in braces.");
+    return document.object();
+}
+
+void ReadCompany(DataEntry& entry, const std::filesystem::path& folder, CompanyInfo& company)
+{
+    company.name = entry.Require<Util::TString>("name");
+    entry.ReadAddress("address", company.address);
+    entry.Read("phone", company.phone);
+    entry.Read("fax", company.fax);
+    entry.Read("email", company.email);
+    entry.Read("webSite", company.webSite);
+    entry.Read("taxId", company.taxId);
+    company.logo = ReadLogo(entry, folder);
+}
+
+Preferences ReadPreferences(DataEntry& file, const std::filesystem::path& folder)
+{
+    Preferences preferences;
+    if (!file.WithObject("company", [&](DataEntry& entry) { ReadCompany(entry, folder, preferences.company); }))
+        file.Reject("\"company\" is missing");
+    preferences.salesTax = file.Has("taxes");
+    preferences.multiCurrency = CurrentLists().currencies.Count() > 1;
+    file.WithObject("preferences", [&](DataEntry& entry) {
+        for (const Util::TString& key : entry.Keys()) {
+            Util::TString value;
+            entry.Read(key, value);
+            ApplyPreference(preferences, key, value);
+        }
+    });
+    return preferences;
+}
+
+} // namespace
+
+void LoadDataFile(const GlueFSSpecTag& file)
+{
+    const std::optional<std::string> json = ReadWholeFile(file, kMaxDataFileSize);
+    if (!json)
+        throw CompanyError("The data file " + file.string() + " cannot be read.");
+    LoadCompanyData(*json, file.parent_path());
+}
+
+void LoadCompanyData(std::string_view json, const std::filesystem::path& folder)
+{
+    const CompanyError notWritten("The company file could not be written.");
+    Company& company = Company::Require();
+    DataEntry file(Parse(json), "the data file");
+    DatabaseTransaction transaction;
+    if (!transaction.IsOpen())
+        throw notWritten;
+
+    ReadLists(file);
+    const Preferences preferences = ReadPreferences(file, folder);
+    StorePreferences(company.database, company.preferences.Values(), preferences);
+    company.preferences = PrefsTag(preferences);
+    ReadTransactions(file);
+    file.Finish();
+
+    // Only now, since transactions add their classes, messages and shipping methods.
+    for (const AnyList* list : company.lists.All())
+        list->Store(company.database);
+    if (!transaction.Commit())
+        throw notWritten;
+}

@@ -1,0 +1,105 @@
+#include "company/data_entry.h"
+
+#include "host/company/company_file.h"
+#include "host/company/external_files.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <sstream>
+
+namespace {
+
+constexpr const char* kDrawnLogoName = "Logo.png";
+/// A drawing is this many units wide and high, and prints one inch wide.
+constexpr double kDrawingUnits = 100;
+constexpr int kDrawingPixels = 400;
+constexpr double kMetersPerInch = 0.0254;
+
+/// Reads "M x y", "L x y", "Q x y x y", "C x y x y x y" and "Z", one after the other.
+QPainterPath ReadPath(DataEntry& shape)
+{
+    std::istringstream words(shape.Require<Util::TString>("path"));
+    const auto points = [&](std::size_t count) {
+        std::vector<QPointF> read(count);
+        for (QPointF& point : read) {
+            if (!(words >> point.rx() >> point.ry()))
+                shape.Reject("the \"path\" lacks a number");
+        }
+        return read;
+    };
+
+    QPainterPath path;
+    for (char command = 0; words >> command;) {
+        if (command == 'M') {
+            path.moveTo(points(1)[0]);
+        } else if (command == 'L') {
+            path.lineTo(points(1)[0]);
+        } else if (command == 'Q') {
+            const auto curve = points(2);
+            path.quadTo(curve[0], curve[1]);
+        } else if (command == 'C') {
+            const auto curve = points(3);
+            path.cubicTo(curve[0], curve[1], curve[2]);
+        } else if (command == 'Z') {
+            path.closeSubpath();
+        } else {
+            shape.Reject("the \"path\" can only have the commands M, L, Q, C and Z");
+        }
+    }
+    return path;
+}
+
+void DrawShape(DataEntry& shape, QPainter& painter)
+{
+    const QColor color(shape.Require<Util::TString>("color").c_str());
+    if (!color.isValid())
+        shape.Reject("\"color\" must be a color such as \"#2f5d46\"");
+    if (BalType width; shape.Read("stroke", width))
+        painter.strokePath(ReadPath(shape), QPen(color, Bal2Double(width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    else
+        painter.fillPath(ReadPath(shape), color);
+}
+
+QImage Draw(DataEntry& logo)
+{
+    QImage image(kDrawingPixels, kDrawingPixels, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(qRound(kDrawingPixels / kMetersPerInch));
+    image.setDotsPerMeterY(image.dotsPerMeterX());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(kDrawingPixels / kDrawingUnits, kDrawingPixels / kDrawingUnits);
+    logo.ForEach("shapes", "shape", [&](DataEntry& shape) { DrawShape(shape, painter); });
+    painter.end();
+    return image;
+}
+
+} // namespace
+
+Util::TString ReadLogo(DataEntry& company, const std::filesystem::path& folder)
+{
+    const QJsonValue* logo = company.Take("logo");
+    if (!logo)
+        return {};
+
+    const Util::TString pictures = CExternalFiles::MakeDirectory();
+    Util::TString name = kDrawnLogoName;
+    bool written = false;
+    if (logo->isString()) {
+        const std::filesystem::path file = folder / logo->toString().toStdString();
+        if (!GFileExists(file) || !QImageReader(file.c_str()).canRead())
+            company.Reject("the logo " + Quoted(logo->toString().toStdString()) + " is missing or is no picture");
+        name = file.filename();
+        written = !pictures.empty() && Util::VTCopyFile(file, pictures + name);
+    } else {
+        company.WithObject("logo", [&](DataEntry& drawing) {
+            written = !pictures.empty() && Draw(drawing).save((pictures + name).c_str());
+        });
+    }
+    if (!written)
+        throw CompanyError("The logo could not be written.");
+    return name;
+}

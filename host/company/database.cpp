@@ -1,0 +1,193 @@
+#include "company/database.h"
+
+#include "host/company/company_file.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kBusyMilliseconds = 15000;
+/// Ends each text of a list; no text that a user can enter holds it.
+constexpr char kRecordSeparator = '\x1e';
+
+} // namespace
+
+void Database::Closer::operator()(sqlite3* connection) const
+{
+    sqlite3_close(connection);
+}
+
+void Database::Closer::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+Database::Database(const std::filesystem::path& file, Mode mode)
+{
+    sqlite3* connection = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    const int status = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+    m_Connection.reset(connection);
+    if (status != SQLITE_OK)
+        Fail();
+    sqlite3_busy_timeout(connection, kBusyMilliseconds);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+}
+
+void Database::Execute(const std::string& sql)
+{
+    if (sqlite3_exec(m_Connection.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        Fail();
+}
+
+bool Database::IsDatabase()
+{
+    return sqlite3_exec(m_Connection.get(), "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_NOTADB;
+}
+
+RecNum Database::LastRowNumber() const
+{
+    return static_cast<RecNum>(sqlite3_last_insert_rowid(m_Connection.get()));
+}
+
+bool Database::InTransaction() const
+{
+    return sqlite3_get_autocommit(m_Connection.get()) == 0;
+}
+
+void Database::Fail() const
+{
+    throw CompanyError(Util::Format("The company file cannot be used: %s.", sqlite3_errmsg(m_Connection.get())));
+}
+
+Statement::Statement(Database& database, const std::string& sql)
+    : m_Database(database), m_Home(database.m_Idle[sql]), m_Compiled(std::move(m_Home))
+{
+    if (m_Compiled)
+        return;
+    sqlite3_stmt* compiled = nullptr;
+    Check(sqlite3_prepare_v3(database.m_Connection.get(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &compiled,
+                             nullptr));
+    m_Compiled.reset(compiled);
+}
+
+Statement::~Statement()
+{
+    if (!m_Compiled)
+        return;
+    sqlite3_reset(m_Compiled.get());
+    sqlite3_clear_bindings(m_Compiled.get());
+    m_Home = std::move(m_Compiled);
+}
+
+void Statement::Check(int status) const
+{
+    if (status != SQLITE_OK)
+        m_Database.Fail();
+}
+
+void Statement::BindInteger(std::int64_t value)
+{
+    Check(sqlite3_bind_int64(m_Compiled.get(), ++m_Parameter, value));
+}
+
+void Statement::BindUnlessZero(std::int64_t value)
+{
+    if (value == 0)
+        ++m_Parameter;
+    else
+        BindInteger(value);
+}
+
+void Statement::Bind(std::string_view text)
+{
+    ++m_Parameter;
+    if (!text.empty())
+        Check(sqlite3_bind_text64(m_Compiled.get(), m_Parameter, text.data(), text.size(), SQLITE_TRANSIENT,
+                                  SQLITE_UTF8));
+}
+
+void Statement::Bind(ByteView bytes)
+{
+    Check(sqlite3_bind_blob64(m_Compiled.get(), ++m_Parameter, bytes.data(), bytes.size(), SQLITE_TRANSIENT));
+}
+
+void Statement::Bind(const BalType& value)
+{
+    if (value.IsUnset()) {
+        ++m_Parameter;
+        return;
+    }
+    const Util::TString text = value.ToString() + (value.IsPercent() ? "%" : "");
+    if (!BalType::Parse(text))
+        throw std::overflow_error("An amount is too large for the company file.");
+    Bind(text);
+}
+
+void Statement::BindTexts(std::span<const Util::TString> texts)
+{
+    while (!texts.empty() && texts.back().empty())
+        texts = texts.first(texts.size() - 1);
+    Util::TString joined;
+    for (Util::TString text : texts) {
+        StripChars(text, kRecordSeparator);
+        joined += text + kRecordSeparator;
+    }
+    Bind(joined);
+}
+
+bool Statement::Step()
+{
+    m_Column = 0;
+    const int status = sqlite3_step(m_Compiled.get());
+    if (status != SQLITE_ROW && status != SQLITE_DONE)
+        m_Database.Fail();
+    return status == SQLITE_ROW;
+}
+
+std::int64_t Statement::ReadInteger()
+{
+    return sqlite3_column_int64(m_Compiled.get(), m_Column++);
+}
+
+std::string_view Statement::ReadText()
+{
+    const int column = m_Column++;
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_Compiled.get(), column));
+    if (!bytes)
+        return {};
+    return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(m_Compiled.get(), column))};
+}
+
+void Statement::Read(Bytes& bytes)
+{
+    const ByteView stored = std::as_bytes(std::span(ReadText()));
+    bytes.assign(stored.begin(), stored.end());
+}
+
+void Statement::Read(BalType& value)
+{
+    const std::string_view text = ReadText();
+    if (text.empty())
+        return;
+    const std::optional<BalType> stored = BalType::Parse(text);
+    if (!stored)
+        throw CompanyError("The company file is damaged: it holds an amount that is no number.");
+    value = value.IsQuantity() ? stored->AsQuantity() : *stored;
+}
+
+void Statement::Read(std::vector<Util::TString>& texts)
+{
+    texts.clear();
+    std::string_view rest = ReadText();
+    for (std::size_t end = 0; (end = rest.find(kRecordSeparator)) != std::string_view::npos;
+         rest.remove_prefix(end + 1))
+        texts.emplace_back(rest.substr(0, end));
+}
+
+void Statement::Read(Address& address)
+{
+    auto lines = Get<std::vector<Util::TString>>();
+    lines.resize(address.size());
+    std::move(lines.begin(), lines.end(), address.begin());
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "host/base/date.h"
+#include "host/base/decimal.h"
+#include "host/base/memory.h"
+#include "host/company/list_element.h"
+
+#include <concepts>
+#include <filesystem>
+#include <memory>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class Statement;
+
+/// A connection to an SQLite file. Whatever fails throws CompanyError.
+class Database
+{
+public:
+    enum class Mode { Open, Create };
+
+    Database(const std::filesystem::path& file, Mode mode);
+
+    /// Runs SQL that has no parameters.
+    void Execute(const std::string& sql);
+
+    /// One run of a statement with its first parameters bound. Each text is compiled only once.
+    template <typename... Values>
+    Statement Query(const std::string& sql, const Values&... values);
+
+    /// Runs a statement that gives no rows.
+    template <typename... Values>
+    void Run(const std::string& sql, const Values&... values);
+
+    /// The first value that a query gives, or T().
+    template <typename T, typename... Values>
+    T Value(const std::string& sql, const Values&... values);
+
+    /// False for a file that SQLite did not write.
+    bool IsDatabase();
+    /// The number of the row that was inserted last.
+    RecNum LastRowNumber() const;
+    /// False also when SQLite has had to undo a transaction by itself, as on a full disk.
+    bool InTransaction() const;
+
+private:
+    friend class Statement;
+
+    struct Closer
+    {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Compiled = std::unique_ptr<sqlite3_stmt, Closer>;
+
+    [[noreturn]] void Fail() const;
+
+    std::unique_ptr<sqlite3, Closer> m_Connection;
+    /// Null while a statement is running.
+    std::unordered_map<std::string, Compiled> m_Idle;
+};
+
+template <typename T>
+concept Integer = std::integral<T> || std::is_enum_v<T>;
+
+/// A range of texts, stored as one.
+template <typename T>
+concept TextList = std::same_as<typename T::value_type, Util::TString>;
+
+/// A running statement. Parameters are bound, and columns read, one after the other. What is empty, unset or no
+/// element is stored as NULL, and reading NULL leaves a value as it is.
+class Statement
+{
+public:
+    Statement(Database& database, const std::string& sql);
+    Statement(Statement&&) = default;
+    ~Statement();
+
+    void Bind(Integer auto value) { BindInteger(static_cast<std::int64_t>(value)); }
+    void Bind(std::string_view text);
+    void Bind(ByteView bytes);
+    void Bind(const BalType& value);
+    void Bind(DateType32 date) { BindUnlessZero(date.Serial()); }
+    void Bind(const CAbstractEdListElement& element) { BindUnlessZero(element.GetRecNum()); }
+    void Bind(const TextList auto& texts) { BindTexts(texts); }
+
+    /// Moves to the next row; false when there is none.
+    bool Step();
+
+    template <Integer T>
+    void Read(T& value)
+    {
+        value = static_cast<T>(ReadInteger());
+    }
+    void Read(Util::TString& text) { text = ReadText(); }
+    void Read(Bytes& bytes);
+    /// A quantity stays one.
+    void Read(BalType& value);
+    void Read(DateType32& date) { date = DateType32::FromSerial(Get<std::int32_t>()); }
+    void Read(CAbstractEdListElement& element) { element.SetRecNum(Get<RecNum>()); }
+    void Read(std::vector<Util::TString>& texts);
+    void Read(Address& address);
+
+    /// The next column.
+    template <typename T>
+    T Get()
+    {
+        T value{};
+        Read(value);
+        return value;
+    }
+
+private:
+    void Check(int status) const;
+    void BindInteger(std::int64_t value);
+    void BindUnlessZero(std::int64_t value);
+    void BindTexts(std::span<const Util::TString> texts);
+    std::int64_t ReadInteger();
+    std::string_view ReadText();
+
+    Database& m_Database;
+    Database::Compiled& m_Home;
+    Database::Compiled m_Compiled;
+    int m_Parameter = 0;
+    int m_Column = 0;
+};
+
+template <typename... Values>
+Statement Database::Query(const std::string& sql, const Values&... values)
+{
+    Statement statement(*this, sql);
+    (statement.Bind(values), ...);
+    return statement;
+}
+
+template <typename... Values>
+void Database::Run(const std::string& sql, const Values&... values)
+{
+    Query(sql, values...).Step();
+}
+
+template <typename T, typename... Values>
+T Database::Value(const std::string& sql, const Values&... values)
+{
+    Statement statement = Query(sql, values...);
+    return statement.Step() ? statement.Get<T>() : T();
+}

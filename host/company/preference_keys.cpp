@@ -1,0 +1,195 @@
+#include "company/preference_keys.h"
+
+#include "company/value_texts.h"
+#include "host/company/company_file.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+struct TemplateKey
+{
+    std::string_view key;
+    CustomFormType kind;
+};
+
+/// By TemplateUse.
+constexpr std::array<TemplateKey, static_cast<std::size_t>(TemplateUse::Count)> kTemplateKeys{{
+    {"invoiceTemplate", CustomFormType::Invoice},
+    {"creditMemoTemplate", CustomFormType::CreditMemo},
+    {"cashSaleTemplate", CustomFormType::CashSale},
+    {"purchaseOrderTemplate", CustomFormType::PurchaseOrder},
+    {"statementTemplate", CustomFormType::Statement},
+    {"estimateTemplate", CustomFormType::Estimate},
+    {"salesOrderTemplate", CustomFormType::SalesOrder},
+    {"buildTemplate", CustomFormType::BuildAssembly},
+    {"paymentTemplate", CustomFormType::PaymentReceipt},
+    {"billPaymentTemplate", CustomFormType::BillPayment},
+    {"packingSlipTemplate", CustomFormType::Invoice},
+    {"orderPackingSlipTemplate", CustomFormType::SalesOrder},
+    {"pickListTemplate", CustomFormType::SalesOrder},
+    {"orderInvoiceTemplate", CustomFormType::Invoice},
+    {"ordersInvoiceTemplate", CustomFormType::Invoice},
+}};
+
+void ForEachPreference(auto& values, auto&& visit)
+{
+    visit("company.name", values.company.name);
+    visit("company.address1", values.company.address[0]);
+    visit("company.address2", values.company.address[1]);
+    visit("company.address3", values.company.address[2]);
+    visit("company.address4", values.company.address[3]);
+    visit("company.phone", values.company.phone);
+    visit("company.fax", values.company.fax);
+    visit("company.email", values.company.email);
+    visit("company.webSite", values.company.webSite);
+    visit("company.taxId", values.company.taxId);
+    visit("company.logo", values.company.logo);
+    visit("salesTax", values.salesTax);
+    visit("extendedTax", values.extendedTax);
+    visit("classes", values.classes);
+    visit("multiCurrency", values.multiCurrency);
+    visit("unitsOfMeasure", values.unitsOfMeasure);
+    visit("sites", values.sites);
+    visit("bins", values.bins);
+    visit("serialNumbers", values.serialNumbers);
+    visit("lotNumbers", values.lotNumbers);
+    visit("serialNumbersOnSales", values.serialNumbersOnSales);
+    visit("serialNumbersOnBuilds", values.serialNumbersOnBuilds);
+    visit("barcodes", values.barcodes);
+    visit("advancedInventory", values.advancedInventory);
+    visit("enhancedPricing", values.enhancedPricing);
+    visit("enhancedReceiving", values.enhancedReceiving);
+    visit("receiveWorkflow", values.receiveWorkflow);
+    visit("pickWorkflow", values.pickWorkflow);
+    visit("buildsReduceAvailable", values.buildsReduceAvailable);
+    visit("vendorColumn", values.vendorColumn);
+    visit("salesOrders", values.salesOrders);
+    visit("linkedPurchaseOrders", values.linkedPurchaseOrders);
+    visit("prepayments", values.prepayments);
+    visit("hideZeroOrderLines", values.hideZeroOrderLines);
+    visit("progressBilling", values.progressBilling);
+    visit("hideZeroProgressLines", values.hideZeroProgressLines);
+    visit("merchantService", values.merchantService);
+    visit("paymentLinkOnInvoices", values.paymentLinkOnInvoices);
+    visit("paymentLinkOnPrinted", values.paymentLinkOnPrinted);
+    visit("paymentLinkOnEmailed", values.paymentLinkOnEmailed);
+    visit("uploadWithoutAsking", values.uploadWithoutAsking);
+    visit("uploadBehavior", values.uploadBehavior);
+    visit("invoiceType", values.invoiceType);
+    visit("statementType", values.statementType);
+    visit("ageFromTransactionDate", values.ageFromTransactionDate);
+    visit("lastStatementDate", values.lastStatementDate);
+    visit("layoutShowGrid", values.layoutShowGrid);
+    visit("layoutSnapToGrid", values.layoutSnapToGrid);
+    visit("layoutGridSpacing", values.layoutGridSpacing);
+    visit("nonprofitTemplatesAdded", values.nonprofitTemplatesAdded);
+    visit("professionalTemplatesAdded", values.professionalTemplatesAdded);
+    visit("retailTemplatesAdded", values.retailTemplatesAdded);
+    visit("wholesaleTemplatesAdded", values.wholesaleTemplatesAdded);
+    for (std::size_t use = 0; use < kTemplateKeys.size(); ++use)
+        visit(kTemplateKeys[use].key, values.templates[use]);
+}
+
+/// The preferences as they are stored, by key; a template is its element's number.
+std::map<std::string_view, Util::TString> TextsOf(const Preferences& values)
+{
+    std::map<std::string_view, Util::TString> texts;
+    ForEachPreference(values, [&](std::string_view key, const auto& value) { texts[key] = ToText(value); });
+    return texts;
+}
+
+/// The key as it is spelled here; people may write it in any case, and with hyphens.
+Util::TString KnownKey(std::string_view key)
+{
+    Util::TString plain(key);
+    StripChars(plain, '-');
+    for (const Util::TString& known : ListPreferenceKeys()) {
+        if (Util::CompareStrings(known, plain) == 0)
+            return known;
+    }
+    throw CompanyError("There is no preference " + Quoted(key) + ".");
+}
+
+std::optional<std::size_t> TemplateUseOf(std::string_view key)
+{
+    const auto found = std::find_if(kTemplateKeys.begin(), kTemplateKeys.end(),
+                                    [&](const TemplateKey& use) { return use.key == key; });
+    return found == kTemplateKeys.end() ? std::nullopt : std::optional<std::size_t>(found - kTemplateKeys.begin());
+}
+
+[[noreturn]] void RejectValue(std::string_view key, std::string_view expected, std::string_view value)
+{
+    throw CompanyError(
+        Util::Substitute("The preference %s must be %s, not %s.", {Quoted(key), expected, Quoted(value)}));
+}
+
+} // namespace
+
+Preferences LoadPreferences(Database& database)
+{
+    std::map<Util::TString, Util::TString, std::less<>> texts;
+    for (Statement rows = database.Query("SELECT key, value FROM preferences"); rows.Step();) {
+        const auto key = rows.Get<Util::TString>();
+        rows.Read(texts[key]);
+    }
+
+    Preferences preferences;
+    ForEachPreference(preferences, [&](std::string_view key, auto& value) {
+        const auto text = texts.find(key);
+        if (auto stored = value; text != texts.end() && FromText(text->second, stored))
+            value = stored;
+    });
+    return preferences;
+}
+
+void StorePreferences(Database& database, const Preferences& before, const Preferences& after)
+{
+    const auto stored = TextsOf(before);
+    for (const auto& [key, text] : TextsOf(after)) {
+        if (text != stored.at(key))
+            database.Run("REPLACE INTO preferences VALUES (?, ?)", key, text);
+    }
+}
+
+void ApplyPreference(Preferences& preferences, std::string_view key, std::string_view value)
+{
+    const Util::TString known = KnownKey(key);
+    if (const std::optional<std::size_t> use = TemplateUseOf(known)) {
+        const CCustomStyle style = CCustomStyle::Named(value);
+        if (style.GetStyleView() != kTemplateKeys[*use].kind)
+            RejectValue(key, "the name of a template of that kind", value);
+        preferences.templates[*use] = style.GetRecNum();
+        return;
+    }
+    ForEachPreference(preferences, [&](std::string_view name, auto& member) {
+        if (name == known && !FromText(value, member))
+            RejectValue(key, Expected(member), value);
+    });
+}
+
+std::vector<Util::TString> ListPreferenceKeys()
+{
+    std::vector<Util::TString> keys;
+    ForEachPreference(PrefGetPrefHandle()->Values(),
+                      [&](std::string_view key, const auto&) { keys.emplace_back(key); });
+    return keys;
+}
+
+Util::TString GetPreference(std::string_view key)
+{
+    const Util::TString known = KnownKey(key);
+    if (const std::optional<std::size_t> use = TemplateUseOf(known))
+        return PrefGetPrefHandle()->GetStyle(static_cast<TemplateUse>(*use)).GetName();
+    return TextsOf(PrefGetPrefHandle()->Values()).at(known);
+}
+
+void SetPreference(std::string_view key, std::string_view value)
+{
+    // Tried on a copy first, so that a wrong key or value is told from a write that fails.
+    Preferences trial;
+    ApplyPreference(trial, key, value);
+    if (!ChangePreferences([&](Preferences& preferences) { ApplyPreference(preferences, key, value); }))
+        throw CompanyError("The preference " + Quoted(key) + " could not be stored.");
+}
