@@ -1,17 +1,15 @@
 #include "core/form_style.h"
 
 #include "customize/controls.h"
-#include "host/base/resources.h"
+#include "customize/pictures.h"
 #include "host/windows/form_manager.h"
 
 namespace {
 
 Util::TString FileSizeText(std::uintmax_t bytes)
 {
-    constexpr int kPictureTextList = 14304;
-    constexpr int kFileSizeText = 9;
     const BalType kilobytes = Double2Bal(static_cast<double>(bytes) / 1024, 1);
-    return Util::Substitute(HostString(kPictureTextList, kFileSizeText), {FormatDecimal(kilobytes, 0, 1)});
+    return LoadPictureText(PictureText::FileSize, {FormatDecimal(kilobytes, 0, 1)});
 }
 
 } // namespace

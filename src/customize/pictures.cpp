@@ -14,26 +14,11 @@
 
 namespace {
 
-enum class PictureText {
-    DialogTitle = 7,
-    NotCopied = 11,
-    CopyFailed = 12,
-    ConfirmCopy = 13,
-    ReplaceTitle = 14,
-    AskToReplace = 15
-};
-
-Util::TString LoadText(PictureText text, std::initializer_list<std::string_view> values = {})
-{
-    constexpr int kPictureTexts = 14304;
-    return Util::Substitute(HostString(kPictureTexts, static_cast<int>(text)), values);
-}
-
 bool CopyPicture(const std::filesystem::path& chosen, const std::filesystem::path& target, const Util::TString& folder)
 {
     if (!CExternalFiles::MakeDirectory(ExternalDirectory::Pictures).empty() && Util::VTCopyFile(chosen, target))
         return true;
-    VTWarnMsgO(LoadText(PictureText::CopyFailed, {target.filename().string(), folder}));
+    VTWarnMsgO(LoadPictureText(PictureText::CopyFailed, {target.filename().string(), folder}));
     return false;
 }
 
@@ -47,27 +32,40 @@ bool BringIntoFolder(const std::filesystem::path& chosen, const Util::TString& f
         return true;
 
     if (GFileExists(*target)) {
-        const Answer replace =
-            YesNoCancelMsgO(LoadText(PictureText::ReplaceTitle), LoadText(PictureText::AskToReplace, {folder}));
+        const Answer replace = YesNoCancelMsgO(LoadPictureText(PictureText::ReplaceTitle),
+                                               LoadPictureText(PictureText::AskToReplace, {folder}));
         return replace == Answer::Yes ? CopyPicture(chosen, *target, folder) : replace == Answer::No;
     }
 
     constexpr int kTitles = 2000;
     constexpr int kApplicationTitle = 1;
-    if (VTConfirmMsgO(HostString(kTitles, kApplicationTitle), LoadText(PictureText::ConfirmCopy, {folder})))
+    if (VTConfirmMsgO(HostString(kTitles, kApplicationTitle), LoadPictureText(PictureText::ConfirmCopy, {folder})))
         return CopyPicture(chosen, *target, folder);
-    VTWarnMsgO(LoadText(PictureText::NotCopied, {folder}));
+    VTWarnMsgO(LoadPictureText(PictureText::NotCopied, {folder}));
     return false;
 }
 
 } // namespace
 
+Util::TString LoadPictureText(PictureText text, std::initializer_list<std::string_view> values)
+{
+    constexpr int kPictureTexts = 14304;
+    return Util::Substitute(HostString(kPictureTexts, static_cast<int>(text)), values);
+}
+
+SIZE ShrunkToFit(SIZE size, SIZE room)
+{
+    if (size.cx <= room.cx && size.cy <= room.cy)
+        return size;
+    const auto scaled = [](std::int64_t length, int to, int from) { return std::max<int>(1, length * to / from); };
+    if (std::int64_t{size.cx} * room.cy >= std::int64_t{size.cy} * room.cx)
+        return {room.cx, scaled(size.cy, room.cx, size.cx)};
+    return {scaled(size.cx, room.cy, size.cy), room.cy};
+}
+
 void DrawPictureFitted(HDC dc, const Image& picture, const RECT& area)
 {
-    const double scale =
-        std::min({1.0, double(area.Width()) / picture.Width(), double(area.Height()) / picture.Height()});
-    const int width = std::max(1, static_cast<int>(picture.Width() * scale));
-    const int height = std::max(1, static_cast<int>(picture.Height() * scale));
+    const auto [width, height] = ShrunkToFit({picture.Width(), picture.Height()}, {area.Width(), area.Height()});
     picture.Draw(dc, RECT{0, 0, width, height}.Moved(area.left + (area.Width() - width) / 2,
                                                      area.top + (area.Height() - height) / 2));
 }
@@ -76,7 +74,7 @@ bool CFormStyle::DoImageSelection(Util::TString& name, HWND owner)
 {
     const Util::TString folder = CExternalFiles::GetDirectory(ExternalDirectory::Pictures);
     const auto chosen = DoFileOpenDlg({.owner = owner,
-                                       .title = LoadText(PictureText::DialogTitle),
+                                       .title = LoadPictureText(PictureText::DialogTitle),
                                        .filterName = "All Image Files",
                                        .patterns = kImageFilePatterns,
                                        .startPath = FileInFolder(folder, name).value_or(folder)});

@@ -56,8 +56,8 @@ MouseMoveHook SetMouseMoveProc(MouseMoveHook hook);
 
 enum class CursorShape {
     Arrow = 0,
-    SplitRows = 1102,
-    SplitColumns = 1103,
+    SplitColumns = 1102,
+    SplitRows = 1103,
     Move = 1108,
     SizeVertical = 1109,
     SizeHorizontal = 1110,

@@ -1,0 +1,256 @@
+// The designer's buttons and menu items.
+#include "designer/form_editor.h"
+
+#include "core/form_style.h"
+#include "designer/field_ctrl.h"
+#include "designer/grid_dialog.h"
+#include "designer/margin_dialogs.h"
+#include "host/windows/form_manager.h"
+#include "host/windows/form_window.h"
+
+namespace {
+
+constexpr int kCopyFormatPicture = 2065;
+constexpr int kEndFormatPicture = 2066;
+
+/// The layer that many steps further to the front; any other than the user's three stays.
+CF_LAYER ShiftedLayer(CF_LAYER layer, int steps)
+{
+    constexpr std::array kLayers{Layer::kBack, Layer::kMiddle, Layer::kFront};
+    constexpr int kCount = kLayers.size();
+    const int place = static_cast<int>(std::find(kLayers.begin(), kLayers.end(), layer) - kLayers.begin());
+    return place == kCount ? layer : kLayers[std::clamp(place + steps, 0, kCount - 1)];
+}
+
+/// The control's rectangle with those of the model's sides that are asked for and that it lets be changed.
+RECT SizedLike(const BaseCtrl& ctrl, const RECT& model, unsigned sides)
+{
+    RECT rect = ctrl.Rect();
+    for (const Axis& axis : {kHorizontal, kVertical}) {
+        const unsigned side = axis.IsHorizontal() ? TrackMode::kWidth : TrackMode::kHeight;
+        if ((sides & ctrl.GetTrackMode() & side) != 0 && axis.Length(rect) != axis.Length(model))
+            rect.*axis.end = rect.*axis.start + std::max(axis.Length(model), ctrl.GetMinSize().*axis.coordinate);
+    }
+    return rect;
+}
+
+} // namespace
+
+std::span<const CFormEditor::Command> CFormEditor::Commands()
+{
+    namespace Button = EditorControl;
+    namespace Item = EditorCommand;
+    using Editor = CFormEditor;
+    using Type = BaseCtrl::FldType;
+    static constexpr Command kCommands[] = {
+        {Button::kUndo, Item::kUndo, &Editor::CanUndo, [](Editor& e) { e.DoUndo(); }},
+        {Button::kRedo, Item::kRedo, &Editor::CanRedo, [](Editor& e) { e.DoRedo(); }},
+        {kNoControl, FormCommand::kUndo, &Editor::CanUndo, [](Editor& e) { e.DoUndo(); }},
+        {kNoControl, FormCommand::kRedo, &Editor::CanRedo, [](Editor& e) { e.DoRedo(); }},
+        {kNoControl, Item::kAddText, nullptr, [](Editor& e) { e.DoAdd(Type::Text); }},
+        {kNoControl, Item::kAddDataField, nullptr, [](Editor& e) { e.DoAdd(Type::Data); }},
+        {kNoControl, Item::kAddImage, nullptr, [](Editor& e) { e.DoAdd(Type::Image); }},
+        {Button::kCopy, Item::kCopy, &Editor::CanDuplicate, [](Editor& e) { e.DoDuplicate(); }},
+        {Button::kRemove, Item::kRemove, &Editor::CanRemove, [](Editor& e) { e.DoRemove(); }},
+        {kNoControl, Item::kBringForward, &Editor::CanMoveForward, [](Editor& e) { e.DoChangeLayer(+1); }},
+        {kNoControl, Item::kSendBackward, &Editor::CanMoveBackward, [](Editor& e) { e.DoChangeLayer(-1); }},
+        {Button::kProperties, Item::kProperties, &Editor::CanChangeProperties,
+         [](Editor& e) { e.DoChangeProperties(); }},
+        {Button::kSameHeight, Item::kNone, &Editor::CanSize, [](Editor& e) { e.DoSize(TrackMode::kHeight); }},
+        {Button::kSameWidth, Item::kNone, &Editor::CanSize, [](Editor& e) { e.DoSize(TrackMode::kWidth); }},
+        {Button::kSameSize, Item::kNone, &Editor::CanSize, [](Editor& e) { e.DoSize(TrackMode::kFree); }},
+        {Button::kCenter, Item::kNone, &Editor::CanCenter, [](Editor& e) { e.DoCenter(); }},
+        {Button::kCopyFormat, Item::kNone, &Editor::CanCopyStyle, [](Editor& e) { e.DoCreateStyle(); }},
+        {Button::kZoomIn, Item::kNone, nullptr, [](Editor& e) { e.ZoomBy(+1); }},
+        {Button::kZoomOut, Item::kNone, nullptr, [](Editor& e) { e.ZoomBy(-1); }},
+        {Button::kMargins, Item::kNone, nullptr, [](Editor& e) { e.DoMargins(); }},
+        {Button::kGrid, Item::kNone, nullptr, [](Editor& e) { e.DoGrid(); }},
+        {Button::kShowEnvelope, Item::kNone, nullptr, [](Editor& e) { e.OnShowEnvelope(); }},
+    };
+    return kCommands;
+}
+
+bool CFormEditor::Execute(short Command::*number, short value)
+{
+    for (const Command& command : Commands()) {
+        if (command.*number != value)
+            continue;
+        if (IsEnabled(command)) {
+            command.run(*this);
+            Refresh();
+        }
+        return true;
+    }
+    return false;
+}
+
+ClickResult CFormEditor::OnObjClick(short id)
+{
+    if (id == FormButton::kCancel)
+        return OkToCancel() ? ClickResult::Default : ClickResult::Refuse;
+    if (id != kNoControl)
+        Execute(&Command::button, id);
+    return ClickResult::Default;
+}
+
+bool CFormEditor::OnDoMenuCommand(short command)
+{
+    return command != EditorCommand::kNone && Execute(&Command::menuItem, command);
+}
+
+void CFormEditor::OnSetMenuState(const MenuState& state) const
+{
+    for (const Command& command : Commands()) {
+        if (command.menuItem != EditorCommand::kNone)
+            state.menu.ChangeEnabledStatus(command.menuItem, IsEnabled(command));
+    }
+    state.menu.ChangeEnabledStatus(EditorMenu::kOrder, CanMoveForward() || CanMoveBackward());
+}
+
+void CFormEditor::UpdateToolbar()
+{
+    for (const Command& command : Commands()) {
+        if (command.can)
+            FormWinEnableObj(m_Window, command.button, IsEnabled(command));
+    }
+}
+
+void CFormEditor::Refresh()
+{
+    UpdateToolbar();
+    UpdateStatus(AnchorRect(), true);
+    UpdateRuler(AnchorRect(), false);
+}
+
+void CFormEditor::ScrollToSelection()
+{
+    if (m_Anchor)
+        ScrollToView(m_SelBound);
+}
+
+bool CFormEditor::AllSelected(bool (BaseCtrl::*can)() const) const
+{
+    return !m_Selection.empty() &&
+           std::all_of(m_Selection.begin(), m_Selection.end(), [&](const BaseCtrl* ctrl) { return (ctrl->*can)(); });
+}
+
+bool CFormEditor::CanCopyStyle() const
+{
+    return IsCopyStyleAvailable() || (GetNumSelected() == 1 && AllSelected(&BaseCtrl::CanCopyStyle));
+}
+
+void CFormEditor::DoRemove()
+{
+    SetupUndo(UA_REMOVE);
+    const CtrlList removed = m_Selection;
+    ClearSelection();
+    for (BaseCtrl* ctrl : removed) {
+        m_Layout.RemoveCtrl(*ctrl);
+        NotifyChange(*ctrl, *ctrl);
+    }
+    SetupRedo(UA_REMOVE, &removed);
+}
+
+void CFormEditor::DoCenter()
+{
+    MoveSelection({m_PlayArea.left + (m_PlayArea.Width() - m_SelBound.Width()) / 2 - m_SelBound.left, 0});
+    ScrollToSelection();
+}
+
+void CFormEditor::DoSize(unsigned sides)
+{
+    const RECT model = m_Anchor->Rect();
+    const auto changes = [&](const BaseCtrl* ctrl) { return SizedLike(*ctrl, model, sides) != ctrl->Rect(); };
+    if (std::any_of(m_Selection.begin(), m_Selection.end(), changes)) {
+        Record(UA_SIZE, [&] {
+            for (BaseCtrl* ctrl : m_Selection)
+                ctrl->ResizeRect(SizedLike(*ctrl, model, sides));
+        });
+    }
+    ScrollToSelection();
+}
+
+void CFormEditor::DoChangeLayer(int steps)
+{
+    Record(UA_MOVE, [&] {
+        for (BaseCtrl* ctrl : m_Selection) {
+            auto& entry = dynamic_cast<FldCtrl&>(*ctrl);
+            CPrintResInfo attributes = *entry.GetPrintResInfo();
+            attributes.SetLayer(ShiftedLayer(attributes.GetLayer(), steps));
+            entry.SetPrintResInfo(attributes);
+            NotifyChange(entry, entry);
+        }
+        m_Layout.Sort();
+    });
+}
+
+void CFormEditor::DoChangeProperties()
+{
+    m_Anchor->OnDblClick();
+}
+
+void CFormEditor::DoCreateStyle()
+{
+    if (IsCopyStyleAvailable())
+        m_CopiedStyle.reset();
+    else
+        m_CopiedStyle = *m_Anchor->GetPrintResInfo();
+
+    const bool copying = IsCopyStyleAvailable();
+    FormObjTag* button = FormWinGetObjHandle(m_Window, EditorControl::kCopyFormat);
+    FormObjSetPicture(button, copying ? kEndFormatPicture : kCopyFormatPicture);
+    FormObjSetTitle(button, LoadDesignerText(copying ? DesignerText::EndFormat : DesignerText::CopyFormat));
+    ShowIdleCursor();
+}
+
+void CFormEditor::DoCopyStyle(FldCtrl& ctrl)
+{
+    if (!m_CopiedStyle || m_Selection.empty())
+        return;
+    Record(UA_STYLE, [&] {
+        CPrintResInfo attributes = *ctrl.GetPrintResInfo();
+        CFormStyle::CopyStyle(attributes, *m_CopiedStyle);
+        ctrl.SetPrintResInfo(attributes);
+        NotifyChange(ctrl, ctrl);
+    });
+}
+
+void CFormEditor::DoUndo()
+{
+    m_UndoMgr.Undo();
+    UpdateToolbar();
+    if (!CanUndo())
+        FormWinSelectObj(m_Window, EditorControl::kRedo);
+    ScrollToSelection();
+}
+
+void CFormEditor::DoRedo()
+{
+    m_UndoMgr.Redo();
+    UpdateToolbar();
+    if (!CanRedo())
+        FormWinSelectObj(m_Window, EditorControl::kUndo);
+    ScrollToSelection();
+}
+
+void CFormEditor::DoMargins()
+{
+    bool changed = false;
+    const CMarginDlg dialog(m_Window, changed, m_Margins, *m_Style->GetPageInfo(), true);
+    if (!changed)
+        return;
+    const RECT old = m_PlayArea;
+    SetPlayArea();
+    NotifyChange(old, m_PlayArea);
+    m_MarginsChanged = true;
+}
+
+void CFormEditor::DoGrid()
+{
+    const GridSettings old = m_GridSnap.GetSettings();
+    bool changed = false;
+    const GridSnapDlg dialog(m_Window, m_GridSnap, changed);
+    const GridSettings& now = m_GridSnap.GetSettings();
+    if (changed && (now.show != old.show || now.spacing != old.spacing))
+        FormWinInvalObj(m_Window, EditorControl::kPane);
+}

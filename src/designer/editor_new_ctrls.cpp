@@ -1,0 +1,141 @@
+// Adding and duplicating controls.
+#include "designer/form_editor.h"
+
+#include "core/form_style.h"
+#include "designer/add_field_dialog.h"
+#include "designer/field_ctrl.h"
+#include "host/base/messages.h"
+
+namespace {
+
+using FldType = BaseCtrl::FldType;
+
+/// The most labels of one field that the page may hold, and the most of its other controls.
+constexpr int kMostCtrlsOfAKind = 32;
+constexpr int kTooManyToCopy = 1394;
+constexpr int kTooManyToAdd = 1395;
+constexpr int kNoPrintResourceError = 1126;
+constexpr int kNoPrintResourceMessage = 388;
+
+constexpr int kDuplicateOffset = kUnitsPerInch * 3 / 16;
+
+/// The page in the sixteenths of an inch that print resources count in.
+PR_PAGEMETRIC InSixteenths(PR_PAGEMETRIC page)
+{
+    for (std::int32_t* length : {&page.width, &page.height, &page.left, &page.top})
+        *length /= kUnitsPerSixteenth;
+    return page;
+}
+
+void Move(CPrintResInfo& attributes, int dx, int dy)
+{
+    attributes.SetRect(attributes.GetRect().Moved(dx, dy));
+}
+
+} // namespace
+
+void CFormEditor::DoAdd(FldType type)
+{
+    FormField* field = FieldToAdd(type);
+    if (!field)
+        return;
+    if (m_Layout.CountFieldCtrls(field->GetID()) >= kMostCtrlsOfAKind ||
+        m_Layout.CountLabelCtrls(field->GetID()) >= kMostCtrlsOfAKind) {
+        VTWarnMsgO3(kTooManyToAdd);
+        return;
+    }
+
+    CPrintResInfo data;
+    CPrintResInfo label;
+    LoadDefaultAttributes(*field, data, label);
+    CtrlList added;
+    if (field->UsesData())
+        added.push_back(MakeCtrl(*field, type, data, field->GetDefaultTitle()));
+    if (field->UsesLabel())
+        added.push_back(MakeCtrl(*field, FldType::Label, label, field->GetDefaultTitle()));
+    RecordNewCtrls(UA_ADD, added, nullptr);
+
+    // A text box or a picture is nothing until its properties say what it shows.
+    if (type != FldType::Data && !m_Anchor->OnDblClick())
+        DoUndo();
+}
+
+FormField* CFormEditor::FieldToAdd(FldType type)
+{
+    const FormFieldManager& fields = m_Style->GetFieldManager();
+    if (type == FldType::Data)
+        return CAddFieldDialog(m_Layout, fields).Choose(m_Window);
+    return fields.GetFieldByID(type == FldType::Text ? m_Style->GetTextFieldID() : m_Style->GetImageFieldID());
+}
+
+/// Gives the field's default look, with its data in the middle of the visible paper and its label alongside.
+void CFormEditor::LoadDefaultAttributes(FormField& field, CPrintResInfo& data, CPrintResInfo& label) const
+{
+    std::optional<PrintResource> resource = m_Style->ReadPrintResourceForField(field.GetID());
+    if (!resource) {
+        ErrorHandler(kNoPrintResourceError, kNoPrintResourceMessage, AbortType::Operation);
+        return;
+    }
+    const PR_PAGEMETRIC_EX metrics = m_Style->GetPageInfo()->GetMetrics();
+    const PR_PAGEMETRIC page = InSixteenths(metrics.page);
+    PrintResourcePair& pair = resource->front();
+    FormBoxField::SetPrintInformation(page.left + page.width);
+    FormFooterField::SetPrintInformation(page.left + page.width);
+    field.CalculatePosition(pair.data, pair.label, page);
+    data.LoadPrintGenericResAttributes(pair.data);
+    label.LoadPrintGenericResAttributes(pair.label);
+
+    const D_RECT visible =
+        IntersectRect(Coord::ToUnits(Coord::ToPage(m_ClipRect)), {0, 0, metrics.extent.cx, metrics.extent.cy});
+    const D_RECT rect = data.GetRect();
+    const int dx = visible.left + (visible.Width() - rect.Width()) / 2 - rect.left;
+    const int dy = visible.top + (visible.Height() - rect.Height()) / 2 - rect.top;
+    Move(data, dx, dy);
+    Move(label, dx, dy);
+}
+
+void CFormEditor::DoDuplicate()
+{
+    const SIZE paper = m_Style->GetPageInfo()->GetMetrics().extent;
+    CtrlList copies;
+    BaseCtrl* anchor = nullptr;
+    for (auto selected = m_Selection.rbegin(); selected != m_Selection.rend(); ++selected) {
+        const auto& original = dynamic_cast<const FldCtrl&>(**selected);
+        if (m_Layout.CountCtrlsOfKind(original.GetField().GetID(), original.GetFldType()) >= kMostCtrlsOfAKind)
+            continue;
+        CPrintResInfo attributes = *original.GetPrintResInfo();
+        const D_RECT rect = attributes.GetRect();
+        Move(attributes, rect.right + kDuplicateOffset <= paper.cx ? kDuplicateOffset : 0,
+             rect.bottom + kDuplicateOffset <= paper.cy ? kDuplicateOffset : 0);
+        copies.push_back(MakeCtrl(original.GetField(), original.GetFldType(), attributes, original.GetText()));
+        if (&original == m_Anchor)
+            anchor = copies.back();
+    }
+
+    const bool someRefused = copies.size() < m_Selection.size();
+    if (!copies.empty()) {
+        RecordNewCtrls(UA_DUPLICATE, copies, anchor);
+        ScrollToSelection();
+    }
+    if (someRefused)
+        VTWarnMsgO3(kTooManyToCopy);
+}
+
+BaseCtrl* CFormEditor::MakeCtrl(FormField& field, FldType type, const CPrintResInfo& attributes,
+                                const Util::TString& text)
+{
+    FldCtrl* ctrl = m_Layout.AddCtrl(field, type, attributes, text);
+    ctrl->Create(*this);
+    return ctrl;
+}
+
+void CFormEditor::RecordNewCtrls(UndoAction action, const CtrlList& ctrls, BaseCtrl* anchor)
+{
+    // The undo task is made first, so that it remembers whether the layout was changed before these controls came.
+    SetupUndo(action, &ctrls);
+    m_Layout.Sort();
+    for (const BaseCtrl* ctrl : ctrls)
+        NotifyChange(*ctrl, *ctrl);
+    SelectCtrls(ctrls, anchor);
+    SetupRedo(action);
+}

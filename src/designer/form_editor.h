@@ -1,0 +1,290 @@
+#pragma once
+
+#include "core/fields/print_res_info.h"
+#include "designer/designer_ids.h"
+#include "designer/grid_snap.h"
+#include "designer/layout.h"
+#include "designer/ruler.h"
+#include "designer/scroll_state.h"
+#include "designer/undo_manager.h"
+#include "host/base/log.h"
+#include "host/printing/print_types.h"
+#include "host/windows/form_events.h"
+#include "host/windows/menu.h"
+
+#include <optional>
+#include <span>
+
+class CFormStyle;
+class FontManager;
+class MouseCapture;
+
+/// Which part of a control's place is to be painted again.
+enum class Repaint {
+    Inside,
+    /// The rectangle and the band around it in which the handles lie.
+    WithHandles,
+    /// That band alone.
+    HandlesOnly,
+};
+
+/// The layout designer's window. It owns the page's controls, the selection, the view and the history; the template is
+/// written to only when the window is closed with its changes recorded. Rectangles and points are in page pixels unless
+/// they are said to be the window's.
+class CFormEditor
+{
+public:
+    CFormEditor() = default;
+    CFormEditor(const CFormEditor&) = delete;
+    CFormEditor& operator=(const CFormEditor&) = delete;
+
+    /// Runs the modal window; true when it was closed with OK after changes. Only one can be open.
+    bool Run(HWND parent, CFormStyle& style);
+
+    CFormStyle& GetFormStyle() const { return *m_Style; }
+    FontManager* GetFontMgr() const;
+    Layout& GetLayout() { return m_Layout; }
+    HWND GetWindow() const { return m_Window; }
+    /// The draw job that paints the fields.
+    PrintJobNumber GetJobNo() const { return m_JobNo; }
+    const GridSnap& GetGridSnap() const { return m_GridSnap; }
+    /// The grid's step.
+    int GetGrid() const { return m_GridSnap.GetStep(); }
+    const RECT& GetPaper() const { return m_Paper; }
+    /// The paper without its margins.
+    const RECT& GetPlayArea() const { return m_PlayArea; }
+    /// The client area of the drawing pane, in window pixels.
+    const RECT& GetScrollRect() const { return m_ScrollRect; }
+    /// The part of that area which shows the page, in window pixels.
+    const RECT& GetClipRect() const { return m_ClipRect; }
+    /// The selected controls, in the order in which they were selected.
+    const CtrlList& GetSelection() const { return m_Selection; }
+    int GetNumSelected() const { return static_cast<int>(m_Selection.size()); }
+    /// Whether each control that gets selected takes the format that was picked up.
+    bool IsCopyStyleAvailable() const { return m_CopiedStyle.has_value(); }
+    /// Whether there is something to record.
+    bool IsChanged() const { return m_Changed; }
+
+    // ---- For the controls, their trackers and the undo tasks ----
+
+    /// A context that draws on the visible page at once.
+    DeviceContext GetPageDC() const;
+    /// Has the place of a control painted again.
+    void InvalidateRect(const RECT& rect, Repaint part);
+    /// Paints what awaits painting.
+    void UpdateWindow();
+    /// Shows place and size of the rectangle, or of the paper for null, and what is selected.
+    void UpdateStatus(const RECT* rect, bool refresh);
+    /// Moves the rulers' markers to the rectangle, or takes them away.
+    void UpdateRuler(const RECT* rect, bool force);
+    /// Enables the buttons whose commands can be given.
+    void UpdateToolbar();
+
+    /// Where the mouse is, kept within the visible paper.
+    POINT GetMousePos() const;
+    /// Snap within a bound, if snapping is on or forced.
+    void SnapToGrid(POINT& point, const RECT& bound, bool force) const { m_GridSnap.Snap(point, bound, force); }
+    void SnapToGrid(RECT& rect, const RECT& bound, bool force) const { m_GridSnap.Snap(rect, bound, force); }
+
+    /// Hears that a control has selected itself, and what that means for the others.
+    void NotifySelected(SelectMode mode, BaseCtrl& ctrl, bool newlySelected);
+    /// Hears that something which lay at `old` has changed, and now lies at `now`.
+    void NotifyChange(const RECT& old, const RECT& now);
+    void ClearSelection();
+    /// Makes these controls the selection; without an anchor, the first is it.
+    void SelectCtrls(const CtrlList& ctrls, BaseCtrl* anchor);
+    /// Gives a control the format that was picked up.
+    void DoCopyStyle(FldCtrl& ctrl);
+
+    /// Record the state of controls (for null, the selected ones) just before and just after an action.
+    void SetupUndo(UndoAction action, const CtrlList* ctrls = nullptr);
+    void SetupRedo(UndoAction action, const CtrlList* ctrls = nullptr);
+    /// Makes a change of the selected controls one action of the history.
+    template <typename Change>
+    void Record(UndoAction action, Change change)
+    {
+        SetupUndo(action);
+        change();
+        SetupRedo(action);
+    }
+    /// Takes back what IsChanged answered at some point of the history.
+    void RestoreChanged(bool changed);
+
+private:
+    /// A command with its button and its menu item, where it has them.
+    struct Command
+    {
+        short button;
+        short menuItem;
+        /// Null for one that can always be given.
+        bool (CFormEditor::*can)() const;
+        void (*run)(CFormEditor&);
+    };
+
+    enum class DragScroll {
+        /// The mouse is at an edge, and the next step is not due yet.
+        Waiting,
+        Scrolled,
+        None,
+    };
+
+    // ---- The window ----
+
+    static long long FormProc(FormWinTag* window, FormEvent event, FormObjTag* object, short id, long long value1,
+                              long long value2);
+    static void MouseMoveProc(HWND window, POINT point);
+    /// The editor of the open window, or null.
+    static CFormEditor* OpenEditor();
+    bool InitDrawEngine();
+    bool OnCreate(FormWinTag* window);
+    void ChooseWindowSize();
+    void OnFirstTimeSetup();
+    void OnGetMinMaxInfo(SIZE& minimum, SIZE& maximum) const;
+    FormQueryCloseActionType OnQueryClose(bool ask);
+    void UpdateWindowTitle();
+    bool ValidateLayout();
+    bool OkToCancel() const;
+
+    // ---- The view ----
+
+    static void HScrollRectProc(ScrollBarTag* bar, ScrollMessage message, int position);
+    static void VScrollRectProc(ScrollBarTag* bar, ScrollMessage message, int position);
+    FormObjTag* Pane() const;
+    void ChooseZoomRange();
+    void SetZoomLevel(int level);
+    void ZoomBy(int steps);
+    void CalcZoomParms();
+    void SetPlayArea();
+    void SetScrollBarPositions();
+    void PublishScrollPosition();
+    bool Scroll(ScrollMessage horizontal, ScrollMessage vertical, POINT target = {});
+    bool ScrollToView(const RECT& rect);
+    void ResizeWindow(int width, int height);
+    DeviceContext OnPage(DeviceContext dc) const;
+    void OnEnhanceBkgnd(GDrawDevice& device);
+    void DrawRuler(GDrawDevice& device);
+    void DrawGrid(DeviceContext& page) const;
+    void DrawGuides(DeviceContext& page) const;
+    void LoadShowEnvelope();
+    void OnShowEnvelope();
+
+    // ---- Mouse and keyboard ----
+
+    void OnClick(const PaneClick& click);
+    bool OnPressSelected(POINT point, bool doubleClick);
+    void OnMouseMove(const MouseCapture& capture, POINT point);
+    POINT AutoScroll(const MouseCapture& capture, POINT point);
+    DragScroll OnDragScroll(POINT point);
+    void OnLMouseUp(SelectMode mode, POINT point);
+    void OnSetCursor() const;
+    void ShowIdleCursor() const;
+    POINT ConstrainXY(POINT window) const;
+    POINT ConstrainRect(POINT start, POINT point, const RECT& rect) const;
+    POINT DrawMovingRect(POINT start, POINT point);
+    void DrawRubberBand(POINT a, POINT b) const;
+    bool OnBeforeKey(FormKey key);
+    bool HandleKey(FormKey key);
+    void MoveSelection(POINT offset);
+
+    // ---- The selection ----
+
+    const RECT* AnchorRect() const { return m_Anchor; }
+    void SetAnchor(BaseCtrl* anchor);
+    void Deselect(BaseCtrl& ctrl);
+    void ShowSelection(bool show);
+    void UpdateSelBound();
+
+    // ---- Commands ----
+
+    static std::span<const Command> Commands();
+    bool IsEnabled(const Command& command) const { return !command.can || (this->*command.can)(); }
+    /// Runs the command that has this number, if it can be given; false when none has it.
+    bool Execute(short Command::*number, short value);
+    ClickResult OnObjClick(short id);
+    bool OnDoMenuCommand(short command);
+    void OnSetMenuState(const MenuState& state) const;
+    /// Brings toolbar, page, status bar and rulers up to date.
+    void Refresh();
+    void ScrollToSelection();
+    void SetupTask(UndoAction action, Task::Mode mode, const CtrlList& ctrls);
+
+    bool AllSelected(bool (BaseCtrl::*can)() const) const;
+    bool CanCenter() const { return !m_Selection.empty(); }
+    bool CanSize() const { return GetNumSelected() >= 2; }
+    bool CanChangeProperties() const { return GetNumSelected() == 1 && AllSelected(&BaseCtrl::HasProperties); }
+    bool CanDuplicate() const { return AllSelected(&BaseCtrl::CanDuplicate); }
+    bool CanRemove() const { return AllSelected(&BaseCtrl::CanRemove); }
+    bool CanMoveForward() const { return AllSelected(&BaseCtrl::CanMoveForward); }
+    bool CanMoveBackward() const { return AllSelected(&BaseCtrl::CanMoveBackward); }
+    bool CanCopyStyle() const;
+    bool CanUndo() const { return m_UndoMgr.CanUndo(); }
+    bool CanRedo() const { return m_UndoMgr.CanRedo(); }
+
+    void DoAdd(BaseCtrl::FldType type);
+    FormField* FieldToAdd(BaseCtrl::FldType type);
+    void LoadDefaultAttributes(FormField& field, CPrintResInfo& data, CPrintResInfo& label) const;
+    BaseCtrl* MakeCtrl(FormField& field, BaseCtrl::FldType type, const CPrintResInfo& attributes,
+                       const Util::TString& text);
+    void RecordNewCtrls(UndoAction action, const CtrlList& ctrls, BaseCtrl* anchor);
+    void DoDuplicate();
+    void DoRemove();
+    void DoCenter();
+    void DoSize(unsigned sides);
+    void DoChangeLayer(int steps);
+    void DoChangeProperties();
+    void DoCreateStyle();
+    void DoUndo();
+    void DoRedo();
+    void DoMargins();
+    void DoGrid();
+
+    static inline FormWinTag* s_FormEditorHFormWin = nullptr;
+
+    CFormStyle* m_Style = nullptr;
+    HWND m_Parent = nullptr;
+    FormWinTag* m_Window = nullptr;
+    PrintJobNumber m_JobNo = kNoJob;
+    /// The size that the window opens with, which is also its largest.
+    SIZE m_WindowSize;
+    /// The width for which OK, Cancel and Help are placed: the widest so far.
+    int m_ButtonsPlacedFor = 0;
+    std::optional<MenuInfo> m_ContextMenu;
+
+    Layout m_Layout;
+    UndoMgr m_UndoMgr;
+    /// In page units.
+    D_RECT m_Margins;
+    bool m_Changed = false;
+    /// New margins are no part of the history, so no undo takes them back.
+    bool m_MarginsChanged = false;
+
+    int m_Zoom = 0;
+    int m_MinZoom = 0;
+    int m_MaxZoom = 0;
+    /// The grid is thinned out so that its dots are at least this far apart.
+    int m_MinDotSpacing = 0;
+    RECT m_ScrollRect;
+    RECT m_ClipRect;
+    RECT m_Paper;
+    RECT m_PlayArea;
+    ScrollState m_HScroll;
+    ScrollState m_VScroll;
+    Ruler m_HRuler;
+    Ruler m_VRuler;
+    GridSnap m_GridSnap;
+    bool m_ShowEnvelope = true;
+
+    CtrlList m_Selection;
+    /// The selected control that the status bar, the rulers and the size commands go by.
+    BaseCtrl* m_Anchor = nullptr;
+    RECT m_SelBound;
+    bool m_SelectionShown = true;
+    std::optional<CPrintResInfo> m_CopiedStyle;
+
+    bool m_TrackingClick = false;
+    bool m_Moving = false;
+    POINT m_DragStart;
+    POINT m_LastDragPoint;
+    /// When the view last scrolled by itself; 0 while the mouse is away from the edges.
+    std::uint32_t m_DragScrollTime = 0;
+};

@@ -1,0 +1,205 @@
+#include "designer/layout.h"
+
+#include "core/fields/form_field_manager.h"
+#include "designer/form_editor.h"
+#include "designer/table_ctrl.h"
+
+#include <tuple>
+
+namespace {
+
+using FldType = BaseCtrl::FldType;
+
+FldType DataTypeOf(const FormField& field)
+{
+    if (dynamic_cast<const FormTextField*>(&field))
+        return FldType::Text;
+    return dynamic_cast<const FormImageField*>(&field) ? FldType::Image : FldType::Data;
+}
+
+/// Controls are drawn in the order in which they print; those without a place in it, such as the table, come last.
+auto DrawingOrderOf(const BaseCtrl& ctrl)
+{
+    const auto* entry = dynamic_cast<const FldCtrl*>(&ctrl);
+    if (!entry || ctrl.GetZOrder() == BaseCtrl::kNoZOrder)
+        return std::tuple(true, CF_LAYER{}, 0, false, 0, false);
+    return std::tuple(false, entry->GetPrintResInfo()->GetLayer(), entry->GetZOrder(),
+                      entry->GetFldIndex() == FldCtrl::kNewEntry, entry->GetFldIndex(), !entry->IsLabel());
+}
+
+int FldIndexOf(const BaseCtrl& ctrl)
+{
+    const auto* entry = dynamic_cast<const FldCtrl*>(&ctrl);
+    return entry ? entry->GetFldIndex() : 0;
+}
+
+Layout::OwnedCtrls::iterator Find(Layout::OwnedCtrls& list, const BaseCtrl* ctrl)
+{
+    return std::find_if(list.begin(), list.end(), [&](const auto& owned) { return owned.get() == ctrl; });
+}
+
+bool Transfer(const BaseCtrl& ctrl, Layout::OwnedCtrls& from, Layout::OwnedCtrls& to)
+{
+    const auto place = Find(from, &ctrl);
+    if (place == from.end())
+        return false;
+    to.push_back(std::move(*place));
+    from.erase(place);
+    return true;
+}
+
+} // namespace
+
+void Layout::Construct(const FormFieldManager& fields)
+{
+    for (FormField* field : fields.GetFields()) {
+        if (!field->GetIsPrinted() || dynamic_cast<const FormFixedArtField*>(field))
+            continue;
+        for (int index = 0; field->UsesData() && index < field->GetNumberOfDataFields(); ++index)
+            Adopt(std::make_unique<FldCtrl>(*field, DataTypeOf(*field), index));
+        for (int index = 0; field->UsesLabel() && index < field->GetNumberOfLabelFields(); ++index)
+            Adopt(std::make_unique<FldCtrl>(*field, FldType::Label, index));
+    }
+}
+
+void Layout::Create(CFormEditor& editor)
+{
+    m_Editor = &editor;
+    for (const auto& ctrl : m_CtrlList)
+        ctrl->Create(editor);
+    Sort();
+}
+
+FldCtrl* Layout::Adopt(std::unique_ptr<FldCtrl> ctrl)
+{
+    if (!dynamic_cast<const FormColumnField*>(&ctrl->GetField())) {
+        FldCtrl* added = ctrl.get();
+        m_CtrlList.push_back(std::move(ctrl));
+        return added;
+    }
+    if (!m_Table) {
+        auto table = std::make_unique<TableCtrl>();
+        m_Table = table.get();
+        m_CtrlList.push_back(std::move(table));
+    }
+    return m_Table->AddCtrl(std::move(ctrl));
+}
+
+FldCtrl* Layout::AddCtrl(FormField& field, FldType type, const CPrintResInfo& attributes, const Util::TString& text)
+{
+    return Adopt(std::make_unique<FldCtrl>(field, type, attributes, text));
+}
+
+void Layout::AddCtrl(BaseCtrl& removed)
+{
+    // The zoom may have changed while the control was off the page.
+    if (Util::Ops::Verify(Transfer(removed, m_RemovedList, m_CtrlList), "the control was removed"))
+        removed.ZoomParmChanged();
+}
+
+void Layout::RemoveCtrl(BaseCtrl& ctrl)
+{
+    if (Util::Ops::Verify(ctrl.CanRemove(), "ctrl->CanRemove()"))
+        Transfer(ctrl, m_CtrlList, m_RemovedList);
+}
+
+void Layout::Sort()
+{
+    std::stable_sort(m_CtrlList.begin(), m_CtrlList.end(),
+                     [](const auto& a, const auto& b) { return DrawingOrderOf(*a) < DrawingOrderOf(*b); });
+}
+
+void Layout::UpdateChanges()
+{
+    // Controls know their entries by the indexes that these had at the start, so nothing may move before the updates
+    // are done, and removals go from the back. New entries come last, when there is most room for them.
+    for (const auto& ctrl : m_CtrlList) {
+        if (FldIndexOf(*ctrl) != FldCtrl::kNewEntry)
+            ctrl->UpdateChanges();
+    }
+    std::stable_sort(m_RemovedList.begin(), m_RemovedList.end(),
+                     [](const auto& a, const auto& b) { return FldIndexOf(*a) > FldIndexOf(*b); });
+    for (const auto& ctrl : m_RemovedList)
+        ctrl->RemoveField();
+    for (const auto& ctrl : m_CtrlList) {
+        if (FldIndexOf(*ctrl) == FldCtrl::kNewEntry)
+            ctrl->UpdateChanges();
+    }
+}
+
+bool Layout::ValidateBound(const RECT& bound)
+{
+    bool allInside = true;
+    for (const auto& ctrl : m_CtrlList) {
+        if (Encloses(bound, *ctrl))
+            continue;
+        allInside = false;
+        ctrl->OffsetRect(-ctrl->left, -ctrl->top);
+        if (!Encloses(bound, *ctrl))
+            ctrl->ResizeRect({0, 0, std::min(bound.right, ctrl->right), std::min(bound.bottom, ctrl->bottom)});
+    }
+    return allInside;
+}
+
+void Layout::Draw(DeviceContext& page, const RECT& update) const
+{
+    for (const auto& ctrl : m_CtrlList)
+        ctrl->Draw(page, update);
+}
+
+void Layout::DrawSelection(DeviceContext& page, const CtrlList& selection)
+{
+    for (const bool anchor : {false, true}) {
+        for (const BaseCtrl* ctrl : selection) {
+            if (ctrl->IsAnchor() == anchor)
+                ctrl->DrawSelection(page);
+        }
+    }
+}
+
+PressResult Layout::OnLButtonDown(SelectMode mode, POINT point)
+{
+    const auto girth = [](const BaseCtrl& ctrl) { return ctrl.Width() + ctrl.Height(); };
+    BaseCtrl* smallest = nullptr;
+    for (const auto& ctrl : m_CtrlList) {
+        if (m_Editor->GetNumSelected() == 1 && ctrl->IsSelected() && IsHandle(ctrl->GetTracker()->HitTest(point)))
+            return ctrl->OnLButtonDown(mode, point);
+        if (ctrl->GetBoundRect().Contains(point) && (!smallest || girth(*ctrl) < girth(*smallest)))
+            smallest = ctrl.get();
+    }
+    return smallest ? smallest->OnLButtonDown(mode, point) : PressResult::Missed;
+}
+
+void Layout::DoSelect(SelectMode mode, const RECT& rect)
+{
+    for (const auto& ctrl : m_CtrlList)
+        ctrl->SelectIfCentreIn(mode, rect);
+}
+
+bool Layout::SelectNextCtrl(const BaseCtrl* ctrl, bool backwards)
+{
+    auto next = m_CtrlList.begin();
+    if (ctrl) {
+        const auto place = Find(m_CtrlList, ctrl);
+        if (!Util::Ops::Verify(place != m_CtrlList.end(), "tmp == ctrl") || (backwards && place == m_CtrlList.begin()))
+            return false;
+        next = backwards ? place - 1 : place + 1;
+    }
+    if (next == m_CtrlList.end())
+        return false;
+    (*next)->Select(SelectMode::Replace);
+    return true;
+}
+
+void Layout::ZoomParmChanged()
+{
+    for (const auto& ctrl : m_CtrlList)
+        ctrl->ZoomParmChanged();
+}
+
+int Layout::CountCtrlsOfKind(STYLE_FIELDS id, FldType type) const
+{
+    return static_cast<int>(std::count_if(m_CtrlList.begin(), m_CtrlList.end(), [&](const auto& ctrl) {
+        return ctrl->RefersToField(id) && static_cast<const FldCtrl&>(*ctrl).IsLabel() == (type == FldType::Label);
+    }));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "host/base/lists.h"
+
+#include <memory>
+
+/// What the user did.
+enum UndoAction { UA_MOVE = 1, UA_SIZE, UA_STYLE, UA_ADD, UA_DUPLICATE, UA_REMOVE };
+
+/// Brings the page to its state before an action, or to that after it.
+class Task
+{
+public:
+    enum Mode { UM_UNDO = 1, UM_REDO };
+
+    Task(UndoAction action, Mode mode) : m_Action(action), m_Mode(mode) {}
+    virtual ~Task() = default;
+
+    virtual void Fire() = 0;
+
+    UndoAction GetAction() const { return m_Action; }
+    Mode GetMode() const { return m_Mode; }
+
+private:
+    UndoAction m_Action;
+    Mode m_Mode;
+};
+
+/// The designer's history: for each action its undo task and then its redo task, oldest first.
+class UndoMgr
+{
+public:
+    /// The number of actions that are remembered.
+    static constexpr std::size_t MAX_UNDO_LEVEL = 50;
+
+    /// Appends a task. The actions that were undone are forgotten, and so is the oldest when there are too many.
+    void AddTask(std::unique_ptr<Task> task);
+    /// Neither is possible between the two tasks of an action.
+    bool CanUndo() const { return HoldsWholePairs() && m_TasksDone > 0; }
+    bool CanRedo() const { return HoldsWholePairs() && m_TasksDone < m_TaskList.size(); }
+    void Undo();
+    void Redo();
+    /// Forgets everything.
+    void EndTask();
+
+private:
+    bool HoldsWholePairs() const { return m_TaskList.size() % 2 == 0; }
+
+    UList<std::unique_ptr<Task>> m_TaskList;
+    /// The tasks from this one on belong to actions that are undone.
+    std::size_t m_TasksDone = 0;
+};
