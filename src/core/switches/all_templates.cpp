@@ -1,0 +1,145 @@
+#include "core/switches/all_templates.h"
+
+#include "core/form_style.h"
+#include "core/style_registry.h"
+#include "host/base/resources.h"
+#include "host/company/preferences.h"
+
+namespace {
+
+using enum CustomFormType;
+
+constexpr int kStandardNameList = 14150;
+constexpr int kProductInvoiceName = 1;
+
+/// Which templates a walk visits, and how.
+struct Walk
+{
+    /// Without any, all kinds.
+    std::vector<CustomFormType> kinds{};
+    FeatureType feature = kInternalFeature;
+    /// Nothing is visited unless the whole list can be locked.
+    bool lockList = false;
+    /// Logged for a template whose kind nobody has registered.
+    std::string_view unavailable{};
+};
+
+void ForEachTemplate(const Walk& walk, const std::function<void(CFormStyle&)>& change)
+{
+    std::optional<ListLockScope> lock;
+    if (walk.lockList && !lock.emplace(GetCustomStyleListPtr()).IsLocked())
+        return;
+
+    EdListViewIter elements(walk.kinds);
+    for (CCustomStyle element = elements.First(); element.IsValid(); element = elements.Next()) {
+        if (const StylePtr style = MakeStyle(element.GetStyleView(), &element, walk.feature))
+            change(*style);
+        else if (!walk.unavailable.empty())
+            Log(LogLevel::Failure, walk.unavailable);
+    }
+}
+
+} // namespace
+
+namespace UOMPrefNotify {
+
+/// Shows or hides the unit column of every template when units of measure are switched on or off.
+class UOMPreferenceMod final : public CNotify<CNotifyDataPrefsChanged>
+{
+    void Notify(const CNotifyDataPrefsChanged* change) override
+    {
+        if (!change || !change->before || !change->after)
+            return;
+        const bool wasOn = change->before->GetUoMFeature() != UoMFeature::Off;
+        const bool isOn = change->after->GetUoMFeature() != UoMFeature::Off;
+        if (isOn != wasOn)
+            ForEachTemplate({.feature = kTemplateFeature, .lockList = true},
+                            [&](CFormStyle& style) { style.SetUnitsVisible(isOn, true); });
+    }
+};
+
+static UOMPreferenceMod observer;
+
+} // namespace UOMPrefNotify
+
+void ChangeLocationToBinForAllTemplates()
+{
+    ForEachTemplate({.feature = kDefaultFeature, .lockList = true}, &CFormStyle::m_ChangeLocationToBin);
+}
+
+void ResetBaseRateColumnDefaultsForAllTemplates(bool on)
+{
+    ForEachTemplate({}, [&](CFormStyle& style) { style.ResetBaseRateColumnDefaults(on); });
+}
+
+void SetInventorySiteForAllTemplates(bool on, StyleFormSaveType save)
+{
+    ForEachTemplate(
+        {}, [&](CFormStyle& style) { on ? style.m_TurnOnInventorySite(true) : style.m_TurnOffInventorySite(save); });
+}
+
+void SetRSBForAllTemplates(bool on, StyleFormSaveType save)
+{
+    ForEachTemplate({}, [&](CFormStyle& style) { on ? style.m_TurnOnRSB(true) : style.m_TurnOffRSB(save); });
+}
+
+void SetItemPONumberForAllTemplates(bool on)
+{
+    ForEachTemplate({}, [&](CFormStyle& style) { style.m_SetItemPONumber(on, StyleFormSaveType::IfChanged); });
+}
+
+void SetPickedStatusAndPickedQuantityForSOTemplates(bool on, StyleFormSaveType save)
+{
+    ForEachTemplate({.kinds = {SalesOrder}}, [&](CFormStyle& style) {
+        if (on) {
+            style.m_TurnOnPickedStatusandPickedQuantity(true);
+        } else {
+            style.m_TurnOffPickedStatus(save);
+            style.m_TurnOffPickedQuantity(save);
+        }
+    });
+}
+
+void SetPrePaymentForAllTemplates(bool on)
+{
+    ForEachTemplate(
+        {.kinds = {Estimate, SalesOrder},
+         .unavailable =
+             "PRPAY_ERROR: Failed to get exclusive access to style template in SetPrePaymentForAllTemplates"},
+        [&](CFormStyle& style) { style.m_TurnPrePayments(on); });
+}
+
+void SetSerialLotNumberForAllTemplates(StyleFormSaveType save, bool salesOn, bool buildOn, bool adjust)
+{
+    ForEachTemplate({.kinds = {Invoice, CreditMemo, CashSale, SalesOrder, BuildAssembly}}, [&](CFormStyle& style) {
+        if (style.GetView() == BuildAssembly ? buildOn : salesOn)
+            style.m_TurnOnSerialLotNumber();
+        else
+            style.m_TurnOffSerialLotNumber(save, adjust);
+    });
+}
+
+void TurnOffBarcodeForAllTemplates()
+{
+    ForEachTemplate({}, [](CFormStyle& style) { style.m_TurnOffBarcode(StyleFormSaveType::IfChanged); });
+}
+
+void TurnOnClassFieldOnPredefinedTemplates()
+{
+    if (PrefGetPrefHandle()->GetUseClasses())
+        ForEachTemplate({}, [](CFormStyle& style) { style.m_SetClasses(true); });
+}
+
+void SetSalesTaxForAllTemplates(bool on)
+{
+    ForEachTemplate({}, on ? &CFormStyle::m_TurnOnSalesTax : &CFormStyle::m_TurnOffSalesTax);
+}
+
+void SetDefaultTemplateForAdvancedInventory(bool on)
+{
+    if (on)
+        MakeStyle(Invoice, nullptr, kInternalFeature)->m_CreateAdvancedInventoryProductInvoice();
+    else
+        PrefsTag::SetStyle(TemplateUse::Invoice,
+                           CCustomStyle::Named(HostString(kStandardNameList, kProductInvoiceName)));
+}

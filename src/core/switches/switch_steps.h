@@ -1,0 +1,26 @@
+// What the switches of company features have in common.
+#pragma once
+
+#include "core/form_style.h"
+
+/// The transaction forms that some switches pass over, or keep to.
+namespace ScreenForm {
+constexpr int kPurchaseOrder = 2600;
+constexpr int kSalesOrder = 30000;
+constexpr int kEstimate = 401;
+} // namespace ScreenForm
+
+/// Stores the template under the name that it was read by.
+inline bool WriteBack(CFormStyle& style)
+{
+    return style.m_Write(style.m_GetStyleName());
+}
+
+/// Gives the column the order of the anchor column, which moves one on.
+inline void PlaceBeforeAnchor(FormColumnField& column, FormColumnField& anchor)
+{
+    // An anchor without a place still has to come last when the orders are collapsed.
+    constexpr short kBehindAll = 32766;
+    column.SetOrder(anchor.GetOrder() != 0 ? anchor.GetOrder() : kBehindAll);
+    anchor.SetOrder(static_cast<short>(column.GetOrder() + 1));
+}
