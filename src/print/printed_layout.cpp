@@ -42,6 +42,17 @@ void Narrow(PrintResourcePair& pair, int by)
     pair.label.width = static_cast<std::int16_t>(pair.label.width - by);
 }
 
+/// Takes one unit from each pair in turn until the excess is gone or a pair has nothing left.
+void NarrowInTurn(std::span<PrintResourcePair* const> pairs, int excess)
+{
+    for (std::size_t turn = 0; excess > 0 && !pairs.empty(); ++turn, --excess) {
+        PrintResourcePair& pair = *pairs[turn % pairs.size()];
+        Narrow(pair, 1);
+        if (pair.data.width < 0 || pair.label.width < 0)
+            return;
+    }
+}
+
 /// The two addresses give way to each other by halves.
 void FitAddresses(PrintResource& resource, const FormFieldManager& fields, int pageWidth)
 {
@@ -71,10 +82,17 @@ void FitBoxes(PrintResource& resource, const FormFieldManager& fields, int pageW
         total += box.pair->data.width;
     if (total <= pageWidth || total == 0)
         return;
+
+    std::vector<PrintResourcePair*> pairs;
+    int excess = -pageWidth;
     for (const auto& box : boxes) {
         const auto width = static_cast<std::int16_t>(std::lround(double(box.pair->data.width) * pageWidth / total));
         box.pair->data.width = box.pair->label.width = width;
+        pairs.push_back(box.pair);
+        excess += width;
     }
+    // Many widths that are rounded up would push the first box into the margin.
+    NarrowInTurn(pairs, excess);
 }
 
 /// What a footer field takes of its row, label and data together.
@@ -82,17 +100,6 @@ int SpanOf(const PrintResourcePair& pair)
 {
     return std::max(pair.data.x, pair.label.x) -
            std::min(pair.data.x - pair.data.width, pair.label.x - pair.label.width);
-}
-
-/// Takes one unit from each pair in turn until the excess is gone or a pair has nothing left.
-void NarrowInTurn(std::span<PrintResourcePair* const> pairs, int excess)
-{
-    for (std::size_t turn = 0; excess > 0 && !pairs.empty(); ++turn, --excess) {
-        PrintResourcePair& pair = *pairs[turn % pairs.size()];
-        Narrow(pair, 1);
-        if (pair.data.width < 0 || pair.label.width < 0)
-            return;
-    }
 }
 
 /// A footer row that is too long takes the excess from its left-fixed fields.
