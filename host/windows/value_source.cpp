@@ -4,7 +4,7 @@
 #include "windows/control_values.h"
 
 #include <cstdio>
-#include <limits>
+#include <utility>
 
 namespace {
 

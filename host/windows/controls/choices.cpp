@@ -5,6 +5,7 @@
 #include "windows/window.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 
