@@ -32,13 +32,6 @@ constexpr COLORREF kEnvelopeColor = MakeColor(225, 247, 242);
 constexpr Pen kEnvelopePen{.color = MakeColor(156, 226, 210), .style = PenStyle::Dashed, .mix = MixMode::And};
 constexpr Pen kMarginPen{.color = MakeColor(0, 0, 128), .style = PenStyle::Dotted};
 
-RECT InsideRulers(RECT pane)
-{
-    pane.left += Ruler::kThickness;
-    pane.top += Ruler::kThickness;
-    return pane;
-}
-
 /// How far the view has to move along the axis to bring in a rectangle that lies wholly beside it.
 int DistanceOutside(const RECT& view, const RECT& rect, const Axis& axis)
 {
@@ -94,7 +87,7 @@ void CFormEditor::ZoomBy(int steps)
 void CFormEditor::CalcZoomParms()
 {
     Coord::Init(m_Zoom);
-    Coord::SetOrigin(InsideRulers(FormObjGetClientRect(Pane())).TopLeft());
+    Coord::SetOrigin(m_ClipRect.TopLeft());
     m_GridSnap.UpdateStep();
     SetPlayArea();
     SetScrollBarPositions();
@@ -188,13 +181,19 @@ void CFormEditor::ResizeWindow(int width, int height)
         FMResizeObjRect(form, id, dx, dy);
     FMResizeObjRect(form, kStatusLine, dx, 0);
 
-    m_ScrollRect = FormObjGetClientRect(Pane());
-    m_ClipRect = InsideRulers(m_ScrollRect);
-    m_HRuler.Resize(m_ScrollRect);
-    m_VRuler.Resize(m_ScrollRect);
+    MeasurePane();
     SetScrollBarPositions();
     FMSetSize(form, width, height);
     FormMgrInval(form);
+}
+
+void CFormEditor::MeasurePane()
+{
+    m_ClipRect = m_ScrollRect = FormObjGetClientRect(Pane());
+    m_ClipRect.left += Ruler::kThickness;
+    m_ClipRect.top += Ruler::kThickness;
+    m_HRuler.Resize(m_ScrollRect);
+    m_VRuler.Resize(m_ScrollRect);
 }
 
 DeviceContext CFormEditor::OnPage(DeviceContext dc) const

@@ -25,6 +25,11 @@ bool DoFormEditor(HWND parent, CFormStyle& style)
     return CFormEditor().Run(parent, style);
 }
 
+bool CFormStyle::RunLayoutDesigner(HWND parent)
+{
+    return DoFormEditor(parent, *this);
+}
+
 CFormEditor* CFormEditor::OpenEditor()
 {
     return FormWinGetRefCon<CFormEditor>(s_FormEditorHFormWin);
@@ -143,6 +148,7 @@ bool CFormEditor::OnCreate(FormWinTag* window)
     m_Margins = m_Style->GetPageInfo()->GetMargins();
     m_HRuler.Create(m_ScrollRect, Ruler::rulerHorz);
     m_VRuler.Create(m_ScrollRect, Ruler::rulerVert);
+    MeasurePane();
     ChooseZoomRange();
     CalcZoomParms();
     ChooseWindowSize();

@@ -19,6 +19,9 @@ class CFormStyle;
 class FontManager;
 class MouseCapture;
 
+/// Opens the layout designer on a template; true when the user recorded changes, which the template then holds.
+bool DoFormEditor(HWND parent, CFormStyle& style);
+
 /// Which part of a control's place is to be painted again.
 enum class Repaint {
     Inside,
@@ -160,6 +163,7 @@ private:
     bool Scroll(ScrollMessage horizontal, ScrollMessage vertical, POINT target = {});
     bool ScrollToView(const RECT& rect);
     void ResizeWindow(int width, int height);
+    void MeasurePane();
     DeviceContext OnPage(DeviceContext dc) const;
     void OnEnhanceBkgnd(GDrawDevice& device);
     void DrawRuler(GDrawDevice& device);
