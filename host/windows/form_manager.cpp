@@ -1,5 +1,6 @@
 #include "host/windows/form_manager.h"
 
+#include "graphics/qt_font.h"
 #include "host/base/messages.h"
 #include "host/base/resources.h"
 #include "windows/controls/choices.h"
@@ -249,6 +250,12 @@ void FormObjSetFont(FormObjTag* object, FormFont font)
 {
     if (object)
         object->SetBold(font == FormFont::Bold);
+}
+
+void FormObjSetFont(FormObjTag* object, const LOGFONTA& font)
+{
+    if (object && object->Widget())
+        object->Widget()->setFont(ToQFont(font));
 }
 
 unsigned FormObjGetStyle(const FormObjTag* object)

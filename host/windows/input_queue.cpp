@@ -256,6 +256,14 @@ bool GetMessageA(InputMessage& message)
     return message.type != InputType::Quit;
 }
 
+bool PeekMessageA(InputMessage& message)
+{
+    if (input.queue.empty())
+        return false;
+    message = Take(input.queue.begin());
+    return true;
+}
+
 void DispatchMessageA(const InputMessage& message)
 {
     if (message.type == InputType::Quit)

@@ -98,7 +98,8 @@ void CFormStyle::CopyColumnFieldStyle(FormField& destination, const FormField& s
 {
     for (const EntrySide side : kEntrySides)
         destination.ChangeEntry(side, 0, [&](CPrintResInfo& entry) { CopyStyle(entry, source.GetRes(side, 0)); });
-    destination.SetLockedState(true);
+    // Among columns that are placed by themselves, a locked one would never be given any room.
+    destination.SetLockedState(source.GetLockedState());
 }
 
 void CFormStyle::ReorderFormElements(CUSTOM_FORM& form)

@@ -314,7 +314,7 @@ public:
     virtual Result m_WinActivate(FormWinTag*) { return kOk; }
     /// Gives a column that has just begun to print the look of the others.
     virtual void ApplyColumnSmartDefaults(FormField& field);
-    /// Gives a column the fonts, borders and fill of another, and locks it.
+    /// Gives a column the fonts, borders and fill of another, and locks it when that one is locked.
     virtual void CopyColumnFieldStyle(FormField& destination, const FormField& source);
     /// The default pair of one field, followed by the table area's; nothing when either is missing.
     virtual std::optional<PrintResource> ReadPrintResourceForField(STYLE_FIELDS id) const;

@@ -7,16 +7,12 @@
 
 namespace {
 
-// The buttons of the host's template selection window.
-constexpr short kCopyTemplate = 15662;
-constexpr short kDeleteTemplate = 15665;
-
 constexpr std::pair<short, std::string_view> kActions[] = {
     {FormButton::kOk, "OK"},
     {FormButton::kCancel, "Cancel"},
     {FormButton::kHelp, "Help"},
-    {kCopyTemplate, "Copy"},
-    {kDeleteTemplate, "Delete"},
+    {SelectStyleControl::kCopy, "Copy"},
+    {SelectStyleControl::kDelete, "Delete"},
     {SelectStyleControl::kDownload, "DownloadTemplates"},
     {WindowControl::kPrintPreview, "Preview"},
     {WindowControl::kAdditionalCustomization, "AdditionalCustomization"},

@@ -69,6 +69,8 @@ long long CFormStyle::m_SetupSubFormProc(FormMgrTag* page, FormEvent event, Form
     case FormEvent::PageShown:
         if (EditRecordOf(page).tabID == FieldTab::kFormat)
             ShowPrintTrailingZerosUI(page);
+        // Setting a page up can switch and reorder fields.
+        InvalidatePreview(FormWinHandleFromWindow(FormMgrGetWindow(page)));
         break;
     case FormEvent::Click:
         m_SetupButtonClick(page, id);

@@ -24,5 +24,6 @@ bool ShowsCardFields();
 Util::TString SerialLotNumberTitle();
 Util::TString BaseRateTitle();
 Util::TString CostPriceTitle();
+Util::TString TaxIDTitle();
 
 } // namespace SalesField

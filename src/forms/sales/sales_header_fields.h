@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/fields/header_fields.h"
+#include "forms/sales/company_traits.h"
 
 namespace SalesField {
 
@@ -100,7 +101,7 @@ inline constexpr FieldTraits kSONum{.id = SONUM,
                                     .setupRow = {12469, 12471, 12470}};
 inline constexpr FieldTraits kTaxID{.id = TAXID,
                                     .type = CF_DATA_TYPE::Text,
-                                    .title = FieldTitle::NameTaxID,
+                                    .title = TaxIDTitle,
                                     .screen = {713, 2},
                                     .setupRow = {19009, 19010, 19011, 19012}};
 

@@ -1,0 +1,169 @@
+// Fonts, colours and the logo.
+#include "support/customize_fixture.h"
+
+#include "host/company/external_files.h"
+
+#include <QImage>
+#include <gmock/gmock.h>
+
+namespace {
+
+using FormButton::kCancel;
+using FormButton::kOk;
+
+constexpr QRgb kRed = 0xFF0000;
+
+class Appearance : public CustomizeFixture
+{
+protected:
+    static std::string WritePicture(const std::filesystem::path& path, QRgb color)
+    {
+        std::filesystem::create_directories(path.parent_path());
+        QImage picture(400, 400, QImage::Format_RGB32);
+        picture.fill(QColor(color));
+        EXPECT_TRUE(picture.save(QString::fromStdString(path)));
+        return path;
+    }
+
+    std::filesystem::path Outside() { return TheCompany().Folder().Path() / "elsewhere" / "logo.png"; }
+    static std::filesystem::path Inside() { return CExternalFiles::GetDirectory() + "logo.png"; }
+    static QRgb ColorInside() { return QImage(QString::fromStdString(Inside())).pixel(0, 0) & 0xFFFFFF; }
+
+    /// The name that the picture choice answers for this file.
+    std::string Select(const std::string& path)
+    {
+        m_User.OnFileDialog(path);
+        Util::TString name = "../outside.png";
+        const bool chosen = CFormStyle::DoImageSelection(name, nullptr);
+        EXPECT_EQ(chosen, !name.empty());
+        return name;
+    }
+};
+
+TEST_F(Appearance, LogoSchemeAndTitleFontShowInThePreviewAndOnPaper)
+{
+    m_User.OnFileDialog(WritePicture(Outside(), kRed));
+    m_User.OnMessage("will be copied");
+    m_User.OnFontDialog("Liberation Serif", 26, true);
+    InBasic([](ScriptedForm& window) {
+        EXPECT_FALSE(window.IsEnabled(CompanyControl::kSelectLogo));
+        window.Click(CompanyControl::kUseLogo);
+        EXPECT_EQ(window.Text(CompanyControl::kLogoFileName), "logo.png");
+        auto preview = PreviewOf(window);
+        EXPECT_GT(std::count(preview.begin(), preview.end(), kRed), 100);
+
+        window.Choose(CompanyControl::kColorScheme, "Blue");
+        window.Click(CompanyControl::kApplyColorScheme);
+        EXPECT_TRUE(std::exchange(preview, PreviewOf(window)) != PreviewOf(window));
+        window.Choose(FormatControl::kFontChoice, "Title");
+        window.Click(FormatControl::kChangeFont);
+        EXPECT_TRUE(preview != PreviewOf(window));
+        ExpectTidy(window, "basic");
+        window.Click(kOk);
+    });
+
+    const StylePtr style = ReadTemplate(kMine);
+    EXPECT_TRUE(FontCountsMatchEntries(*style));
+    EXPECT_EQ(GlueColorToColorRef(FontOf(*style, DESC, EntrySide::Data).color), MakeColor(0, 0, 128));
+    const PrintedPage page = PrintInvoice();
+    EXPECT_THAT(page.Word("Invoice").font, testing::HasSubstr("Serif"));
+    EXPECT_NEAR(page.Word("Invoice").fontSize, 26, 0.5);
+    EXPECT_EQ(CountStoredPictures(PdfPath()), 1);
+    EXPECT_GT(page.Word("Alder").left, 36 + 70);
+}
+
+TEST_F(Appearance, TheCompanyPageShowsTheLogoAndACancelledChoiceClearsTheBox)
+{
+    m_User.OnFileDialog(std::nullopt);
+    m_User.OnFileDialog(WritePicture(Inside(), kRed));
+    InSetup([](ScriptedForm& window) {
+        const auto redPixels = [&] {
+            const auto pixels = window.Pixels(window.Rect(WindowControl::kSetupTabs));
+            return std::count(pixels.begin(), pixels.end(), kRed);
+        };
+        window.SelectTab(FieldTab::kCompany);
+        window.Click(CompanyControl::kUseLogo);
+        EXPECT_FALSE(window.IsChecked(CompanyControl::kUseLogo));
+
+        window.Click(CompanyControl::kUseLogo);
+        const int side = window.Rect(CompanyControl::kLogoPicture).Height();
+        EXPECT_NEAR(redPixels(), side * side, side * 8);
+        ExpectTidy(window, "setup-logo");
+        window.Click(CompanyControl::kUseLogo);
+        EXPECT_EQ(redPixels(), 0);
+        window.Click(kCancel);
+    });
+}
+
+TEST_F(Appearance, APictureIsCopiedOrReplacedOnlyWithConsent)
+{
+    WritePicture(Outside(), kRed);
+    m_User.OnMessage("will be copied", UserReply::Cancel);
+    m_User.OnMessage("was not added");
+    EXPECT_EQ(Select(Outside()), "");
+    EXPECT_FALSE(exists(Inside()));
+
+    WritePicture(Inside(), 0x0000FF);
+    const std::tuple<UserReply, std::string, QRgb> cases[] = {
+        {UserReply::Cancel, "", 0x0000FF}, {UserReply::No, "logo.png", 0x0000FF}, {UserReply::Yes, "logo.png", kRed}};
+    for (const auto& [reply, name, color] : cases) {
+        m_User.OnMessage("is already in", reply);
+        EXPECT_EQ(Select(Outside()), name);
+        EXPECT_EQ(ColorInside(), color);
+    }
+
+    const auto link = TheCompany().Folder().Path() / "link";
+    std::filesystem::create_directory_symlink(Inside().parent_path(), link);
+    EXPECT_EQ(Select(link / "logo.png"), "logo.png");
+    EXPECT_EQ(ColorInside(), kRed);
+}
+
+TEST_F(Appearance, AGroupsFontReachesItsEntriesAndNoOthers)
+{
+    const StylePtr style = ReadTemplate(kMine);
+    const VTFontTAG title = FontOf(*style, TITLE, EntrySide::Label);
+    const VTFontTAG company = FontOf(*style, CONAME, EntrySide::Data);
+
+    // No warning about mixed fonts comes up, although most fields have no entries.
+    m_User.OnFontDialog("Liberation Mono", 9);
+    style->SetupFontData(CFormStyle::SETUPFONT_TYPE::Interactive);
+    m_User.OnFontDialog("Liberation Serif", 8);
+    style->SetupFontLabels(CFormStyle::SETUPFONT_TYPE::Interactive);
+    m_User.OnFontDialog("Liberation Serif", 11);
+    style->SetupFontSubtotal(CFormStyle::SETUPFONT_TYPE::Interactive);
+    m_User.OnFontDialog("");
+    style->SetupFontData(CFormStyle::SETUPFONT_TYPE::Interactive);
+
+    EXPECT_EQ(FontOf(*style, DESC, EntrySide::Data).lfFont.faceName, "Liberation Mono");
+    EXPECT_EQ(FontOf(*style, DESC, EntrySide::Label).lfFont.height, -8);
+    EXPECT_EQ(FontOf(*style, TOTAL, EntrySide::Label).lfFont.height, -11);
+    EXPECT_EQ(FontOf(*style, TITLE, EntrySide::Label), title);
+    EXPECT_EQ(FontOf(*style, CONAME, EntrySide::Data), company);
+    EXPECT_TRUE(FontCountsMatchEntries(*style));
+
+    SetFont(*style, DATE, EntrySide::Data, title);
+    m_User.OnMessage("do not all use the same font");
+    m_User.OnFontDialog("");
+    style->SetupFontData(CFormStyle::SETUPFONT_TYPE::Interactive);
+
+    Field(*style, TITLE).SetIsPrinted(false);
+    m_User.OnMessage("no font to change");
+    EXPECT_EQ(style->SetupFontTitle(CFormStyle::SETUPFONT_TYPE::Interactive), FONTMGR_NIL);
+}
+
+TEST_F(Appearance, TheExampleFollowsTheChosenGroup)
+{
+    InSetup([](ScriptedForm& window) {
+        const auto example = [&] {
+            const RECT tabs = window.Rect(WindowControl::kSetupTabs);
+            return window.Pixels(window.Rect(FormatControl::kFontExample).Moved(tabs.left + 2, tabs.top + 30));
+        };
+        window.SelectTab(FieldTab::kFormat);
+        const auto title = example();
+        window.Choose(FormatControl::kFontChoice, "Data");
+        EXPECT_TRUE(example() != title);
+        window.Click(kCancel);
+    });
+}
+
+} // namespace

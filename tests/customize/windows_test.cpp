@@ -1,0 +1,194 @@
+#include "support/customize_fixture.h"
+
+#include "host/application/template_windows.h"
+#include "host/base/settings.h"
+#include "host/company/preferences.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Windows = CustomizeFixture;
+using FormButton::kCancel;
+using FormButton::kOk;
+
+TEST_F(Windows, AChangeShowsInThePreviewAndAfterOkOnPaper)
+{
+    const Bytes before = StoredRecord(kMine);
+    for (const short button : {kCancel, kOk}) {
+        EXPECT_EQ(StoredRecord(kMine), before);
+        const short result = InAdditional([button](ScriptedForm& window) {
+            EXPECT_EQ(window.Text(WindowControl::kName), kMine);
+            const auto plain = PreviewOf(window);
+            window.Click(RowOf(SHIPTO).print);
+            const auto withShipTo = PreviewOf(window);
+            EXPECT_TRUE(withShipTo != plain);
+            window.Type(RowOf(TERMS).title, "Payable");
+            EXPECT_TRUE(PreviewOf(window) != withShipTo);
+            window.Click(button);
+        });
+        EXPECT_EQ(result, button);
+    }
+
+    const PrintedPage page = PrintInvoice();
+    EXPECT_TRUE(page.Contains("Ship To"));
+    EXPECT_TRUE(page.Contains("Payable"));
+    EXPECT_FALSE(page.Contains("Terms"));
+    EXPECT_THAT(LayoutProblems({page}), testing::IsEmpty());
+}
+
+TEST_F(Windows, SetupRenamesAndSaysWhetherAnythingChanged)
+{
+    StoreTemplate(*NewTemplate(), "Yours");
+    EXPECT_FALSE(InSetup([](ScriptedForm& window) { window.Click(kOk); }));
+
+    m_User.OnMessage("enter a name");
+    m_User.OnMessage("already has this name");
+    m_User.OnMessage("already has this name");
+    EXPECT_TRUE(InSetup([](ScriptedForm& window) {
+        for (const char* refused : {"", "YOURS"}) {
+            window.Type(WindowControl::kName, refused);
+            window.Click(kOk);
+            ASSERT_TRUE(window.IsOpen());
+        }
+        // The designer would store its changes under that name.
+        window.Click(WindowControl::kLayoutDesigner);
+        window.Type(WindowControl::kName, "MINE");
+        window.Click(WindowControl::kInactive);
+        window.Click(kOk);
+    }));
+
+    EXPECT_EQ(CCustomStyle::Named(kMine).GetName(), "MINE");
+    EXPECT_TRUE(CCustomStyle::Named(kMine).GetIsHidden());
+}
+
+TEST_F(Windows, DefaultResetsAllButTheNameWhenConfirmed)
+{
+    const StylePtr style = ReadTemplate(kMine);
+    Field(*style, DATE).SetScreenTitle("Day");
+    StoreTemplate(*style, kMine);
+
+    m_User.OnMessage("Reset this template", UserReply::Cancel);
+    m_User.OnMessage("Reset this template", UserReply::Ok);
+    InSetup([](ScriptedForm& window) {
+        window.Click(FormButton::kDefault);
+        EXPECT_EQ(window.Text(RowOf(DATE).title), "Day");
+        window.Type(WindowControl::kName, "Renamed");
+        window.Click(FormButton::kDefault);
+        EXPECT_EQ(window.Text(RowOf(DATE).title), "Date");
+        window.Click(kOk);
+    });
+
+    EXPECT_TRUE(FontCountsMatchEntries(*ReadTemplate("Renamed")));
+    EXPECT_THAT(LayoutProblems({PrintInvoice("Renamed")}), testing::IsEmpty());
+}
+
+TEST_F(Windows, SetupOffersOnlyFontsAndCompanyOfAPredefinedTemplate)
+{
+    StorePredefined("Standard");
+    InSetup(
+        [](ScriptedForm& window) {
+            EXPECT_THAT(window.Tabs(), testing::ElementsAre(FieldTab::kCompany, FieldTab::kFormat));
+            EXPECT_EQ(window.ActiveTab(), FieldTab::kFormat);
+            EXPECT_FALSE(window.IsEnabled(WindowControl::kName));
+            EXPECT_FALSE(window.IsEnabled(WindowControl::kLayoutDesigner));
+            window.Click(FormButton::kDefault);
+            window.SelectTab(FieldTab::kCompany);
+            EXPECT_FALSE(window.IsEnabled(CompanyControl::kPhone));
+            window.Click(kOk);
+        },
+        "Standard");
+    EXPECT_TRUE(CCustomStyle::Named("Standard").GetIsPredefined());
+}
+
+TEST_F(Windows, AnotherUsersLockRefusesEditsAndSavingAndNamesThem)
+{
+    const Bytes before = StoredRecord(kMine);
+    OtherUser pat("Pat");
+    pat.LockTemplate(kMine);
+
+    for (int refusal = 0; refusal < 3; ++refusal)
+        m_User.OnMessage("Pat");
+    InBasic([](ScriptedForm& window) {
+        window.Click(CompanyControl::kPhone);
+        EXPECT_FALSE(window.IsChecked(CompanyControl::kPhone));
+        window.Click(WindowControl::kLayoutDesigner);
+        window.Click(kOk);
+        ASSERT_TRUE(window.IsOpen());
+        window.Click(kCancel);
+    });
+    EXPECT_EQ(StoredRecord(kMine), before);
+}
+
+TEST_F(Windows, AfterAnotherUserChangedTheListASecondOkSaves)
+{
+    m_User.OnMessage("");
+    InBasic([](ScriptedForm& window) {
+        window.Click(CompanyControl::kPhone);
+        OtherUser().Does([] { StoreTemplate(*NewTemplate(), "Theirs"); });
+        window.Click(kOk);
+        ASSERT_TRUE(window.IsOpen());
+        window.Click(kOk);
+    });
+    EXPECT_TRUE(ReadTemplate(kMine)->IsFieldPrinted(PHONE));
+}
+
+TEST_F(Windows, AFailedSaveKeepsEachWindowOpenAndOffersNoUpload)
+{
+    OverrideSetting(IniFile::Data, "Upload", "HostedTemplates", "on");
+    const Script failToSave = [this](ScriptedForm& window) {
+        const FailingWrites failing;
+        m_User.OnMessage("could not be saved");
+        window.Click(kOk);
+        ASSERT_TRUE(window.IsOpen());
+        window.Click(kCancel);
+    };
+    EXPECT_FALSE(InSetup(failToSave));
+    EXPECT_EQ(InAdditional(failToSave), kCancel);
+    EXPECT_EQ(InBasic([&](ScriptedForm& window) {
+                  window.Click(CompanyControl::kPhone);
+                  failToSave(window);
+              }),
+              kCancel);
+
+    m_User.OnMessage("upload the changed template", UserReply::No);
+    Presses(CustomizeWindow::kBasic, kOk);
+    EXPECT_EQ(ReadTemplate(kMine)->m_BasicCustomization(nullptr, nullptr, nullptr, {}), kOk);
+    OtherUser().Does([] { EXPECT_TRUE(CCustomStyle::Named(kMine).AcquireWriteLock()); });
+}
+
+TEST_F(Windows, UpdateInformationChangesWhatPrints)
+{
+    m_User.OnWindow(CompanyInfoWindow::kId, [](ScriptedForm& window) {
+        ExpectTidy(window, "company-information");
+        window.Type(CompanyInfoWindow::kName, "Rowan Works");
+        window.Click(kOk);
+    });
+    InBasic([](ScriptedForm& window) {
+        const auto before = PreviewOf(window);
+        window.Click(WindowControl::kUpdateInformation);
+        EXPECT_TRUE(PreviewOf(window) != before);
+        window.Click(kCancel);
+    });
+    EXPECT_TRUE(PrintInvoice().Contains("Rowan Works"));
+}
+
+TEST_F(Windows, TheDefaultReceiptTemplateCannotBeMadeInactive)
+{
+    // Only the list element's kind counts, so the invoice's pages serve.
+    const StylePtr style = ReadTemplate(kMine);
+    CCustomStyle element = CCustomStyle::Named(kMine);
+    element.SetStyleView(CustomFormType::PaymentReceipt);
+    ASSERT_TRUE(element.Save());
+    ASSERT_TRUE(PrefsTag::SetStyle(TemplateUse::PaymentReceipt, element));
+
+    m_User.OnMessage("cannot be made inactive");
+    m_User.OnWindow(CustomizeWindow::kAdditional, [](ScriptedForm& window) {
+        window.Click(WindowControl::kInactive);
+        EXPECT_FALSE(window.IsChecked(WindowControl::kInactive));
+        window.Click(kCancel);
+    });
+    style->m_AdvancedCustomization(nullptr, nullptr, {});
+}
+
+} // namespace
