@@ -3,6 +3,7 @@
 #include "core/form_style.h"
 #include "core/style_registry.h"
 #include "host/company/company_file.h"
+#include "host/company/preferences.h"
 
 namespace {
 
@@ -10,11 +11,28 @@ constexpr CustomFormType kKinds[] = {
     CustomFormType::Invoice,
 };
 
+/// A new company's forms tell the customer how to reach it, when to pay, and when that day is over.
+void PrintCompanyDetails(CFormStyle& style)
+{
+    const CompanyInfo& company = PrefGetPrefHandle()->Values().company;
+    const bool invoice = style.GetView() == CustomFormType::Invoice;
+    const std::pair<STYLE_FIELDS, bool> wanted[] = {{PHONE, !company.phone.empty()},
+                                                    {FAX, !company.fax.empty()},
+                                                    {EMAIL, !company.email.empty()},
+                                                    {COMPANYWEBSITE, !company.webSite.empty()},
+                                                    {DUEDATE, invoice},
+                                                    {PASTDUE, invoice}};
+    for (const auto& [id, print] : wanted)
+        if (FormField* field = style.GetFieldManager().GetFieldByID(id); field && print)
+            field->SetIsPrinted(true);
+}
+
 void CreateDefaultTemplate(CustomFormType kind)
 {
     const StylePtr style = MakeStyle(kind, nullptr, kInternalFeature);
     const Util::TString name = style->m_GetStyleName();
     if (style->m_Read(name, true, true)) {
+        PrintCompanyDetails(*style);
         // The company's name and address move aside for its logo.
         style->UseGFXData();
         style->SetAttributesDefaults(true);

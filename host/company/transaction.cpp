@@ -3,6 +3,7 @@
 #include "company/company.h"
 #include "company/view_traits.h"
 #include "host/base/clock.h"
+#include "host/company/ledger.h"
 
 #include <algorithm>
 
@@ -86,10 +87,20 @@ CCustomStyle CTransaction::GetCustomStyle() const
     return ELStyleGetDefaultForView(GetView());
 }
 
+void LogTransactionsPrinted(std::span<const RecNum> transactions)
+{
+    TryWriting([&](Company& company) {
+        for (const RecNum transaction : transactions)
+            company.database.Run("INSERT INTO prints VALUES (?, 1) ON CONFLICT DO UPDATE SET count = count + 1",
+                                 transaction);
+        return true;
+    });
+}
+
 void CTransaction::LogTransactionPrinted() const
 {
     if (m_Edit.ExistsInFile())
-        TryRunning("INSERT INTO prints VALUES (?, 1) ON CONFLICT DO UPDATE SET count = count + 1", GetRecNum());
+        LogTransactionsPrinted(std::array{GetRecNum()});
 }
 
 int CTransaction::GetPrintCount() const

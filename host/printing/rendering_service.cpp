@@ -2,6 +2,7 @@
 
 #include "graphics/qt_image.h"
 #include "host/base/files.h"
+#include "host/company/preferences.h"
 #include "printing/draw_job.h"
 #include "printing/font_registry.h"
 #include "printing/pictures.h"
@@ -48,7 +49,9 @@ public:
 
     FormPrintData GetFormPrintData(VTPrinterType printer, PRINTER_KIND) override
     {
-        return {.formKind = GetPrinterPage(printer).subSubDoc, .printCompanyNameAndAddress = true};
+        return {.formKind = GetPrinterPage(printer).subSubDoc,
+                .printCompanyNameAndAddress = true,
+                .logoFile = PrefGetPrefHandle()->GetLogoFileName()};
     }
 
     void AlignFields(VTPrinterType, PRINTER_KIND, PrintGeneric& form) override

@@ -51,8 +51,7 @@ bool Overlap(const PageWord& a, const PageWord& b)
 
 bool IsPageNumber(const PrintedPage& page, std::size_t word)
 {
-    const std::size_t count = page.words.size();
-    return count >= 2 && word >= count - 2 && page.words[count - 2].text == "Page";
+    return page.words[word].text == "Page" || (word > 0 && page.words[word - 1].text == "Page");
 }
 
 /// The rows of a table that a poppler tool prints, each split into its words.

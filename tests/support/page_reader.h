@@ -27,7 +27,7 @@ struct PrintedPage
     /// In points.
     double width = 0;
     double height = 0;
-    /// In the order in which they were drawn: header and footer, column titles, then row by row from left to right.
+    /// In the order in which the reader would read them out, which keeps the rows of the table in theirs.
     std::vector<PageWord> words;
 
     /// The words, with a blank between each two.

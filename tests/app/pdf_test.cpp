@@ -1,0 +1,82 @@
+#include "host/company/ledger.h"
+#include "support/invoice_fixture.h"
+#include "support/run_program.h"
+
+using namespace testing;
+
+namespace {
+
+class PdfCommand : public InvoiceFixture
+{
+protected:
+    PdfCommand()
+    {
+        UseInvoices(InvoiceData("W1") + ',' + InvoiceData("W2", NumberedLines(70)) + ',' + InvoiceData("W3"));
+    }
+
+    ProgramResult Pdf(std::vector<std::string> arguments, const std::filesystem::path& file)
+    {
+        arguments.insert(arguments.begin(), {"pdf", TheCompany().Path()});
+        arguments.insert(arguments.end(), {"-o", file});
+        return RunVtforms(arguments);
+    }
+
+    TempFolder m_Folder;
+    const std::filesystem::path m_File = m_Folder / "out.pdf";
+};
+
+TEST_F(PdfCommand, PrintsOneFormOrAllOfAKindThroughTheTemplateAskedFor)
+{
+    const StylePtr style = NewTemplate();
+    Field(*style, TITLE).SetScreenTitle("Bill");
+    StoreTemplate(*style, "Plain");
+
+    const ProgramResult one = Pdf({"invoice", "W3"}, m_File);
+    EXPECT_EQ(one.exitCode, 0);
+    EXPECT_EQ(one.errors, "");
+    EXPECT_THAT(WordsStartingWith(ReadPages(m_File), "W"), ElementsAre("W3"));
+
+    const ProgramResult all = Pdf({"invoice", "--template", "Plain"}, m_File);
+    EXPECT_EQ(all.exitCode, 0);
+    EXPECT_EQ(all.errors, "");
+    EXPECT_TRUE(IsSoundPdf(m_File));
+    const PrintedPages pages = ReadPages(m_File);
+    std::vector<std::string> numbers = WordsStartingWith(pages, "W");
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    EXPECT_THAT(numbers, ElementsAre("W1", "W2", "W3"));
+    EXPECT_EQ(pages.back().Word("Bill").top, pages.front().Word("Bill").top);
+    EXPECT_GT(pages.back().Word("Bill").fontSize, 14);
+    EXPECT_EQ(Invoice("W3")->GetPrintCount(), 2);
+}
+
+TEST_F(PdfCommand, AFailureIsOneSentenceAndLeavesTheOlderFileAlone)
+{
+    const StylePtr style = NewTemplate();
+    UseTinyPaper(*style);
+    StoreTemplate(*style, "Tiny");
+    m_Folder.Write("out.pdf", "older");
+
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        std::filesystem::path file;
+        std::string reason;
+    };
+    for (const Case& failure :
+         {Case{{"invoice", "404"}, m_File, "no invoice with the number 404"}, Case{{"estimate"}, m_File, "no estimate"},
+          Case{{"invoice", "W1", "--template", "Missing"}, m_File, "no template named"},
+          Case{{"invoice", "W1", "--template", "Tiny"}, m_File, "does not fit"},
+          Case{{"invoice", "--template", "Tiny"}, m_File, "does not fit"},
+          Case{{"invoice", "W1"}, m_Folder / "no/such.pdf", "could not be written"},
+          Case{{"invoice"}, m_Folder.Path(), "could not be written"},
+          Case{{"invoice"}, TheCompany().Path(), "company file"}}) {
+        const ProgramResult result = Pdf(failure.arguments, failure.file);
+        EXPECT_EQ(result.exitCode, 1) << failure.reason;
+        EXPECT_THAT(result.errors, AllOf(HasSubstr(failure.reason), MatchesRegex("vtforms: [^\n]*\\.\n")));
+    }
+    EXPECT_EQ(ContentOf(m_File), "older");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_Folder.Path()), {}), 1);
+    EXPECT_EQ(Invoice("W1")->GetPrintCount(), 0);
+}
+
+} // namespace

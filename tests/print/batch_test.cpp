@@ -1,0 +1,196 @@
+#include "host/company/ledger.h"
+#include "host/net/invoice_upload.h"
+#include "host/printing/forms_list.h"
+#include "host/windows/form_events.h"
+#include "print/print_batch.h"
+#include "support/invoice_fixture.h"
+#include "support/scripted_user.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr int kInvoiceTitle = 35;
+
+/// Invoices W1 to W4, all marked to be printed and payable online.
+class Batches : public InvoiceFixture
+{
+protected:
+    Batches()
+    {
+        std::vector<std::string> invoices;
+        for (const char* number : {"W1", "W2", "W3", "W4"})
+            invoices.push_back(
+                InvoiceData(number, R"("toBePrinted": true, "payableOnline": true, )" + NumberedLines(1)));
+        UseInvoices(CatStrings(invoices, ','));
+        m_List = ListFormsToBePrinted(TViewType::Invoice);
+    }
+
+    /// Stores a changed copy of the default template, and gives it to these invoices.
+    static void GiveTemplate(std::initializer_list<std::string_view> numbers, std::string_view name,
+                             const std::function<void(CFormStyle&)>& change)
+    {
+        const StylePtr style = NewTemplate();
+        change(*style);
+        StoreTemplate(*style, name);
+        for (const std::string_view number : numbers) {
+            const auto invoice = Invoice(number);
+            invoice->Edit().GetMaster()->Data().customStyle = CCustomStyle::Named(name).GetRecNum();
+            ASSERT_TRUE(invoice->Save());
+        }
+    }
+
+    static void LeaveThePaper(CFormStyle& style)
+    {
+        MarkAsDesigned(style);
+        CPrintResInfo entry = Field(style, BILLTO).GetDataRes(0);
+        entry.SetRect(entry.GetRect().Moved(0, 20 * kUnitsPerInch));
+        Field(style, BILLTO).SetDataRes(entry, 0);
+    }
+
+    void PrintList() { NewTemplate()->PrintFormsList(&m_List, kNoFormsSelectedMessage, kInvoiceTitle); }
+
+    std::vector<std::string> NumbersPrinted() const { return WordsStartingWith(m_Printer.TakePages(), "W"); }
+
+    static std::vector<std::string> NumbersOf(const std::vector<RecNum>& transactions)
+    {
+        std::vector<std::string> numbers;
+        for (const RecNum transaction : transactions)
+            numbers.push_back(CTransaction::Create(transaction)->GetDocNumber());
+        return numbers;
+    }
+
+    static std::vector<std::string> StillMarked()
+    {
+        std::vector<RecNum> marked;
+        for (const FOTxlTag::Row& row : ListFormsToBePrinted(TViewType::Invoice).rows)
+            marked.push_back(row.transaction);
+        return NumbersOf(marked);
+    }
+
+    TestPrinter m_Printer;
+    FOTxlTag m_List;
+};
+
+TEST_F(Batches, CheckedFormsPrintAsOneJobByTemplateAndLoseTheirMarks)
+{
+    MessageRecorder messages;
+    GiveTemplate({"W1"}, "Other", [](CFormStyle&) {});
+    m_List.rows[2].checked = false;
+    PrintList();
+    EXPECT_THAT(NumbersPrinted(), ElementsAre("W2", "W4", "W1"));
+    EXPECT_THAT(StillMarked(), ElementsAre("W3"));
+    EXPECT_EQ(Invoice("W1")->GetPrintCount(), 1);
+
+    // The user finds them smudged.
+    messages.answers = {1};
+    PrintList();
+    EXPECT_THAT(StillMarked(), SizeIs(4));
+
+    m_List.rows.clear();
+    PrintList();
+    EXPECT_EQ(messages.ids.back(), kNoFormsSelectedMessage);
+}
+
+TEST_F(Batches, OnlyFormsThatPrintedLoseTheirMarksAndGoOnline)
+{
+    MessageRecorder messages;
+    OverrideSetting(IniFile::Remote, "BillerDirect", "Enabled", "on");
+    SetPreference("uploadWithoutAsking", "on");
+    SetPreference("uploadBehavior", "later");
+    GiveTemplate({"W2", "W4"}, "Astray", LeaveThePaper);
+    PrintList();
+    EXPECT_THAT(NumbersPrinted(), ElementsAre("W1", "W3"));
+    EXPECT_THAT(StillMarked(), ElementsAre("W2", "W4"));
+    EXPECT_THAT(NumbersOf(TransUploadList::Pending().GetTransactions()), ElementsAre("W1", "W3"));
+}
+
+TEST_F(Batches, NothingIsPrintedWhenAnInvoiceCannotBeSavedToGoOnlineAndNothingQueuedUnasked)
+{
+    MessageRecorder messages;
+    OverrideSetting(IniFile::Remote, "BillerDirect", "Enabled", "on");
+    {
+        OtherUser pat;
+        pat.LockTransaction(m_List.rows[0].transaction);
+        PrintList();
+    }
+    EXPECT_THAT(messages.texts, ElementsAre(HasSubstr("Pat")));
+    EXPECT_THAT(NumbersPrinted(), IsEmpty());
+
+    PrintList();
+    EXPECT_THAT(NumbersPrinted(), SizeIs(4));
+    EXPECT_THAT(messages.texts.back(), HasSubstr("online"));
+    EXPECT_EQ(TransUploadList::Pending().GetTxnCount(), 0U);
+}
+
+TEST_F(Batches, AJobThatCannotStartKeepsAllMarks)
+{
+    const MessageRecorder messages;
+    OverrideSetting(IniFile::Data, "Printing", "PrintToFile", "/nowhere/at/all.pdf");
+    PrintList();
+    EXPECT_THAT(StillMarked(), SizeIs(4));
+    EXPECT_EQ(Invoice("W1")->GetPrintCount(), 0);
+}
+
+TEST_F(Batches, MarkingEndsAtTheStopDocumentAndAnEmptyOneStopsNothing)
+{
+    struct Marker : CFormStyle::CPrintBatches
+    {
+        using CPrintBatches::CPrintBatches;
+        using CPrintBatches::MarkPrintList;
+    };
+    const auto unnumbered = Invoice("W1");
+    unnumbered->Edit().GetTarget(0)->SetDocument("");
+    ASSERT_TRUE(unnumbered->Save());
+    Marker batch(&m_List, 0, 0, {});
+    Marker::RowList rows{0, 1, 2, 3};
+
+    batch.MarkPrintList(rows, {0}, {"W3"});
+    EXPECT_THAT(StillMarked(), ElementsAre("", "W3", "W4"));
+    EXPECT_THAT(rows, ElementsAre(0, 2, 3));
+    batch.MarkPrintList(rows, {}, {});
+    EXPECT_THAT(StillMarked(), IsEmpty());
+}
+
+TEST_F(Batches, TheMoneyBarPrintsInTheOrderGivenPassesOverWhatIsGoneAndKeepsTheMarks)
+{
+    const MessageRecorder messages;
+    const std::vector<RecNum> numbers{m_List.rows[3].transaction, m_List.rows[0].transaction, 999};
+    NewTemplate()->PrintMoneyBarTransaction(numbers, kInvoiceTitle);
+    EXPECT_THAT(NumbersPrinted(), ElementsAre("W4", "W1"));
+    EXPECT_THAT(StillMarked(), SizeIs(4));
+}
+
+TEST_F(Batches, TwoPaperSizesArePrintedGroupByGroupFromTheWindow)
+{
+    constexpr int kTable = 10051;
+    GiveTemplate({"W3"}, "Legal", [](CFormStyle& style) { UsePaper(style, PaperSize::kLegal); });
+    ScriptedUser user;
+    user.OnEveryMessage("print correctly");
+    user.OnWindow(10050, [&](ScriptedForm& window) {
+        EXPECT_THAT(window.LayoutProblems(), IsEmpty());
+        EXPECT_THAT(window.ColumnTitles(kTable), ElementsAre("Template", "# of forms"));
+        ASSERT_EQ(window.RowCount(kTable), 2);
+        EXPECT_EQ(window.Cell(kTable, 1, 0) + ' ' + window.Cell(kTable, 1, 1), "Legal 1");
+
+        window.SelectRow(kTable, 1);
+        user.OnDialog("Print", [](ScriptedDialog& dialog) { dialog.Cancel(); });
+        window.Click(FormButton::kPrint);
+        EXPECT_EQ(window.RowCount(kTable), 2);
+
+        user.OnDialog("Print", [](ScriptedDialog& dialog) { dialog.Accept(); });
+        window.Click(FormButton::kPrint);
+        EXPECT_NEAR(m_Printer.TakePages().at(0).height, 14 * 72, 1);
+        EXPECT_THAT(StillMarked(), ElementsAre("W1", "W2", "W4"));
+        ASSERT_EQ(window.RowCount(kTable), 1);
+        EXPECT_EQ(window.Cell(kTable, 0, 1), "3");
+
+        user.OnDialog("Print", [](ScriptedDialog& dialog) { dialog.Accept(); });
+        window.Click(FormButton::kPrint);
+        EXPECT_FALSE(window.IsOpen());
+    });
+    PrintList();
+    EXPECT_THAT(StillMarked(), IsEmpty());
+}
+
+} // namespace

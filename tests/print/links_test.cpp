@@ -1,0 +1,159 @@
+#include "host/base/command_map.h"
+#include "host/base/resources.h"
+#include "host/base/scope.h"
+#include "support/invoice_fixture.h"
+
+using namespace testing;
+
+namespace {
+
+const std::string kLink = "https://pay.example/i/1";
+
+class Links : public InvoiceFixture
+{
+protected:
+    Links()
+    {
+        const std::string payable = R"("paymentLink": ")" + kLink + "\", " + NumberedLines(2);
+        UseInvoices(
+            InvoiceData("1", payable) + ',' + InvoiceData("paid", payable) + ',' +
+            InvoiceData("void", R"("void": true, )" + payable) + ',' + InvoiceData("offline") + ',' +
+            InvoiceData("general", R"("payableOnline": true, )" + NumberedLines(1)) + ',' +
+            InvoiceData("long", R"("paymentLink": ")" + LongLink() + "\", " + NumberedLines(1)) +
+            R"(, {"kind": "payment", "date": "2026-03-20", "name": "Birch Cafe", "applied": [{"invoice": "paid"}]})");
+        m_Style = ReadDefaultTemplate();
+        Field(*m_Style, FOOTERURL).SetIsPrinted(false);
+    }
+
+    static std::string LongLink() { return kLink + "?key=" + std::string(90, 'k'); }
+
+    std::vector<std::string> LinksOfPdf(std::string_view number = "1")
+    {
+        m_Pages = PrintToPages(*m_Style, *Invoice(number), m_Folder / "links.pdf");
+        return ReadLinks(m_Folder / "links.pdf");
+    }
+
+    std::vector<std::string> AddressesOnPaper(std::string_view number = "1")
+    {
+        EXPECT_TRUE(m_Style->PrintForm(nullptr, Invoice(number)->GetTEditHandle(), false));
+        m_Pages = m_Printer.TakePages();
+        return WordsStartingWith(m_Pages, "https:");
+    }
+
+    TempFolder m_Folder;
+    TestPrinter m_Printer;
+    StylePtr m_Style;
+    PrintedPages m_Pages;
+};
+
+TEST_F(Links, APdfCarriesAClickablePaymentLinkInItsFooterForThatPrintOnly)
+{
+    EXPECT_THAT(LinksOfPdf(), ElementsAre(kLink));
+    EXPECT_THAT(WordsStartingWith(m_Pages, "https:"), ElementsAre(kLink));
+    EXPECT_THAT(LayoutProblems(m_Pages), IsEmpty());
+    EXPECT_FALSE(m_Style->IsFieldPrinted(FOOTERURL));
+
+    EXPECT_THAT(LinksOfPdf("long"), ElementsAre(LongLink()));
+    for (const char* number : {"paid", "void", "offline", "general"})
+        EXPECT_THAT(LinksOfPdf(number), IsEmpty()) << number;
+    OverrideSetting(IniFile::Remote, "urls", "OPL.GenericLandingPage", "https://pay.example/");
+    EXPECT_THAT(LinksOfPdf("general"), ElementsAre("https://pay.example/"));
+}
+
+TEST_F(Links, AFormThatDoesNotFitLeavesTheLinkFieldOff)
+{
+    UseTinyPaper(*m_Style);
+    EXPECT_THAT(PrintToPages(*m_Style, *Invoice()), IsEmpty());
+    EXPECT_FALSE(m_Style->IsFieldPrinted(FOOTERURL));
+}
+
+TEST_F(Links, PaperShowsTheLinkAtMostOnceAndNeverOnAPaidOrVoidInvoice)
+{
+    EXPECT_THAT(AddressesOnPaper(), IsEmpty());
+    for (const auto& [general, printed] : {std::pair("on", "off"), {"off", "on"}, {"on", "on"}}) {
+        SetPreference("paymentLinkOnInvoices", general);
+        SetPreference("paymentLinkOnPrinted", printed);
+        EXPECT_THAT(AddressesOnPaper(), ElementsAre(kLink));
+        EXPECT_THAT(m_Pages.at(0).Text(), HasSubstr("12.50 Pay online at: " + kLink));
+        for (const char* number : {"paid", "void", "offline"})
+            EXPECT_THAT(AddressesOnPaper(number), IsEmpty()) << number;
+    }
+
+    SetPreference("paymentLinkOnInvoices", "off");
+    Field(*m_Style, FOOTERURL).SetIsPrinted(true);
+    EXPECT_THAT(AddressesOnPaper(), ElementsAre(kLink));
+    EXPECT_GT(m_Pages.at(0).Word(kLink).top, m_Pages.at(0).height * 3 / 4);
+}
+
+TEST_F(Links, TheBillingServiceAddsItsMessageAndAddress)
+{
+    const LogRecorder log;
+    OverrideSetting(IniFile::Remote, "BillerDirect", "Enabled", "on");
+    OverrideSetting(IniFile::Remote, "values", "BillerDirect.Message", "Pay here:");
+    EXPECT_THAT(AddressesOnPaper(), IsEmpty());
+    EXPECT_THAT(log.lines, Contains("Billing URL, Message, or both, are not set."));
+
+    OverrideSetting(IniFile::Remote, "urls", "BillerDirect.PaymentPage", "https://bills.example/");
+    EXPECT_THAT(AddressesOnPaper("offline"), IsEmpty());
+    AddressesOnPaper();
+    EXPECT_THAT(m_Pages.at(0).Text(), HasSubstr("Pay here: https://bills.example/"));
+}
+
+class EInvoicing : public Links
+{
+protected:
+    struct Switch : VTCommand
+    {
+        Switch() : VTCommand("vtw:XN4PIsOn", "", "") {}
+        Result Execute(const CArguments&, const VTCommandMap*) const override { return kOk; }
+    };
+
+    EInvoicing()
+    {
+        OverrideSetting(IniFile::Remote, "Constrictor", "IsXn4pPreferenceOn", "on");
+        VTCommands().Add(std::make_unique<Switch>());
+    }
+    ~EInvoicing() override { VTCommands().Remove("vtw:XN4PIsOn"); }
+
+    const std::filesystem::path m_File = GetTempPathA() + HostString(14570, 6);
+};
+
+TEST_F(EInvoicing, TheAddressBecomesOneLinkedRowAndIsConsumed)
+{
+    WriteWholeFile(m_File, "https://view.example/a(1)\n");
+    EXPECT_THAT(LinksOfPdf("offline"), ElementsAre(StartsWith("https://view.example/a")));
+    EXPECT_THAT(WordsStartingWith(m_Pages, "Click"), SizeIs(1));
+    EXPECT_TRUE(IsSoundPdf(m_Folder / "links.pdf"));
+    EXPECT_THAT(LinksOfPdf("offline"), IsEmpty());
+
+    SetPreference("multiCurrency", "on");
+    WriteWholeFile(m_File, "https://view.example/");
+    EXPECT_THAT(LinksOfPdf("offline"), IsEmpty());
+    EXPECT_TRUE(Util::VTDeleteFile(m_File));
+}
+
+TEST_F(EInvoicing, NothingButAWebAddressInASmallRegularFileReachesTheCustomer)
+{
+    const auto expectNoRow = [this] {
+        EXPECT_THAT(LinksOfPdf("offline"), IsEmpty());
+        EXPECT_FALSE(m_Pages.at(0).Contains("Click"));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(m_File)));
+    };
+    for (const std::string& content :
+         {std::string(), std::string("javascript:alert(1)"), std::string("file:///etc/passwd"),
+          "https://view.example/" + std::string(100000, 'x')}) {
+        WriteWholeFile(m_File, content);
+        expectNoRow();
+    }
+    std::filesystem::create_symlink(m_Folder.Write("private", "https://secret.example/"), m_File);
+    expectNoRow();
+}
+
+TEST_F(EInvoicing, ARefusedTableStaysRefused)
+{
+    WriteWholeFile(m_File, "https://view.example/");
+    CUSTOM_FORM_INFO info;
+    EXPECT_FALSE(m_Style->PrintTableData(Invoice()->GetTEditHandle(), info, kNoJob));
+}
+
+} // namespace
