@@ -23,7 +23,7 @@ VTFontTAG MakeStockFont(CF_FONT code)
     case StockFont::kTitle:
         return MakeFont(24, LOGFONTA::kBoldWeight, kAccent);
     case StockFont::kTotal:
-        return MakeFont(12, LOGFONTA::kBoldWeight, kAccent);
+        return MakeFont(11, LOGFONTA::kBoldWeight, kAccent);
     case StockFont::kSubtotal:
         return MakeFont(9, LOGFONTA::kBoldWeight, kAccent);
     case StockFont::kLink:

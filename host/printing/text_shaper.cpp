@@ -28,6 +28,17 @@ QStringList ParagraphsOf(const Util::TString& text)
     return plain.split('\n');
 }
 
+/// Latin, Greek and Cyrillic letters can be set one after another. That is faster, and makes no ligatures, so that what
+/// is copied out of a PDF is what was written.
+bool NeedsShaping(const QStringList& paragraphs)
+{
+    return std::ranges::any_of(paragraphs, [](const QString& paragraph) {
+        return std::ranges::any_of(paragraph, [](QChar letter) {
+            return letter.script() == QChar::Script_Inherited || letter.script() > QChar::Script_Cyrillic || letter.isSurrogate();
+        });
+    });
+}
+
 std::vector<ShapedLine> BreakIntoLines(const QStringList& paragraphs, const QFont& font, qreal ascent, qreal width,
                                        QTextOption::WrapMode wrap)
 {
@@ -100,14 +111,15 @@ const TextShaper::Face& TextShaper::FaceOf(const CF_FIELD& entry)
     QFont font = ToQFont(description.lfFont);
     font.setPixelSize(PointSizeOf(description.lfFont) * kDotsPerPoint);
     font.setHintingPreference(QFont::PreferNoHinting);
-    // Without ligatures, what is copied out of a PDF is what was written. Scripts that need shaping still get it.
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoSubpixelAntialias));
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     if (key.second && registry.LooksLikeStockFont(description.lfFont))
         font.setBold(true);
 
     const QFontMetricsF metrics(font);
     const QColor color = ToQColor(GlueColorToColorRef(description.color));
-    return m_Faces[key] = {font, color, metrics.ascent() + metrics.leading() / 2, metrics.lineSpacing()};
+    QFont unshaped = font;
+    unshaped.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return m_Faces[key] = {font, unshaped, color, metrics.ascent() + metrics.leading() / 2, metrics.lineSpacing()};
 }
 
 ShapedText TextShaper::Fit(const Request& request)
@@ -115,11 +127,11 @@ ShapedText TextShaper::Fit(const Request& request)
     const Face& face = *request.face;
     const TextRoom& room = request.room;
     const QStringList paragraphs = ParagraphsOf(request.text);
-    ShapedText text{.font = face.font, .color = face.color, .lineSpacing = face.lineSpacing};
+    ShapedText text{.font = NeedsShaping(paragraphs) ? face.font : face.unshapedFont, .color = face.color, .lineSpacing = face.lineSpacing};
 
     const auto fitsAt = [&](int percent, QTextOption::WrapMode wrap) {
         text.scale = percent / 100.0;
-        text.lines = BreakIntoLines(paragraphs, face.font, face.ascent, room.width / text.scale, wrap);
+        text.lines = BreakIntoLines(paragraphs, text.font, face.ascent, room.width / text.scale, wrap);
         return WidthOf(text) <= room.width && text.Height() <= room.height;
     };
     const auto fitsDownTo = [&](int smallest, QTextOption::WrapMode wrap) {

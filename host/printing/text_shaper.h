@@ -70,6 +70,7 @@ private:
     struct Face
     {
         QFont font;
+        QFont unshapedFont;
         QColor color;
         qreal ascent = 0;
         qreal lineSpacing = 0;
