@@ -17,6 +17,10 @@
 #include <optional>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 bool HasDisplay()
@@ -33,6 +37,17 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text
         std::cerr << "vtforms: " << text.section('\n', 0, 0).toStdString() << '\n';
         std::_Exit(EXIT_FAILURE);
     }
+}
+
+/// Qt compresses each page of a PDF through buffers of many megabytes. Giving them back to the system after every page
+/// costs a quarter of a long job's time.
+void KeepFreedMemory()
+{
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 30 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 60 * kMegabyte);
+#endif
 }
 
 } // namespace
@@ -64,6 +79,7 @@ Runtime::Runtime(Display display) : m_State(std::make_unique<State>())
     if (display == Display::Desktop)
         m_State->windows.emplace();
 
+    KeepFreedMemory();
     RegisterPrintRendering();
     RegisterUsageTracking();
     RegisterBrowserCommand();

@@ -88,8 +88,8 @@ PrintJobNumber PrintJobs::Start(DOC_INFO& document, VTPrinterType printer, bool 
 
     if (thumbnail)
         return Add(Target::Thumbnail, document, printer, thumbnail->dc ? OpenThumbnailOutput(*thumbnail) : nullptr);
-    if (m_Pdf)
-        return Add(Target::Pdf, document, printer, OpenPdfOutput(m_Pdf->file, document.title));
+    if (m_Pdf.active)
+        return Add(Target::Pdf, document, printer, OpenPdfOutput(m_Pdf.file, document.title));
     if (preview)
         return Add(Target::Preview, document, printer, OpenPreviewOutput(document.title));
     return StartOnPaper(document, printer);
@@ -145,7 +145,7 @@ JOB_END_TYPE PrintJobs::End(PrintJobNumber number, bool printed)
         return JOB_END_TYPE::Failed;
     RunningJob& job = *ended.mapped();
     const JOB_END_TYPE end = job.Finish();
-    if (job.GetTarget() == RunningJob::Target::Pdf && m_Pdf)
-        m_Pdf->written = end == JOB_END_TYPE::Printed;
+    if (job.GetTarget() == RunningJob::Target::Pdf)
+        m_Pdf.written = end == JOB_END_TYPE::Printed;
     return end;
 }

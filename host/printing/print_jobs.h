@@ -48,6 +48,8 @@ private:
 /// The file that jobs go to, and whether one has written it.
 struct PdfSetup
 {
+    /// From the beginning of PDF output to its end.
+    bool active = false;
     std::filesystem::path file;
     bool written = false;
 };
@@ -66,8 +68,7 @@ public:
     RunningJob* Newest();
     JOB_END_TYPE End(PrintJobNumber number, bool printed);
 
-    /// Set from the beginning of PDF output to its end.
-    std::optional<PdfSetup>& Pdf() { return m_Pdf; }
+    PdfSetup& Pdf() { return m_Pdf; }
 
 private:
     PrintJobs() = default;
@@ -77,5 +78,5 @@ private:
                        std::unique_ptr<PageOutput> output);
 
     std::map<PrintJobNumber, std::unique_ptr<RunningJob>> m_Jobs;
-    std::optional<PdfSetup> m_Pdf;
+    PdfSetup m_Pdf;
 };

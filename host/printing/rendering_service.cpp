@@ -100,21 +100,17 @@ public:
 
     bool BeginPdfOutput() override
     {
-        if (Pdf())
+        if (Pdf().active)
             return false;
-        Pdf().emplace();
+        Pdf() = {.active = true};
         return true;
     }
 
-    void SetPdfOutputFile(const std::filesystem::path& path) override
-    {
-        if (Pdf())
-            Pdf()->file = path;
-    }
+    void SetPdfOutputFile(const std::filesystem::path& path) override { Pdf().file = path; }
 
-    bool GetPdfResult() override { return Pdf() && Pdf()->written; }
+    bool GetPdfResult() override { return Pdf().written; }
 
-    void EndPdfOutput() override { Pdf().reset(); }
+    void EndPdfOutput() override { Pdf().active = false; }
 
     void WriteUrlToPdf(std::string_view url) override
     {
@@ -187,7 +183,7 @@ public:
     }
 
 private:
-    static std::optional<PdfSetup>& Pdf() { return PrintJobs::Instance().Pdf(); }
+    static PdfSetup& Pdf() { return PrintJobs::Instance().Pdf(); }
 };
 
 } // namespace

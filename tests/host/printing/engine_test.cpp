@@ -1,5 +1,6 @@
 #include "sample_form.h"
 
+#include "host/base/settings.h"
 #include "host/company/external_files.h"
 #include "support/company_fixture.h"
 
@@ -133,6 +134,7 @@ TEST_F(PrintEngine, ValuesAreWrittenByTheTypeOfTheirEntry)
         {Date, 0, DateType32(), ""},
         {Date, 0, "Due soon", "Due soon"},
         {Text, 0, "Café office Ωμέγα Привет", "Café office Ωμέγα Привет"},
+        {Text, 0, " \r\n", ""},
         {Art, 0, HBITMAP(), ""},
     };
     form.table = {};
@@ -241,6 +243,32 @@ TEST_F(PrintEngine, PagesTakeThePrintersPaper)
     ASSERT_TRUE(SetPaper({PaperSize::kCustom, 9 * 254, 6 * 254}, false));
     page = Print().front();
     EXPECT_EQ(std::pair(page.width, page.height), std::pair(432.0, 648.0));
+}
+
+TEST_F(PrintEngine, AnAlignmentSampleGoesToThePrinterWithLabelsOnly)
+{
+    OverrideSetting(IniFile::Data, "Printing", "PrintToFile", pdf.string());
+    const ScopeExit forget(ReloadSettings);
+    AddRows(3);
+    GfxAlignFields(SampleForm::kPrinter, PRINTER_KIND::Sales, form);
+    EXPECT_EQ(ReadPages(pdf).at(0).Text(), "Sample Description Amount Page 1");
+}
+
+TEST(OldLogos, AreWrittenAgainWhenTheyAreBitmapsAndRefusedWhenTheyAreNoPictures)
+{
+    const TempCompany company;
+    const std::string pictures = CExternalFiles::MakeDirectory();
+    QImage logo(4, 4, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(QString::fromStdString(pictures + "old.bmp")) &&
+                WriteWholeFile(pictures + "broken.bmp", "?"));
+
+    Util::TString name = "old.bmp";
+    EXPECT_EQ(GfxConvertLogoFile(name), LogoConversion::Rewritten);
+    EXPECT_EQ(name, "old.png");
+    EXPECT_EQ(GfxConvertLogoFile(name), LogoConversion::Kept);
+    EXPECT_EQ(GfxConvertLogoFile(name = "broken.bmp"), LogoConversion::Failed);
+    EXPECT_EQ(GfxConvertLogoFile(name = "../old.bmp"), LogoConversion::Unchanged);
 }
 
 TEST_F(PrintEngine, RegisteredFontsKeepTheirNumberAndEmphasisYieldsToTheUsersChoice)
