@@ -95,6 +95,22 @@ TEST_F(Appearance, TheCompanyPageShowsTheLogoAndACancelledChoiceClearsTheBox)
     });
 }
 
+TEST_F(Appearance, AStoredLogoNameCannotLeadOutOfThePicturesFolder)
+{
+    WritePicture(Inside(), kRed);
+    WritePicture(Outside(), kRed);
+    const StylePtr style = ReadTemplate(kMine);
+    Field(*style, LOGO).SetIsPrinted(true);
+    Field(*style, LOGO).SetScreenTitle("../elsewhere/logo.png");
+    StoreTemplate(*style, kMine);
+
+    InBasic([](ScriptedForm& window) {
+        EXPECT_FALSE(window.IsVisible(CompanyControl::kLogoFileName));
+        EXPECT_THAT(PreviewOf(window), testing::Not(testing::Contains(kRed)));
+        window.Click(kCancel);
+    });
+}
+
 TEST_F(Appearance, APictureIsCopiedOrReplacedOnlyWithConsent)
 {
     WritePicture(Outside(), kRed);

@@ -1,15 +1,16 @@
 #include "support/customize_fixture.h"
 
-#include "host/application/payment_forms.h"
+#include "designer/designer_ids.h"
 #include "host/application/style_ui.h"
 #include "host/application/template_windows.h"
-#include "host/base/approval.h"
 #include "host/base/settings.h"
 #include "host/company/records.h"
 #include "host/windows/form_window.h"
+#include "print/form_approval.h"
 #include "support/recorders.h"
 #include "support/run_program.h"
 
+#include <QComboBox>
 #include <gmock/gmock.h>
 
 namespace {
@@ -38,6 +39,12 @@ private:
     std::unique_ptr<CTransaction> m_Invoice = OpenTransaction(TViewType::Invoice, "1001");
     CStyleUI m_Form{*m_Invoice};
 };
+
+void MoveAField(ScriptedForm& designer)
+{
+    designer.Play(MouseScript().Key(FormKey::Tab).Key(FormKey::Down));
+    designer.Click(kOk);
+}
 
 class Sequence : public CustomizeFixture
 {
@@ -177,6 +184,90 @@ TEST_F(Sequence, NothingOpensWithoutApprovalPermissionOrAKnownEntry)
     OverrideSetting(IniFile::Data, "Launch", "CustomizeForms", "off");
     Enter(CustomizeEntry::kHeader);
     EXPECT_FALSE(ReadTemplate(kMine)->m_Setup(nullptr));
+}
+
+TEST_F(Sequence, PrintInThePreviewRecordsOnePrintUnlessAnApproverRefuses)
+{
+    struct Refuser : Approve<FormPrintApproval>
+    {
+        Util::Status Decide(const FormPrintApproval&) override { return Util::Status(kFailure); }
+    };
+    OpenInvoice invoice;
+    m_User.OnWindow(kAdditional, [&](ScriptedForm& window) {
+        m_User.OnDialog("Print Preview", [](ScriptedDialog& preview) { preview.Click("Close"); });
+        window.Click(WindowControl::kPrintPreview);
+        EXPECT_EQ(invoice->GetTransaction().GetPrintCount(), 0);
+
+        m_User.OnDialog("Print Preview", [](ScriptedDialog& preview) { preview.Click("Print..."); });
+        m_User.OnDialog("Print", [](ScriptedDialog& dialog) {
+            auto* printers = dialog.Widget().findChild<QComboBox*>();
+            printers->setCurrentIndex(printers->count() - 1);
+            dialog.Click("Print");
+        });
+        m_User.OnFileDialog(PdfPath());
+        window.Click(WindowControl::kPrintPreview);
+
+        const Refuser refuser;
+        window.Click(WindowControl::kPrintPreview);
+        window.Click(kCancel);
+    });
+    FormsCustomizationProcess("AdvancedHeader", invoice->GetWindow());
+
+    EXPECT_EQ(invoice->GetTransaction().GetPrintCount(), 1);
+    EXPECT_TRUE(ReadPages(PdfPath()).at(0).Contains("Birch Cafe"));
+}
+
+TEST_F(Sequence, TheDesignersChangeIsStoredWithTheSerialColumnStillPrinted)
+{
+    UsePreferences(R"({"serialNumbers": true})");
+    m_User.OnWindow(kAdditional, [](ScriptedForm& window) {
+        window.SelectTab(FieldTab::kColumns);
+        window.SetChecked(RowOf(SERIALLOTNUMBER).screen, false);
+        window.Click(RowOf(SERIALLOTNUMBER).print);
+        window.Click(WindowControl::kLayoutDesigner);
+    });
+    m_User.OnWindow(DesignerWindow::kEditor, MoveAField);
+    Presses(kAdditional, kCancel);
+    Enter(CustomizeEntry::kBody);
+
+    const StylePtr style = ReadTemplate(kMine);
+    EXPECT_TRUE(style->GetHasBeenToLayoutEditor());
+    EXPECT_TRUE(Field(*style, DESC).GetLockedState());
+    EXPECT_TRUE(style->IsFieldPrinted(SERIALLOTNUMBER));
+    EXPECT_THAT(ColumnOrder(*style), testing::ElementsAre(ITEM, DESC, QTY, SERIALLOTNUMBER, RATE, AMOUNT));
+    EXPECT_TRUE(FontCountsMatchEntries(*style));
+
+    // A column that is added now gets its room among those that were placed.
+    InAdditional([](ScriptedForm& window) {
+        window.SelectTab(FieldTab::kColumns);
+        window.Click(RowOf(ITEM).print);
+        window.Click(kOk);
+    });
+    const PrintedPage page = PrintInvoice();
+    EXPECT_EQ(page.LineOf("Oak"), "Shelf Oak 2 12.50 25.00");
+    EXPECT_THAT(LayoutProblems({page}), testing::IsEmpty());
+}
+
+TEST_F(Sequence, ADesignThatCannotBeStoredIsReported)
+{
+    const Bytes before = StoredRecord(kMine);
+    const auto design = [this] {
+        const StylePtr style = ReadTemplate(kMine);
+        StyleEditTag edit;
+        style->GetStyleData(edit);
+        m_User.OnWindow(DesignerWindow::kEditor, MoveAField);
+        m_User.OnMessage("could not be saved");
+        EXPECT_FALSE(style->SpawnLayoutEditor(nullptr, &edit));
+    };
+    {
+        const FailingWrites failing;
+        design();
+    }
+    OtherUser pat("Pat");
+    pat.LockTemplateList();
+    m_User.OnMessage("Pat");
+    design();
+    EXPECT_EQ(StoredRecord(kMine), before);
 }
 
 TEST_F(Sequence, TheDesignerDoesNotOpenOnATemplateThatCannotBeRead)
