@@ -7,7 +7,6 @@
 namespace {
 
 constexpr std::int32_t kTenthsPerInch = 254;
-constexpr std::int32_t kResolution = 600;
 
 constexpr PR_PAPER kPapers[] = {{PaperSize::kLetter, 2794, 2159},
                                 {PaperSize::kTabloid, 4318, 2794},
@@ -35,8 +34,7 @@ PR_PAGEMETRIC_EX PageOf(const PR_PAPER& paper, bool landscape, std::uint16_t sub
     SIZE extent{paper.width * kUnitsPerInch / kTenthsPerInch, paper.length * kUnitsPerInch / kTenthsPerInch};
     if (landscape)
         std::swap(extent.cx, extent.cy);
-    return {.page = {extent.cx - 2 * kDefaultMargin, extent.cy - 2 * kDefaultMargin, kDefaultMargin, kDefaultMargin,
-                     kResolution, kResolution},
+    return {.page = {extent.cx - 2 * kDefaultMargin, extent.cy - 2 * kDefaultMargin, kDefaultMargin, kDefaultMargin},
             .minimumMargins = {kUnprintableMargin, kUnprintableMargin, kUnprintableMargin, kUnprintableMargin},
             .margins = {kDefaultMargin, kDefaultMargin, kDefaultMargin, kDefaultMargin},
             .extent = extent,

@@ -42,15 +42,19 @@ struct Settings
 {
     bool onScreen = false;
     bool printed = false;
+    Util::TString title{};
     short order = 0;
-    Util::TString title;
+    BalType width{};
 };
 
 Settings SettingsOf(const FormField& field)
 {
-    const auto* column = dynamic_cast<const FormColumnField*>(&field);
-    return {field.GetIsOnScreen(), field.GetIsPrinted(), column ? column->GetOrder() : short{0},
-            field.GetScreenTitle()};
+    Settings settings{field.GetIsOnScreen(), field.GetIsPrinted(), field.GetScreenTitle()};
+    if (const auto* column = dynamic_cast<const FormColumnField*>(&field)) {
+        settings.order = column->GetOrder();
+        settings.width = column->GetWidth();
+    }
+    return settings;
 }
 
 void Apply(const Settings& settings, FormField& field)
@@ -58,8 +62,10 @@ void Apply(const Settings& settings, FormField& field)
     field.SetIsOnScreen(settings.onScreen);
     field.SetIsPrinted(settings.printed);
     field.SetScreenTitle(settings.title);
-    if (auto* column = dynamic_cast<FormColumnField*>(&field))
+    if (auto* column = dynamic_cast<FormColumnField*>(&field)) {
         column->SetOrder(settings.order);
+        column->SetWidth(settings.width);
+    }
 }
 
 /// A position whose definition has changed.

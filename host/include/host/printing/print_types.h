@@ -123,7 +123,7 @@ struct PR_PAGEMETRIC
     std::int32_t height = 0;
     std::int32_t left = 0;
     std::int32_t top = 0;
-    /// The printer's dots per inch.
+    /// The printer's dots per inch; 0 from a service that, like this host's, draws at any resolution.
     std::int32_t resolutionX = 0;
     std::int32_t resolutionY = 0;
 

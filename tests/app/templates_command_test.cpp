@@ -1,0 +1,61 @@
+#include "host/company/preferences.h"
+#include "host/company/records.h"
+#include "support/run_program.h"
+#include "support/style_fixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+using TemplateCommands = StyleFixture;
+
+TEST_F(TemplateCommands, TemplatesListsKindNameAndFlags)
+{
+    const StylePtr standard = NewTemplate();
+    standard->SetIsPreDefinedFlag(true);
+    standard->SetIsHiddenFlag(true);
+    StoreTemplate(*standard, "Archive");
+    StoreTemplate(*NewTemplate(), "Plain");
+    StoreTemplate(*NewTemplate(), "Usual");
+    PrefsTag::SetStyle(TemplateUse::Invoice, CCustomStyle::Named("Usual"));
+
+    const ProgramResult result = RunVtforms({"templates", TheCompany().Path()});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.output, "invoice\tArchive\tpredefined,inactive\ninvoice\tPlain\t\ninvoice\tUsual\tdefault\n");
+}
+
+TEST_F(TemplateCommands, VerifyNamesADamagedTemplateAndLeavesItAlone)
+{
+    StoreTemplate(*NewTemplate(), "Broken");
+    StoreTemplate(*NewTemplate(), "Sound");
+    EXPECT_EQ(RunVtforms({"verify", TheCompany().Path()}).exitCode, 0);
+
+    Bytes record = StoredRecord("Broken");
+    record.resize(record.size() / 2);
+    DBRecord(DBRecordType::Template, CCustomStyle::Named("Broken").GetStyleRecNum()).Write(record);
+
+    const ProgramResult result = RunVtforms({"verify", TheCompany().Path()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output, "invoice\tBroken\tdamaged\ninvoice\tSound\tok\n");
+    EXPECT_THAT(result.errors, HasSubstr("1 of 2"));
+    EXPECT_EQ(StoredRecord("Broken"), record);
+}
+
+TEST_F(TemplateCommands, TheDefaultInvoiceOfAnotherProcessIsWrittenAgainToTheSameBytes)
+{
+    const std::filesystem::path file = TheCompany().Folder() / "new.vt";
+    // Without enhanced pricing, every write makes room for the hidden base rate anew.
+    const std::filesystem::path data =
+        TheCompany().Folder().Write("data.json", SmallCompanyData(R"("preferences": {"enhancedPricing": true})"));
+    ASSERT_EQ(RunVtforms({"new", file, "--data", data}).exitCode, 0);
+
+    const VTCompanyFile company(file);
+    const StylePtr style = ReadDefaultTemplate();
+    const Bytes written = StoredRecord(style->m_GetStyleName());
+    ASSERT_TRUE(style->m_Write({}));
+    EXPECT_EQ(StoredRecord(style->m_GetStyleName()), written);
+}
+
+} // namespace
