@@ -1,0 +1,160 @@
+#include "core/form_style.h"
+#include "exchange/design/apply_design_command.h"
+#include "exchange/design/design_status.h"
+#include "exchange/template_selection_window.h"
+#include "host/base/files.h"
+#include "host/company/preferences.h"
+#include "host/company/records.h"
+#include "host/company/stored_values.h"
+#include "support/company_fixture.h"
+#include "support/design_service.h"
+#include "support/recorders.h"
+#include "support/run_program.h"
+#include "support/scripted_user.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+using Command = ApplyDesignToTemplatesCommand;
+
+constexpr int kTable = 107;
+constexpr int kClearAll = 109;
+constexpr int kShowAll = 110;
+constexpr int kPreview = 111;
+constexpr int kFontWarning = 113;
+constexpr int kDesignAppliedWindow = 11300;
+constexpr unsigned kHeaderFill = 0x000080;
+
+class DesignCommand : public CompanyFixture
+{
+protected:
+    DesignCommand()
+    {
+        UseCompany(SmallCompanyData(), Templates::Defaults);
+        Command::InitMod();
+        service.AddDesign("a b&c", DesignWith("<label labelFor='title' fontFamily='Nowhere'/>"
+                                              "<label labelFor='fax' fontFamily='Absent'/>"));
+        before = StoredTemplates();
+    }
+
+    static std::map<std::string, Bytes> StoredTemplates()
+    {
+        std::map<std::string, Bytes> templates;
+        for (const CCustomStyle& element : ListCustomStyles())
+            DBRecord(DBRecordType::Template, element.GetStyleRecNum()).Read(templates[element.GetName()]);
+        return templates;
+    }
+
+    static CCustomStyle DefaultInvoice() { return ELStyleGetDefaultForView(TViewType::Invoice); }
+
+    static Result Execute()
+    {
+        return ExecuteCommand(CCommandAndArgs("vtw:apply_design_to_templates?imprintID=a%20b%26c&formList=,Invoice,Odd,invoice"));
+    }
+
+    static Result ApplyToDefaultInvoice() { return Command::Run("a b&c", "Invoice", Command::Choice::DefaultTemplates); }
+
+    DesignService service;
+    std::map<std::string, Bytes> before;
+};
+
+TEST_F(DesignCommand, TheCopyCarriesTheDesignAndTakesItsSourcesPlace)
+{
+    const CCustomStyle source = DefaultInvoice();
+    PrefsTag::SetStyle(TemplateUse::InvPackingSlip, source);
+    ScriptedUser user;
+    user.OnWindow(TemplateSelectionWindow::kApplyDesignList, [&](ScriptedForm& window) {
+        EXPECT_EQ(window.Cell(kTable, 0, 1), "x");
+        EXPECT_EQ(window.Cell(kTable, 0, 3), source.GetName() + " (default)");
+        EXPECT_THAT(window.Text(kFontWarning), HasSubstr("(Absent and Nowhere)"));
+        EXPECT_THAT(window.Pixels(window.Rect(kPreview)), Contains(kHeaderFill));
+        window.Click(kClearAll);
+        EXPECT_FALSE(window.IsEnabled(FormButton::kOk));
+        window.ToggleCell(kTable, 0, 1);
+        window.Click(kShowAll);
+        EXPECT_FALSE(window.IsEnabled(kShowAll));
+        EXPECT_THAT(window.LayoutProblems(), IsEmpty());
+        window.Click(FormButton::kOk);
+    });
+    user.OnWindow(kDesignAppliedWindow, [](ScriptedForm& window) {
+        EXPECT_THAT(window.LayoutProblems(), IsEmpty());
+        window.Click(FormButton::kOk);
+    });
+    EXPECT_EQ(Execute(), kOk);
+
+    const CCustomStyle copy = DefaultInvoice();
+    EXPECT_EQ(copy.GetName(), ("MyDesign " + source.GetName()).substr(0, kMaxStyleNameLength));
+    EXPECT_EQ(PrefGetPrefHandle()->GetStyle(TemplateUse::InvPackingSlip), copy);
+    EXPECT_TRUE(ReadStyle(copy)->GetHasBeenToLayoutEditor());
+    auto others = StoredTemplates();
+    others.erase(copy.GetName());
+    EXPECT_EQ(others, before);
+    EXPECT_EQ(DBPreferences::GetCompanyDBPreference("FORMS_CUST_APPLYSTATUS"), "T");
+
+    EXPECT_TRUE(Command::MaybeShowDesignChangedMessage(TViewType::Invoice));
+    EXPECT_FALSE(Command::MaybeShowDesignChangedMessage(TViewType::CashSale));
+    Command::ClearShowDesignChangedMessage(TViewType::Invoice);
+    EXPECT_FALSE(Command::MaybeShowDesignChangedMessage(TViewType::Invoice));
+}
+
+TEST_F(DesignCommand, CancelChangesNoTemplate)
+{
+    ScriptedUser user;
+    user.OnWindow(TemplateSelectionWindow::kApplyDesignList, [](ScriptedForm& window) { window.Click(FormButton::kCancel); });
+    EXPECT_EQ(Execute(), kOk);
+    EXPECT_EQ(StoredTemplates(), before);
+    EXPECT_EQ(DBPreferences::GetCompanyDBPreference("FORMS_CUST_APPLYSTATUS"), "F");
+}
+
+TEST_F(DesignCommand, ACopyOfACopyIsNumbered)
+{
+    for (const char* start : {"MyDesign ", "MyDesign02 ", "MyDesign03 "}) {
+        ASSERT_EQ(ApplyToDefaultInvoice(), kOk);
+        EXPECT_THAT(DefaultInvoice().GetName(), testing::StartsWith(start));
+    }
+}
+
+TEST_F(DesignCommand, ADesignedCopyThatCannotBeSavedIsRemoved)
+{
+    MessageRecorder messages;
+    // The duplicate is written, and written again with its new name; the design's write fails.
+    const FailingWrites failing(FailingWrites::Of::Records, 2);
+    EXPECT_EQ(ApplyToDefaultInvoice(), DesignStatus::kNotSaved);
+    EXPECT_THAT(messages.ids, ElementsAre(1023));
+    EXPECT_EQ(StoredTemplates(), before);
+}
+
+TEST_F(DesignCommand, TheProgramSaysWhyItFailedAndChangesNothing)
+{
+    service.AddDesign("broken", DesignWith().substr(0, 100));
+    service.AddDesign("entities", "<!DOCTYPE d [<!ENTITY e SYSTEM 'file:///etc/passwd'>]>" + DesignWith("&e;"));
+    OtherUser other;
+    other.LockTemplate(DefaultInvoice().GetName());
+
+    const std::pair<const char*, const char*> cases[] = {{"unknown", "not be downloaded"},
+                                                         {DesignService::kEndless, "not be downloaded"},
+                                                         {"broken", "not a design"},
+                                                         {"entities", "not a design"},
+                                                         {"a b&c", "another user"}};
+    for (const auto& [imprint, reason] : cases) {
+        const std::string document = Util::GetWorkingFilesDirectory() + "Design.xml";
+        Util::VTDeleteFile(document);
+        const ProgramResult result = RunVtforms({"apply-design", TheCompany().Path(), imprint, "--url", service.Url(), "--yes"});
+        EXPECT_EQ(result.exitCode, 1) << imprint;
+        EXPECT_THAT(result.errors, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+        if (reason == cases[0].second) {
+            EXPECT_TRUE(std::filesystem::is_empty(Util::GetWorkingFilesDirectory())) << imprint;
+        }
+    }
+    EXPECT_EQ(StoredTemplates(), before);
+    EXPECT_THAT(RunVtforms({"apply-design", TheCompany().Path(), "x", "--yes"}).errors, HasSubstr("--url"));
+}
+
+} // namespace

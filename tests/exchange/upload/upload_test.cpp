@@ -1,0 +1,268 @@
+#include "core/form_style.h"
+#include "core/style_registry.h"
+#include "exchange/template_selection_window.h"
+#include "exchange/upload/http_post.h"
+#include "exchange/upload/sign_in.h"
+#include "exchange/upload/upload_settings.h"
+#include "exchange/upload/upload_templates.h"
+#include "host/base/scope.h"
+#include "host/company/external_files.h"
+#include "host/company/records.h"
+#include "support/company_fixture.h"
+#include "support/local_server.h"
+#include "support/recorders.h"
+#include "support/run_program.h"
+#include "support/scripted_user.h"
+
+#include <QByteArray>
+#include <QXmlStreamReader>
+#include <gmock/gmock.h>
+
+#include <future>
+
+using httplib::Request;
+using httplib::Response;
+using testing::Each;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+constexpr int kSignInWindow = 11500;
+constexpr int kUserId = 102;
+constexpr int kPassword = 104;
+constexpr int kResultWindow = 11600;
+constexpr int kShowAll = 110;
+
+const std::string kRightPassword = "s3cret<&%1";
+const std::string kTicket = "ticket-4711";
+const std::string kToken = "abcdefghijklmnopqrstuvwxyz01";
+
+/// The text of the first element of that name; empty when the document is not well-formed.
+std::string ElementText(const std::string& document, const QString& name)
+{
+    QXmlStreamReader reader(QByteArray::fromStdString(document));
+    QString text;
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == name && text.isEmpty())
+            text = reader.readElementText(QXmlStreamReader::IncludeChildElements) + '.';
+    return reader.hasError() ? "" : text.toStdString();
+}
+
+std::string Encoded(const std::string& name)
+{
+    return QByteArray::fromStdString(name).toBase64(QByteArray::OmitTrailingEquals).toStdString();
+}
+
+void Authorize(Util::TString& authorization)
+{
+    authorization = "Bearer 7";
+}
+
+class Upload : public CompanyFixture
+{
+protected:
+    struct Received
+    {
+        std::string id;
+        std::string authorization;
+        std::map<std::string, std::string> files;
+    };
+
+    Upload()
+    {
+        UseCompany(SmallCompanyData(), Templates::Defaults);
+        m_Server.Post("/db/main", [this](const Request& request, Response& response) {
+            const bool right = request.get_header_value("TABULON-ACTION") == "API_Authenticate" &&
+                               ElementText(request.body, "password") == kRightPassword + '.';
+            response.set_content("<tabapi><errcode>" + std::string(right ? "0" : "20") + "</errcode><ticket>" + ticket +
+                                     "</ticket></tabapi>",
+                                 "application/xml");
+        });
+        m_Server.Post("/sb/templateUpload/v2/(.*)", [this](const Request& request, Response& response) {
+            if (silent)
+                m_TestEnded.get_future().wait();
+            Received& upload = received.emplace_back(Received{request.matches[1], request.get_header_value("Authorization")});
+            for (const auto& [field, part] : request.files)
+                upload.files[part.filename] = part.content;
+            response.set_content(received.size() == refusedUpload ? "ok" : "OK", "text/plain");
+        });
+        m_Server.Start();
+        Set(UploadSetting::kSignInAddress, Url("/db/main"));
+        Set(UploadSetting::kUploadAddress, Url("/sb/templateUpload/v2/"));
+        Set(UploadSetting::kAppToken, kToken);
+    }
+
+    ~Upload() override { m_TestEnded.set_value(); }
+
+    std::string Url(const std::string& path = {}) const { return m_Server.Url(path); }
+
+    static void Set(std::string_view key, std::string_view value)
+    {
+        OverrideSetting(IniFile::Debug, UploadSetting::kSection, key, value);
+    }
+
+    static CCustomStyle Invoice() { return ELStyleGetDefaultForView(TViewType::Invoice); }
+
+    static void SignInWith(ScriptedUser& user, const std::string& password)
+    {
+        user.OnWindow(kSignInWindow, [password](ScriptedForm& window) {
+            EXPECT_THAT(window.LayoutProblems(), IsEmpty());
+            window.Type(kUserId, "pat");
+            window.Type(kPassword, password);
+            window.Click(FormButton::kOk);
+        });
+    }
+
+    /// Gives the invoice template as many pictures as it can have, and one whose name leaves the folder.
+    static std::map<std::string, std::string> AddPictures()
+    {
+        std::map<std::string, std::string> pictures;
+        const StylePtr style = ReadStyle(Invoice());
+        auto* images = style->GetFieldManager().GetFieldAs<FormImageField>(IMAGE);
+        images->AddImageField({}, "../outside");
+        WriteWholeFile(CExternalFiles::MakeDirectory() + "../outside", "private");
+        for (int count = 1; count < FormField::kMaxEntries; ++count) {
+            const std::string name = std::string(70, 'n') + std::to_string(count);
+            const std::string content = std::string("\r\n--\0\xFF", 6) + name;
+            WriteWholeFile(CExternalFiles::MakeDirectory() + name, content);
+            images->AddImageField({}, name);
+            pictures[Encoded(name)] = content;
+        }
+        style->GetFieldManager().GetFieldByID(DESC)->SetScreenTitle("\"Work\" & <parts>");
+        EXPECT_TRUE(style->m_Write(""));
+        return pictures;
+    }
+
+    std::string ticket = kTicket;
+    std::size_t refusedUpload = 0;
+    bool silent = false;
+    std::vector<Received> received;
+    Util::TString error;
+
+private:
+    std::promise<void> m_TestEnded;
+    LocalServer m_Server;
+};
+
+TEST_F(Upload, AfterAWrongPasswordTheRightOneSendsBothDocumentsAndEveryPicture)
+{
+    const auto pictures = AddPictures();
+    const LogRecorder log;
+    ScriptedUser user;
+    SignInWith(user, "wrong");
+    user.OnMessage("not correct");
+    SignInWith(user, kRightPassword);
+    user.OnWindow(kResultWindow, [](ScriptedForm& window) { window.Click(FormButton::kClose); });
+    ASSERT_TRUE(UploadTemplates(nullptr, "a/b c", error, Invoice().GetRecNum(), true));
+
+    ASSERT_EQ(received.size(), 1U);
+    EXPECT_EQ(received[0].id, "a/b c");
+    EXPECT_EQ(received[0].authorization, "NORVANEAUTH norvane-app-token=\"" + kToken + "\",norvane-token=\"" + kTicket + '"');
+    auto& files = received[0].files;
+    const std::string print = files.extract(Encoded(Invoice().GetName()) + "_print.xml").mapped();
+    const std::string screen = files.extract(Encoded(Invoice().GetName()) + "_screen.xml").mapped();
+    EXPECT_EQ(files, pictures);
+
+    EXPECT_EQ(ElementText(print, "form") + ElementText(screen, "form"), "..");
+    EXPECT_THAT(print, testing::StartsWith("<form version=\"1.2\"><defaultLabelStyle fontColor=\"#"));
+    EXPECT_THAT(print, HasSubstr(R"(</table><pageData name="PageSize" Size="1" Length="0" Width="0"/>)"));
+    EXPECT_THAT(print, HasSubstr("<image id=\"" + pictures.begin()->first + "\" name=\"71"));
+    EXPECT_THAT(screen, HasSubstr(R"(<label name="test" text="&quot;Work&quot; &amp; &lt;parts&gt;" labelFor="22"/>)"
+                                  R"(<dataField name="22d" fieldName="22"/></column>)"));
+
+    for (const std::string& secret : {kRightPassword, kTicket, kToken})
+        EXPECT_THAT(log.lines, Each(Not(HasSubstr(secret))));
+    EXPECT_TRUE(std::filesystem::is_empty(GetTempPathA()));
+}
+
+TEST_F(Upload, EveryTemplateThatIsSentWasShownToTheUser)
+{
+    ScriptedUser user;
+    user.OnWindow(TemplateSelectionWindow::kUploadList, [](ScriptedForm& window) {
+        EXPECT_FALSE(window.IsEnabled(kShowAll));
+        EXPECT_EQ(window.RowCount(107), static_cast<int>(ListCustomStyles().size()));
+        EXPECT_THAT(window.LayoutProblems(), IsEmpty());
+        window.Click(FormButton::kCancel);
+    });
+    EXPECT_FALSE(UploadTemplates(nullptr, "", error, kNoRecord, false));
+    EXPECT_EQ(error, "");
+}
+
+TEST_F(Upload, OnlyAnAnswerWithATicketAndNoErrorSignsIn)
+{
+    const std::tuple<const char*, bool, int> cases[] = {{"<a><ticket>t</ticket></a>", true, 0},
+                                                        {"<a><errcode>22</errcode><ticket>t</ticket></a>", false, 22},
+                                                        {"<html><body/></html>", false, 0},
+                                                        {"<a><ticket>t</ticket>", false, 0}};
+    for (const auto& [answer, signsIn, expectedCode] : cases) {
+        Util::TString userId;
+        int code = -1;
+        EXPECT_EQ(ParseLoginResponse(answer, ticket, userId, code) == kOk, signsIn) << answer;
+        EXPECT_EQ(code, expectedCode) << answer;
+    }
+}
+
+TEST_F(Upload, ATicketThatWouldBreakOutOfItsHeaderIsNotSent)
+{
+    for (const char* bad : {"a\nX-Other: 1", "a\",other=\"b"}) {
+        ticket = bad;
+        ScriptedUser user;
+        SignInWith(user, kRightPassword);
+        user.OnMessage("could not be uploaded");
+        EXPECT_FALSE(UploadTemplates(nullptr, "", error, Invoice().GetRecNum(), true));
+    }
+    EXPECT_THAT(received, IsEmpty());
+}
+
+TEST_F(Upload, ThePasswordIsNotSentInTheClearToAnotherMachine)
+{
+    Set(UploadSetting::kSignInAddress, "http://service.invalid/db/main");
+    ScriptedUser user;
+    SignInWith(user, kRightPassword);
+    user.OnMessage("https");
+    EXPECT_FALSE(UploadTemplates(nullptr, "", error, Invoice().GetRecNum(), true));
+}
+
+TEST_F(Upload, ATemplateThatIsGoneOrUnreadableFailsTheRun)
+{
+    const MessageRecorder messages;
+    EXPECT_FALSE(UploadTemplates(Authorize, "id", error, 9999, true));
+    DBRecord(DBRecordType::Template, Invoice().GetStyleRecNum()).Write(Bytes(7));
+    EXPECT_FALSE(UploadTemplates(Authorize, "id", error, Invoice().GetRecNum(), true));
+    EXPECT_THAT(error, HasSubstr("could not be uploaded"));
+    EXPECT_THAT(received, IsEmpty());
+}
+
+TEST_F(Upload, ASilentServerTimesOut)
+{
+    silent = true;
+    const ScopedValue limit(HTTPPostTimeLimit(), std::chrono::milliseconds(50));
+    Util::TString answer;
+    EXPECT_EQ(HTTPPost(Url("/sb/templateUpload/v2/id"), "x", "", answer, "text/plain"), ICError::TimedOut);
+    EXPECT_THAT(answer, HasSubstr("in time"));
+}
+
+TEST_F(Upload, AnUnattendedRunStopsAtTheFirstRefusalAndSaysSo)
+{
+    const CCustomStyle invoice = Invoice();
+    for (int count = 0; count < 4; ++count)
+        DuplicateStyleReturnStyle(&invoice, CustomFormType::Invoice);
+    const std::vector<std::string> command{"upload", TheCompany().Path(), "--url", Url(), "--id", "42"};
+    unsetenv("VTFORMS_UPLOAD_AUTH");
+    EXPECT_THAT(RunVtforms(command).errors, HasSubstr("VTFORMS_UPLOAD_AUTH"));
+
+    setenv("VTFORMS_UPLOAD_AUTH", "Bearer 7", 1);
+    refusedUpload = 3;
+    const ProgramResult refused = RunVtforms(command);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_THAT(refused.errors, HasSubstr("could not be uploaded"));
+    ASSERT_EQ(received.size(), 3U);
+    EXPECT_EQ(received[0].authorization, "Bearer 7");
+
+    EXPECT_EQ(RunVtforms(command).exitCode, 0);
+    EXPECT_EQ(received.size(), 3 + ListCustomStyles().size());
+}
+
+} // namespace
