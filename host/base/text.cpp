@@ -71,6 +71,11 @@ TString MakeUppercase(std::string_view text)
     return Decoded(text).toUpper().toStdString();
 }
 
+TString MakeValidUtf8(std::string_view text)
+{
+    return Decoded(text).toStdString();
+}
+
 std::string_view Trim(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(kWhiteSpace);

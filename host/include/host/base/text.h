@@ -29,6 +29,9 @@ TString MakeMixedcase(std::string_view text);
 /// The text in upper case.
 TString MakeUppercase(std::string_view text);
 
+/// The text with a replacement character for each byte that is not UTF-8.
+TString MakeValidUtf8(std::string_view text);
+
 /// The text without leading and trailing white space.
 std::string_view Trim(std::string_view text);
 
