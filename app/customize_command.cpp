@@ -1,4 +1,5 @@
 #include "app/commands.h"
+#include "app/named_template.h"
 #include "core/form_style.h"
 #include "customize/customization.h"
 #include "host/application/access.h"
@@ -7,9 +8,7 @@
 void RunCustomize(const Arguments& arguments)
 {
     const VTCompanyFile company(arguments.company);
-    const CCustomStyle element = CCustomStyle::Named(arguments.templateName);
-    if (!element.IsValid())
-        throw std::runtime_error("There is no template named \"" + arguments.templateName + "\".");
+    const CCustomStyle element = NamedTemplate(arguments);
 
     const std::string_view entry = arguments.designer ? CustomizeEntry::kLayoutDesigner : CustomizeEntry::kBasic;
     Customization sequence(Util::TString(entry), nullptr, element, element.GetStyleView(), nullptr, nullptr);

@@ -1,14 +1,13 @@
 #include "app/print_arguments.h"
 
 #include "app/form_kinds.h"
+#include "app/named_template.h"
 
 CCustomStyle ChosenTemplate(const Arguments& arguments, CustomFormType kind)
 {
     if (arguments.templateName.empty())
         return {};
-    const CCustomStyle style = CCustomStyle::Named(arguments.templateName);
-    if (!style.IsValid())
-        throw std::runtime_error("There is no template named \"" + arguments.templateName + "\".");
+    CCustomStyle style = NamedTemplate(arguments);
     if (style.GetStyleView() != kind)
         throw std::runtime_error("The template \"" + style.GetName() + "\" is of the kind " +
                                  std::string(KindWord(style.GetStyleView())) + ", not " + std::string(KindWord(kind)) +

@@ -1,11 +1,9 @@
-#include "core/form_style.h"
-#include "core/style_registry.h"
 #include "exchange/design/apply_design.h"
 #include "exchange/design/design_download.h"
 #include "exchange/design/design_status.h"
 #include "exchange/design/design_xml_parser.h"
-#include "support/company_fixture.h"
 #include "support/design_service.h"
+#include "support/style_fixture.h"
 
 #include <gmock/gmock.h>
 
@@ -24,7 +22,7 @@ protected:
 
     Result Apply(const std::string& document)
     {
-        style = ReadStyle(ELStyleGetDefaultForView(TViewType::Invoice));
+        style = ReadDefaultTemplate();
         DesignXMLParser design(TheCompany().Folder().Write("design.xml", document));
         EXPECT_TRUE(design.Parse());
         DownloadAndSaveDesignImages(design);
@@ -38,7 +36,8 @@ protected:
     {
         VTFontTAG font;
         style->GetFontManager()->GetFontInfo(entry.GetFontRef(), font);
-        return Util::Format("%s %d #%06X", font.lfFont.faceName.c_str(), font.lfFont.height, GlueColorToColorRef(font.color));
+        return Util::Format("%s %d #%06X", font.lfFont.faceName.c_str(), font.lfFont.height,
+                            GlueColorToColorRef(font.color));
     }
 
     DesignService service;
@@ -58,17 +57,9 @@ TEST_F(ApplyDesign, EveryEntryKeepsTheFontItWasGivenAndNoOtherFontStays)
     EXPECT_EQ(Field(DESC).GetLabelRes(0).GetBorder(), kAllSides | kTwoPoints);
     EXPECT_TRUE(Field(DESC).GetLabelRes(0).GetFillBackground());
     EXPECT_TRUE(Field(DESC).GetLockedState() && Field(BILLTO).GetLockedState() && style->GetHasBeenToLayoutEditor());
-
-    std::map<FontIndex, int> uses;
-    for (const FormField* field : style->GetFieldManager().GetFields())
-        for (const EntrySide side : kEntrySides)
-            for (int index = 0; index < field->GetNumberOfEntries(side); ++index)
-                ++uses[field->GetRes(side, index).GetFontRef()];
-    uses.erase(FONTMGR_NIL);
-    std::map<FontIndex, int> counts;
+    EXPECT_TRUE(FontCountsMatchEntries(*style));
     for (const FontIndex font : style->GetFontManager()->GetFontIndexes())
-        counts[font] = style->GetFontManager()->GetUseCount(font);
-    EXPECT_EQ(counts, uses);
+        EXPECT_GT(style->GetFontManager()->GetUseCount(font), 0);
 }
 
 TEST_F(ApplyDesign, ARuledTableIsOpenAtBothSides)
@@ -86,9 +77,10 @@ TEST_F(ApplyDesign, ARuledTableIsOpenAtBothSides)
 
 TEST_F(ApplyDesign, NamedFieldsAreAddedAndDeleted)
 {
-    ASSERT_EQ(Apply(DesignWith(R"(<dataField fieldName="fax" operation="add" left="100" top="200" width="30" height="40"/>
+    ASSERT_EQ(
+        Apply(DesignWith(R"(<dataField fieldName="fax" operation="add" left="100" top="200" width="30" height="40"/>
         <label labelFor="company_name" operation="delete"/><dataField fieldName="company_name" operation="delete"/>)")),
-              kOk);
+        kOk);
     EXPECT_EQ(Field(FAX).GetDataRes(0).GetRect(), (D_RECT{100, 200, 130, 240}));
     EXPECT_FALSE(Field(CONAME).GetIsPrinted());
 }
@@ -99,11 +91,13 @@ TEST_F(ApplyDesign, TheCompanyNameMovesBesideALogoOnTheLeftAndStaysForOneOnTheRi
     const D_RECT name = Field(CONAME).GetDataRes(0).GetRect();
     EXPECT_FALSE(Field(LOGO).GetIsPrinted());
 
-    ASSERT_EQ(Apply(DesignWith("<logo name='L' imageId='square' left='260000' top='18000' width='9' height='9'/>")), kOk);
+    ASSERT_EQ(Apply(DesignWith("<logo name='L' imageId='square' left='260000' top='18000' width='9' height='9'/>")),
+              kOk);
     EXPECT_EQ(Field(LOGO).GetScreenTitle(), "D - L.jpg");
     EXPECT_EQ(Field(CONAME).GetDataRes(0).GetRect(), name);
 
-    ASSERT_EQ(Apply(DesignWith("<logo name='L' imageId='square' left='18000' top='18000' width='9' height='9'/>")), kOk);
+    ASSERT_EQ(Apply(DesignWith("<logo name='L' imageId='square' left='18000' top='18000' width='9' height='9'/>")),
+              kOk);
     EXPECT_EQ(Field(LOGO).GetScreenTitle(), "D02 - L.jpg");
     EXPECT_GE(Field(CONAME).GetDataRes(0).GetRect().left, Field(LOGO).GetDataRes(0).GetRect().right);
 }

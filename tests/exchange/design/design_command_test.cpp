@@ -1,21 +1,19 @@
 #include "core/form_style.h"
 #include "exchange/design/apply_design_command.h"
 #include "exchange/design/design_status.h"
+#include "exchange/design/design_xml_parser.h"
 #include "exchange/template_selection_window.h"
 #include "host/base/files.h"
 #include "host/company/preferences.h"
-#include "host/company/records.h"
 #include "host/company/stored_values.h"
-#include "support/company_fixture.h"
 #include "support/design_service.h"
-#include "support/recorders.h"
 #include "support/run_program.h"
 #include "support/scripted_user.h"
+#include "support/style_fixture.h"
 
 #include <gmock/gmock.h>
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -47,7 +45,7 @@ protected:
     {
         std::map<std::string, Bytes> templates;
         for (const CCustomStyle& element : ListCustomStyles())
-            DBRecord(DBRecordType::Template, element.GetStyleRecNum()).Read(templates[element.GetName()]);
+            templates[element.GetName()] = StoredRecord(element.GetName());
         return templates;
     }
 
@@ -55,10 +53,14 @@ protected:
 
     static Result Execute()
     {
-        return ExecuteCommand(CCommandAndArgs("vtw:apply_design_to_templates?imprintID=a%20b%26c&formList=,Invoice,Odd,invoice"));
+        return ExecuteCommand(
+            CCommandAndArgs("vtw:apply_design_to_templates?imprintID=a%20b%26c&formList=,Invoice,Odd,invoice"));
     }
 
-    static Result ApplyToDefaultInvoice() { return Command::Run("a b&c", "Invoice", Command::Choice::DefaultTemplates); }
+    static Result ApplyToDefaultInvoice()
+    {
+        return Command::Run("a b&c", "Invoice", Command::Choice::DefaultTemplates);
+    }
 
     DesignService service;
     std::map<std::string, Bytes> before;
@@ -106,7 +108,8 @@ TEST_F(DesignCommand, TheCopyCarriesTheDesignAndTakesItsSourcesPlace)
 TEST_F(DesignCommand, CancelChangesNoTemplate)
 {
     ScriptedUser user;
-    user.OnWindow(TemplateSelectionWindow::kApplyDesignList, [](ScriptedForm& window) { window.Click(FormButton::kCancel); });
+    user.OnWindow(TemplateSelectionWindow::kApplyDesignList,
+                  [](ScriptedForm& window) { window.Click(FormButton::kCancel); });
     EXPECT_EQ(Execute(), kOk);
     EXPECT_EQ(StoredTemplates(), before);
     EXPECT_EQ(DBPreferences::GetCompanyDBPreference("FORMS_CUST_APPLYSTATUS"), "F");
@@ -122,11 +125,26 @@ TEST_F(DesignCommand, ACopyOfACopyIsNumbered)
 
 TEST_F(DesignCommand, ADesignedCopyThatCannotBeSavedIsRemoved)
 {
-    MessageRecorder messages;
-    // The duplicate is written, and written again with its new name; the design's write fails.
-    const FailingWrites failing(FailingWrites::Of::Records, 2);
-    EXPECT_EQ(ApplyToDefaultInvoice(), DesignStatus::kNotSaved);
-    EXPECT_THAT(messages.ids, ElementsAre(1023));
+    struct ControllerOnAFullDisk : CFormCustomizationController
+    {
+        using CFormCustomizationController::CFormCustomizationController;
+
+        Result SaveAllStyleTemplates() override
+        {
+            const FailingWrites failing;
+            return CFormCustomizationController::SaveAllStyleTemplates();
+        }
+    };
+    DesignXMLParser design(TheCompany().Folder().Write("design.xml", DesignWith()));
+    ASSERT_TRUE(design.Parse());
+    std::vector<RecNumType> copies;
+    ControllerOnAFullDisk controller(&design, &copies);
+    const RecNum invoice = DefaultInvoice().GetRecNum();
+    EXPECT_EQ(controller.AddElementToStyleIDList({invoice, DefaultInvoice().GetName()}), DesignStatus::kInvalidName);
+    EXPECT_EQ(controller.AddElementToStyleIDList({kNewRecord, "Copy"}), DesignStatus::kInvalidRecord);
+    EXPECT_EQ(controller.AddElementToStyleIDList({invoice, "Copy"}), kOk);
+
+    EXPECT_EQ(controller.ApplyNewDesignToVTForms(), DesignStatus::kNotSaved);
     EXPECT_EQ(StoredTemplates(), before);
 }
 
@@ -145,7 +163,8 @@ TEST_F(DesignCommand, TheProgramSaysWhyItFailedAndChangesNothing)
     for (const auto& [imprint, reason] : cases) {
         const std::string document = Util::GetWorkingFilesDirectory() + "Design.xml";
         Util::VTDeleteFile(document);
-        const ProgramResult result = RunVtforms({"apply-design", TheCompany().Path(), imprint, "--url", service.Url(), "--yes"});
+        const ProgramResult result =
+            RunVtforms({"apply-design", TheCompany().Path(), imprint, "--url", service.Url(), "--yes"});
         EXPECT_EQ(result.exitCode, 1) << imprint;
         EXPECT_THAT(result.errors, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;

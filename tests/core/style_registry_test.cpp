@@ -1,0 +1,38 @@
+#include "core/form_style.h"
+#include "core/style_create_proc.h"
+#include "core/style_registry.h"
+#include "forms/sales/invoice_style.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr auto kOwnKind = static_cast<CustomFormType>(40);
+
+int liveVouchers = 0;
+
+class VoucherStyle : public CFormStyle
+{
+public:
+    VoucherStyle(CCustomStyle* record, FeatureType feature) : CFormStyle(record, feature) { ++liveVouchers; }
+    ~VoucherStyle() override { --liveVouchers; }
+
+    int m_GetTitleID() const override { return 0; }
+    DOC_TYPE m_GetDocType() const override { return GetDocType(); }
+};
+
+TEST(StyleRegistry, AKindFromOutsideIsMadeAndDeletedButReplacesNone)
+{
+    EXPECT_EQ(StyleNew(kOwnKind, nullptr, kDefaultFeature), nullptr);
+    StyleProcRegister(CreateStyleProc<VoucherStyle>, kOwnKind);
+    StyleProcRegister(CreateStyleProc<VoucherStyle>, CustomFormType::Invoice);
+
+    EXPECT_NE(dynamic_cast<InvoiceStyle*>(MakeStyle(CustomFormType::Invoice, nullptr).get()), nullptr);
+    CFormStyle* voucher = StyleNew(kOwnKind, nullptr, kDefaultFeature);
+    StyleDelete(voucher, CustomFormType::None);
+    EXPECT_EQ(liveVouchers, 1);
+    StyleDelete(voucher, kOwnKind);
+    EXPECT_EQ(liveVouchers, 0);
+}
+
+} // namespace
