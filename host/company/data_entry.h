@@ -5,6 +5,7 @@
 
 #include <QJsonValue>
 
+#include <filesystem>
 #include <functional>
 
 /// One object of a data file. What is wrong with it is thrown as a CompanyError that says where it is.

@@ -239,12 +239,12 @@ void LineReader::Deliver(const Delivery& delivery)
             ordered.quantity.IsUnset() ? ordered.quantity : BalType::Quantity(0) + ordered.fulfilledQuantity;
         if (Util::TString& first = m_Trans.GetMaster()->Data().salesOrderDoc; first.empty())
             first = line.linkedDocument;
-    } else {
-        ordered.billedQuantity += quantity;
     }
 
     if (m_Trans.GetMaster()->Data().isVoid)
         return;
+    if (ordered.view == TViewType::PurchaseOrder)
+        ordered.billedQuantity += quantity;
     if (!quantity.IsUnset())
         ordered.fulfilledQuantity += quantity;
     ordered.fulfilledAmount += line.amount;

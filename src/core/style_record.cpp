@@ -60,9 +60,13 @@ RecNum NextRecordNumber()
 
 bool CFormStyle::m_Read(std::string_view name, bool create, bool stockFonts)
 {
+    const std::int32_t revision = m_CustomStyle.GetRevision();
     const bool lookUp = !m_CustomStyle.IsValid() || (create && !name.empty());
     if (lookUp && (name.empty() || !m_CustomStyle.StringToItem(name)))
         m_CustomStyle.SetRecNum(kNewRecord);
+    // However recent the last read, what has been saved since would be lost by writing this template back.
+    if (m_CustomStyle.GetRevision() != revision)
+        ForgetLastRead();
 
     if (m_CustomStyle.IsNotNew()) {
         m_StyleName = m_CustomStyle.GetName();

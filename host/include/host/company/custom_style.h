@@ -58,6 +58,9 @@ public:
     /// The number of the template's record.
     RecNum GetStyleRecNum() const { return m_Row.styleRecNum; }
 
+    /// How often the element had been saved when it was loaded.
+    std::int32_t GetRevision() const { return m_Revision; }
+
     /// Takes as much of the name as fits.
     void SetName(std::string_view name);
     void SetStyleView(CustomFormType view) { m_Row.view = view; }
