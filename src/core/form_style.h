@@ -19,6 +19,7 @@ class CTransactionMessage;
 class GDrawDevice;
 class TargType;
 class TransTag;
+struct FormPrintData;
 struct FOTxlTag;
 
 /// One form template: its fields, fonts and page set-up, and the element of the template list that stores them.
@@ -672,6 +673,8 @@ protected:
     /// The logo field; a missing one is reported and gives null.
     FormLogoField* RequireLogoField() const;
 
+    /// Takes name, address and logo from the printer set-up; without `print` none of them prints.
+    void AdoptLetterhead(const FormPrintData& setUp, bool print);
     /// Prints the caption and the address of the online payment link as two rows.
     void InsertOPLLink(TEditTag* edit, CUSTOM_FORM_INFO& info, PrintJobNumber job);
 

@@ -18,14 +18,19 @@ void MakeSquare(FormLogoField& logo)
 void CFormStyle::UseGFXData()
 {
     const FormPrintData setUp = GfxGetFormPrintData(GetPrinterType(), GetPrinterKind());
+    AdoptLetterhead(setUp, !setUp.IsLetterhead());
+}
+
+void CFormStyle::AdoptLetterhead(const FormPrintData& setUp, bool print)
+{
     for (const STYLE_FIELDS id : {GetCompanyNameFieldID(), GetCompanyAddressFieldID()})
         if (FormField* field = m_FieldMgr.GetFieldByID(id))
-            field->SetIsPrinted(setUp.printCompanyNameAndAddress && !setUp.IsLetterhead());
+            field->SetIsPrinted(setUp.printCompanyNameAndAddress && print);
 
     auto* logo = m_FieldMgr.GetFieldAs<FormLogoField>(GetLogoFieldID());
     if (!logo || setUp.logoFile.empty())
         return;
-    logo->SetIsPrinted(!setUp.IsLetterhead());
+    logo->SetIsPrinted(print);
     logo->SetFileName(setUp.logoFile);
     MakeSquare(*logo);
 }
