@@ -231,7 +231,7 @@ TEST_F(PrintEngine, AFailedJobLeavesTheOlderFile)
 TEST_F(PrintEngine, PagesTakeThePrintersPaper)
 {
     EXPECT_EQ(GfxGetPrinterSettings(SampleForm::kPrinter, PRINTER_KIND::Sales).page,
-              (PR_PAGEMETRIC{270000, 360000, 18000, 18000, 600, 600}));
+              (PR_PAGEMETRIC{270000, 360000, 18000, 18000}));
     ASSERT_TRUE(SetPaper({PaperSize::kA4}, true));
     EXPECT_FALSE(SetPaper({2}, false));
     EXPECT_FALSE(SetPaper({PaperSize::kCustom, 254, 254}, false));
