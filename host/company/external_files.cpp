@@ -17,3 +17,9 @@ Util::TString CExternalFiles::MakeDirectory(ExternalDirectory directory)
     std::filesystem::create_directory(path, error);
     return error ? "" : path;
 }
+
+std::optional<std::filesystem::path> PicturePath(std::string_view fileName)
+{
+    const Util::TString folder = CExternalFiles::GetDirectory(ExternalDirectory::Pictures);
+    return folder.empty() ? std::nullopt : FileInFolder(folder, fileName);
+}

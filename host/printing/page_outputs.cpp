@@ -4,6 +4,7 @@
 #include "host/base/log.h"
 #include "printing/print_dialogs.h"
 
+#include <QFile>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>

@@ -1,6 +1,5 @@
 #include "printing/pictures.h"
 
-#include "host/base/files.h"
 #include "host/company/external_files.h"
 
 #include <map>
@@ -23,12 +22,6 @@ std::map<std::filesystem::path, DecodedPicture>& Decoded()
 }
 
 } // namespace
-
-std::optional<std::filesystem::path> PicturePath(std::string_view name)
-{
-    const Util::TString folder = CExternalFiles::GetDirectory();
-    return folder.empty() ? std::nullopt : FileInFolder(folder, name);
-}
 
 HBITMAP FindPicture(std::string_view name)
 {

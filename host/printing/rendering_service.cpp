@@ -1,7 +1,7 @@
 #include "host/printing/gfx_interface.h"
 
 #include "graphics/qt_image.h"
-#include "host/base/files.h"
+#include "host/company/external_files.h"
 #include "host/company/preferences.h"
 #include "printing/draw_job.h"
 #include "printing/font_registry.h"

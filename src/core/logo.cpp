@@ -1,8 +1,8 @@
 #include "core/form_style.h"
 
-#include "core/picture_files.h"
 #include "host/base/messages.h"
 #include "host/base/resources.h"
+#include "host/company/external_files.h"
 
 #include <cmath>
 

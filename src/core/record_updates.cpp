@@ -2,7 +2,6 @@
 #include "core/form_style.h"
 
 #include "core/gfx_functions.h"
-#include "core/picture_files.h"
 #include "host/company/company_file.h"
 #include "host/company/external_files.h"
 #include "host/company/preferences.h"

@@ -1,7 +1,7 @@
-#include "core/picture_files.h"
 #include "core/style_storage.h"
 #include "forms/sales/invoice_style.h"
 #include "host/base/tagged_buffer.h"
+#include "host/company/external_files.h"
 #include "host/company/preferences.h"
 #include "host/company/records.h"
 #include "support/pictures.h"

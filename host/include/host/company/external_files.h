@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/base/text.h"
+#include "host/base/files.h"
 
 enum class ExternalDirectory {
     /// "<company> - Images" beside the company file: the logos and pictures of its templates.
@@ -18,3 +18,7 @@ public:
     /// The same, after making it: for those who put a file there. Empty when it cannot be made.
     static Util::TString MakeDirectory(ExternalDirectory directory = ExternalDirectory::Pictures);
 };
+
+/// Where a template's picture lies in the company's pictures folder. Names come from records, and so from imported
+/// files: one that is empty or would lead out of the folder has no path, and counts as a missing file.
+std::optional<std::filesystem::path> PicturePath(std::string_view fileName);
