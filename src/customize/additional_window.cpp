@@ -109,6 +109,8 @@ long long CFormStyle::m_AdvancedCustomizationProc(FormWinTag* window, FormEvent 
         return 0;
     case FormEvent::Validate:
         return !m_SetupValidate(window, ActivePage(window), false);
+    case FormEvent::Save:
+        return !SaveOrWarn(window);
     default:
         return OnSharedWindowEvent(window, event, value1, value2);
     }

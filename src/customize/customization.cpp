@@ -3,15 +3,12 @@
 #include "core/form_style.h"
 #include "core/style_registry.h"
 #include "customize/controls.h"
+#include "customize/customization_dialogs.h"
 #include "customize/texts.h"
 #include "host/application/access.h"
-#include "host/application/payment_forms.h"
 #include "host/application/style_ui.h"
 #include "host/application/template_windows.h"
 #include "host/base/messages.h"
-#include "host/base/scope.h"
-#include "host/company/preferences.h"
-#include "host/windows/form_manager.h"
 #include "host/windows/form_window.h"
 
 #include <optional>
@@ -68,35 +65,18 @@ void Advance(std::vector<CustomizeDialog>& dialogs, short closingId)
         dialogs.push_back(CustomizeDialog::Basic);
 }
 
-/// The payment forms have no CStyleUI; each says by itself which template it uses.
-struct PaymentTemplate
+std::unique_ptr<CustomizationUI> MakeRunner(CustomizeDialog dialog, CCustomStyle& record)
 {
-    CustomFormType view;
-    TemplateUse use;
-    RecNum current;
-};
-
-std::optional<PaymentTemplate> PaymentTemplateOf(FormWinTag* window)
-{
-    switch (FormMgrGetFormID(FormWinGetMgrHandle(window))) {
-    case PaymentWindow::kReceivePayments:
-    case PaymentWindow::kReceivePaymentsWide:
-        return PaymentTemplate{CustomFormType::PaymentReceipt, TemplateUse::PaymentReceipt,
-                               CReceivePaymentsForm::GetCurrentPayRcptTransTempalteId()};
-    case PaymentWindow::kBillPaymentCheck:
-        return PaymentTemplate{CustomFormType::BillPayment, TemplateUse::BillPayment,
-                               CBillPmtCheckForm::GetCurrentBillPmtTransTemplateId()};
-    case PaymentWindow::kBillPaymentCreditCard:
-        return PaymentTemplate{CustomFormType::BillPayment, TemplateUse::BillPayment,
-                               CBillPmtCreditCardForm::GetCurrentBillPmtTransTemplateId()};
+    switch (dialog) {
+    case CustomizeDialog::Basic:
+        return std::make_unique<CustBasicCustomizationUI>(record);
+    case CustomizeDialog::TemplateSelection:
+        return std::make_unique<CustTemplateSelectUI>(record);
+    case CustomizeDialog::Additional:
+        return std::make_unique<CustAdvancedCustomizationUI>(record);
     default:
-        return std::nullopt;
+        return std::make_unique<CustLayoutDesignerUI>(record);
     }
-}
-
-CCustomStyle RecordOf(const PaymentTemplate& payment)
-{
-    return payment.current == kNoRecord ? PrefGetPrefHandle()->GetStyle(payment.use) : CCustomStyle(payment.current);
 }
 
 } // namespace
@@ -129,7 +109,6 @@ Customization::~Customization() = default;
 
 void Customization::MakeStyle(CustomFormType view)
 {
-    m_pStyle.reset();
     m_pStyle.reset(StyleNew(view, &m_CustomStyle, kDefaultFeature));
 }
 
@@ -140,7 +119,7 @@ void Customization::UsePaymentTemplate()
     m_hParentWnd = FormWinGetWindow(m_pFormWin);
     m_View = payment.view;
     try {
-        m_CustomStyle = RecordOf(payment);
+        m_CustomStyle = payment.record;
         MakeStyle(m_View);
         if (m_pStyle && m_pStyle->m_Read(m_pStyle->m_GetStyleName(), true, true))
             return;
@@ -201,44 +180,5 @@ short Customization::CustomizationDialogFactory(CustomizeDialog dialog)
         const CNotifyNudgeHighlighter nudge{"CustomizeInvoice"};
         CNotify<CNotifyNudgeHighlighter>::NotifyAll(&nudge);
     }
-
-    if (dialog == CustomizeDialog::TemplateSelection)
-        return RunTemplateSelection();
-    if (!m_pStyle)
-        return FormButton::kOk;
-    if (dialog == CustomizeDialog::Basic)
-        return m_pStyle->m_BasicCustomization(m_hParentWnd, m_pFormWin, &m_CustomStyle, m_Name);
-    if (dialog == CustomizeDialog::Additional)
-        return m_pStyle->m_AdvancedCustomization(m_hParentWnd, m_pFormWin, m_Name);
-    RunLayoutDesigner();
-    return FormButton::kOk;
-}
-
-short Customization::RunTemplateSelection()
-{
-    const short closingId = SelectStyleWindow(m_hParentWnd, m_View, m_CustomStyle);
-    if (!m_pStyle)
-        return closingId;
-
-    if (const auto payment = PaymentTemplateOf(m_pFormWin); payment && m_CustomStyle.GetName().empty()) {
-        m_CustomStyle = RecordOf(*payment);
-        MakeStyle(payment->view);
-    } else {
-        MakeStyle(m_CustomStyle.GetStyleView());
-    }
-    return closingId;
-}
-
-void Customization::RunLayoutDesigner()
-{
-    // What could not be read must not be stored over the template.
-    if (!m_pStyle->m_Read({}, false, true)) {
-        ErrorHandler(kTemplateReadError, CustomizeMessage::kTemplateNotRead, AbortType::Operation);
-        return;
-    }
-    StyleEditTag edit;
-    m_pStyle->GetStyleData(edit);
-    m_pStyle->HideAppendedFields();
-    const ScopeExit showAppended([this] { m_pStyle->ShowAppendedFields(); });
-    m_pStyle->SpawnLayoutEditor(nullptr, &edit);
+    return MakeRunner(dialog, m_CustomStyle)->Run(m_hParentWnd, m_View, m_pFormWin, m_pStyle, m_Name);
 }

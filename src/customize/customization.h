@@ -53,8 +53,6 @@ private:
     void UnlockLockedTemplateIfUserWants(DialogStack& dialogs);
     /// Runs a dialog and answers the id that closed it.
     short CustomizationDialogFactory(CustomizeDialog dialog);
-    short RunTemplateSelection();
-    void RunLayoutDesigner();
 
     HWND m_hParentWnd = nullptr;
     std::unique_ptr<CFormStyle> m_pStyle;

@@ -72,6 +72,10 @@ long long CFormStyle::m_SetupProc(FormWinTag* window, FormEvent event, FormObjTa
         return 0;
     case FormEvent::Validate:
         return !m_SetupValidate(window, ActivePage(window), true);
+    case FormEvent::Save:
+        // Only the colours are stored, and no preview has applied them here.
+        ChangeColorScheme(m_ColorScheme);
+        return !SaveOrWarn(window);
     default:
         return OnSharedWindowEvent(window, event, value1, value2);
     }

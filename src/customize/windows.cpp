@@ -111,8 +111,6 @@ long long CFormStyle::OnSharedWindowEvent(FormWinTag* window, FormEvent event, l
         return DiscardOnCloseBox(value2);
     case FormEvent::LockForSave:
         return m_OnFormLock(window);
-    case FormEvent::Save:
-        return !SaveOrWarn(window);
     case FormEvent::UnlockAfterSave:
         EdListReleaseLockList(GetCustomStyleListPtr());
         return 0;
@@ -130,6 +128,8 @@ Result CFormStyle::m_getData(FormWinTag* window)
     if (m_ReadDuringSetup) {
         // However briefly the window before this one was open, what was cancelled there must go.
         ForgetLastRead();
+        UnloadLogoImage();
+        m_ColorScheme = ColorScheme::None;
         if (!m_Read(Util::TString(m_StyleName), true, true))
             ErrorHandler(kTemplateReadError, CustomizeMessage::kTemplateNotRead, AbortType::Operation);
     }

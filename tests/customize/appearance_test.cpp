@@ -72,6 +72,33 @@ TEST_F(Appearance, LogoSchemeAndTitleFontShowInThePreviewAndOnPaper)
     EXPECT_GT(page.Word("Alder").left, 36 + 70);
 }
 
+TEST_F(Appearance, ASchemeIsStoredByTheSetupWindowButNotAfterItWasCancelled)
+{
+    const auto textColor = [](const char* name) {
+        return GlueColorToColorRef(FontOf(*ReadTemplate(name), DESC, EntrySide::Data).color);
+    };
+    StorePredefined("Standard");
+    InSetup(
+        [](ScriptedForm& window) {
+            window.SelectTab(FieldTab::kCompany);
+            window.Choose(CompanyControl::kColorScheme, "Green");
+            window.Click(kOk);
+        },
+        "Standard");
+    EXPECT_EQ(textColor("Standard"), MakeColor(0, 128, 0));
+
+    const COLORREF before = textColor(kMine);
+    Presses(CustomizeWindow::kAdditional, WindowControl::kBasicCustomization);
+    m_User.OnWindow(CustomizeWindow::kBasic, [](ScriptedForm& window) {
+        window.Choose(CompanyControl::kColorScheme, "Green");
+        window.Click(CompanyControl::kApplyColorScheme);
+        window.Click(kCancel);
+    });
+    Presses(CustomizeWindow::kAdditional, kOk);
+    FormsCustomizationProcess("AdvancedHeader", CCustomStyle::Named(kMine), nullptr);
+    EXPECT_EQ(textColor(kMine), before);
+}
+
 TEST_F(Appearance, TheCompanyPageShowsTheLogoAndACancelledChoiceClearsTheBox)
 {
     m_User.OnFileDialog(std::nullopt);

@@ -133,6 +133,17 @@ TEST_F(Windows, AfterAnotherUserChangedTheListASecondOkSaves)
     EXPECT_TRUE(ReadTemplate(kMine)->IsFieldPrinted(PHONE));
 }
 
+TEST_F(Windows, TheWindowClosesWhenAnotherUserHasDeletedTheTemplate)
+{
+    m_User.OnMessage("deleted");
+    const short result = InAdditional([](ScriptedForm& window) {
+        OtherUser().Does([] { ASSERT_TRUE(CCustomStyle::Named(kMine).DeleteElement()); });
+        window.Click(RowOf(SHIPTO).print);
+    });
+    EXPECT_EQ(result, kCancel);
+    EXPECT_FALSE(CCustomStyle::Named(kMine).IsValid());
+}
+
 TEST_F(Windows, AFailedSaveKeepsEachWindowOpenAndOffersNoUpload)
 {
     OverrideSetting(IniFile::Data, "Upload", "HostedTemplates", "on");
