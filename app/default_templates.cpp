@@ -33,6 +33,7 @@ void CreateDefaultTemplate(CustomFormType kind)
     const Util::TString name = style->m_GetStyleName();
     if (style->m_Read(name, true, true)) {
         PrintCompanyDetails(*style);
+        style->GetPageInfo()->SetShowTotalOnLastPageOnly(style->IsOkToShowTotalOnLastPageOnlyPref());
         // The company's name and address move aside for its logo.
         style->UseGFXData();
         style->SetAttributesDefaults(true);

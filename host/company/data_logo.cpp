@@ -71,7 +71,9 @@ QImage Draw(DataEntry& logo)
     image.setDotsPerMeterY(image.dotsPerMeterX());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(kDrawingPixels / kDrawingUnits, kDrawingPixels / kDrawingUnits);
+    // Forms put the company's name right beside the logo, so the drawing keeps some room of its own.
+    constexpr double kDrawnShare = 0.9;
+    painter.scale(kDrawnShare * kDrawingPixels / kDrawingUnits, kDrawnShare * kDrawingPixels / kDrawingUnits);
     logo.ForEach("shapes", "shape", [&](DataEntry& shape) { DrawShape(shape, painter); });
     painter.end();
     return image;

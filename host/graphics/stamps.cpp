@@ -13,50 +13,74 @@
 
 namespace {
 
-constexpr QSize kStampSize(600, 300);
+constexpr QSize kStampPixels(600, 300);
 constexpr double kTiltDegrees = -10;
 /// The stamp before it is tilted, around its centre.
-constexpr QRectF kFrame(-270, -98, 540, 196);
+constexpr QRectF kFrame(-275, -103, 550, 206);
 constexpr QRectF kWordsAlone(-228, -58, 456, 116);
 constexpr QRectF kWordsOverDate(-228, -66, 456, 80);
 constexpr QRectF kDate(-228, 30, 456, 40);
-/// A point of the outer frame, which tells the ink of a finished stamp.
-constexpr QPointF kInkSample(0, kFrame.top());
 
-QTransform StampTransform()
+QPainterPath Tilted(const QPainterPath& shape)
 {
-    return QTransform::fromTranslate(kStampSize.width() / 2.0, kStampSize.height() / 2.0).rotate(kTiltDegrees);
+    QTransform transform = QTransform::fromTranslate(kStampPixels.width() / 2.0, kStampPixels.height() / 2.0);
+    return transform.rotate(kTiltDegrees).map(shape);
 }
 
-/// Draws the text as large as the area allows, in its middle.
-void DrawFitted(QPainter& painter, const QRectF& area, std::string_view text, const QColor& ink)
+/// A thick line with a thin one inside it, each given by its two edges.
+QPainterPath Frame()
+{
+    constexpr double kRadius = 27;
+    QPainterPath frame;
+    for (const double inset : {0, 10, 17, 20})
+        frame.addRoundedRect(kFrame.adjusted(inset, inset, -inset, -inset), kRadius - inset, kRadius - inset);
+    return frame;
+}
+
+/// The text as large as the area allows, in its middle.
+QPainterPath Lettering(const QRectF& area, std::string_view text)
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(100);
     font.setBold(true);
     font.setLetterSpacing(QFont::PercentageSpacing, 108);
-    QPainterPath outline;
-    outline.addText(0, 0, font, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    const QRectF bounds = outline.boundingRect();
+    QPainterPath letters;
+    letters.addText(0, 0, font, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QRectF bounds = letters.boundingRect();
     if (bounds.isEmpty())
-        return;
+        return {};
 
     const double scale = std::min(area.width() / bounds.width(), area.height() / bounds.height());
     QTransform fit = QTransform::fromTranslate(area.center().x(), area.center().y());
-    fit.scale(scale, scale).translate(-bounds.center().x(), -bounds.center().y());
-    painter.fillPath(fit.map(outline), ink);
+    return fit.scale(scale, scale).translate(-bounds.center().x(), -bounds.center().y()).map(letters);
 }
 
-void DrawWords(QPainter& painter, const QRectF& area, std::span<const Util::TString> lines, const QColor& ink)
+void AddLines(QPainterPath& shape, const QRectF& area, std::span<const Util::TString> lines)
 {
     constexpr double kLineGap = 14;
     const auto count = static_cast<double>(lines.size());
     QRectF line = area;
     line.setHeight((area.height() - kLineGap * (count - 1)) / count);
     for (const Util::TString& text : lines) {
-        DrawFitted(painter, line, text, ink);
+        shape.addPath(Lettering(line, text));
         line.translate(0, line.height() + kLineGap);
     }
+}
+
+/// A PDF stores a picture once for all its pages, which suits the stamps that never change. Those with a date are too
+/// many for that, and keep their shape.
+HBITMAP MakeStamp(const QPainterPath& shape, const QColor& ink, bool dated)
+{
+    QImage image(kStampPixels, QImage::Format_ARGB32);
+    // Clear pixels of the ink's own colour keep the edges clean when the stamp is scaled or compressed.
+    image.fill(QColor(ink.red(), ink.green(), ink.blue(), 0));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(shape, ink);
+    painter.end();
+    if (!dated)
+        return MakeBitmap(std::move(image));
+    return std::make_shared<Image>(std::make_shared<Image::Pixels>(Image::Pixels{std::move(image), shape, ink}));
 }
 
 HBITMAP DrawStamp(const Resource& resource)
@@ -74,39 +98,22 @@ HBITMAP DrawStamp(const Resource& resource)
         else
             row.Reject("a stamp has no such line");
     }
-
-    QImage image(kStampSize, QImage::Format_ARGB32);
-    // Clear pixels of the ink's own colour keep the edges clean when the stamp is scaled or compressed.
-    image.fill(QColor(ink.red(), ink.green(), ink.blue(), 0));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(StampTransform());
-    painter.setPen(QPen(ink, 10));
-    painter.drawRoundedRect(kFrame, 22, 22);
-    painter.setPen(QPen(ink, 3));
-    painter.drawRoundedRect(kFrame.adjusted(14, 14, -14, -14), 11, 11);
-    DrawWords(painter, dated ? kWordsOverDate : kWordsAlone, words, ink);
-    painter.end();
-    return MakeBitmap(std::move(image));
+    QPainterPath shape = Frame();
+    AddLines(shape, dated ? kWordsOverDate : kWordsAlone, words);
+    return MakeStamp(Tilted(shape), ink, dated);
 }
 
 HBITMAP WithDate(const Image& stamp, std::string_view date)
 {
-    QImage image = stamp.GetPixels().image;
-    const QColor ink = image.pixelColor(StampTransform().map(kInkSample).toPoint());
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(StampTransform());
-    DrawFitted(painter, kDate, date, ink);
-    painter.end();
-    return MakeBitmap(std::move(image));
+    QPainterPath shape = stamp.GetPixels().shape;
+    shape.addPath(Tilted(Lettering(kDate, date)));
+    return MakeStamp(shape, stamp.GetPixels().ink, true);
 }
 
 } // namespace
 
 HBITMAP LoadBitmapA(HINSTANCE module, int id)
 {
-    // A PDF stores a picture once for all the pages that show the same object.
     static std::map<const Resource*, HBITMAP> drawn;
     const Resource* resource = FindResource(module, "stamp", id);
     if (!resource)
@@ -124,7 +131,7 @@ bool IsPastDueStampFeatureEnabled()
 
 HBITMAP TxnUtilWriteDateInPAIDBitmap(const HBITMAP& stamp, std::string_view date)
 {
-    if (!stamp || stamp->GetPixels().image.size() != kStampSize || date.empty())
+    if (!stamp || stamp->GetPixels().shape.isEmpty() || date.empty())
         return nullptr;
 
     // The invoices of a batch were paid on few days, and those days lie close together.
@@ -134,7 +141,7 @@ HBITMAP TxnUtilWriteDateInPAIDBitmap(const HBITMAP& stamp, std::string_view date
         Util::TString date;
         HBITMAP dated;
     };
-    constexpr std::size_t kKeptStamps = 32;
+    constexpr std::size_t kKeptStamps = 16;
     static std::deque<DatedStamp> recent;
 
     for (const DatedStamp& kept : recent)

@@ -275,6 +275,14 @@ void EntryPainter::DrawPicture(const CF_FIELD& entry, const Image& picture)
     QRectF place({}, QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio));
     place.moveCenter(box.center());
 
+    if (const Image::Pixels& art = picture.GetPixels(); !art.shape.isEmpty()) {
+        const qreal scale = place.width() / image.width();
+        const SavedState state(m_Painter);
+        m_Painter.setRenderHint(QPainter::Antialiasing);
+        m_Painter.fillPath(QTransform(scale, 0, 0, scale, place.x(), place.y()).map(art.shape), art.ink);
+        return;
+    }
+
     // On a screen, drawing a large picture small would only sample it.
     const QSize pixels = m_Painter.transform().mapRect(place).size().toSize().expandedTo({1, 1});
     if (m_Painter.device()->devType() == QInternal::Image && pixels.width() < image.width())

@@ -3,6 +3,7 @@
 #include "host/printing/forms_list.h"
 #include "host/windows/form_events.h"
 #include "print/print_batch.h"
+#include "printing/print_jobs.h"
 #include "support/invoice_fixture.h"
 #include "support/scripted_user.h"
 
@@ -130,6 +131,26 @@ TEST_F(Batches, AJobThatCannotStartKeepsAllMarks)
     PrintList();
     EXPECT_THAT(StillMarked(), SizeIs(4));
     EXPECT_EQ(Invoice("W1")->GetPrintCount(), 0);
+}
+
+TEST_F(Batches, AFailureBetweenTwoFormsEndsTheJobAndGivesThePrinterItsPaperBack)
+{
+    struct Failing : CFormStyle::CPrintBatches
+    {
+        using CPrintBatches::CPrintBatches;
+        bool GoesOnWithout(const CTransaction&) const override { throw std::runtime_error("no service"); }
+    };
+    const MessageRecorder messages;
+    GiveTemplate({"W1", "W2"}, "Legal", [](CFormStyle& style) { UsePaper(style, PaperSize::kLegal); });
+    GiveTemplate({"W3", "W4"}, "Astray", [](CFormStyle& style) {
+        UsePaper(style, PaperSize::kLegal);
+        LeaveThePaper(style);
+    });
+    EXPECT_THROW(Failing(&m_List, 0, 0, {}).Execute(false), std::runtime_error);
+    EXPECT_EQ(PrintJobs::Instance().Newest(), nullptr);
+    EXPECT_THAT(NumbersPrinted(), IsEmpty());
+    EXPECT_THAT(StillMarked(), SizeIs(4));
+    EXPECT_NEAR(PrintToPages(*NewTemplate(), *Invoice("W1")).at(0).height, 11 * 72, 1);
 }
 
 TEST_F(Batches, MarkingEndsAtTheStopDocumentAndAnEmptyOneStopsNothing)

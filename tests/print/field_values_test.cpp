@@ -3,6 +3,9 @@
 #include "host/graphics/stamps.h"
 #include "print/tax_summary.h"
 #include "support/invoice_fixture.h"
+#include "support/run_program.h"
+
+#include <QImage>
 
 using namespace testing;
 
@@ -128,8 +131,18 @@ TEST_F(FieldValues, TheStampTellsTheInvoicesState)
     EXPECT_THAT(stampsOf("empty"), IsEmpty());
 
     const TempFolder folder;
-    PrintToPages(*style, *Invoice("paid"), folder / "paid.pdf");
-    EXPECT_GT(CountStoredPictures(folder / "paid.pdf"), 0);
+    const auto hasGreenInk = [&](std::string_view number) {
+        PrintToPages(*style, *Invoice(number), folder / "form.pdf");
+        RunProgram("pdftoppm", {"-r", "50", "-png", "-singlefile", folder / "form.pdf", folder / "page"});
+        const QImage page((folder / "page.png").c_str());
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (const QRgb pixel = page.pixel(x, y); qGreen(pixel) > 40 + std::max(qRed(pixel), qBlue(pixel)))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(hasGreenInk("paid"));
+    EXPECT_FALSE(hasGreenInk("void"));
 
     OverrideSetting(IniFile::Remote, "PastDueStamp", "Enabled", "off");
     EXPECT_THAT(stampsOf("open"), IsEmpty());

@@ -1,5 +1,6 @@
 #include "core/gfx_functions.h"
 #include "forms/sales/invoice_style.h"
+#include "graphics/surface.h"
 #include "host/net/merchant_service.h"
 #include "host/printing/pdf_support.h"
 #include "print/form_approval.h"
@@ -8,8 +9,7 @@
 #include "printing/print_jobs.h"
 #include "support/invoice_fixture.h"
 #include "support/local_server.h"
-
-#include "graphics/surface.h"
+#include "support/scripted_user.h"
 
 using namespace testing;
 
@@ -108,6 +108,21 @@ TEST_F(PrintEntries, AWindowPrintIsRecordedAndAnnouncedAndMakesTheTemplatesCopie
     EXPECT_EQ(invoice->GetPrintCount(), 1);
     EXPECT_TRUE(style->PrintForm(nullptr, false));
     EXPECT_TRUE(m_Printer.TakePages().at(0).Contains("Alder Joinery"));
+}
+
+TEST_F(PrintEntries, PrintInThePreviewRunsTheJobAgainOnPaperAndRecordsOnePrint)
+{
+    ScriptedUser user;
+    user.OnDialog("Preview", [](ScriptedDialog& preview) { preview.Accept(); });
+    user.OnDialog("Print", [](ScriptedDialog& dialog) { dialog.Accept(); });
+    const auto invoice = Invoice();
+    EXPECT_TRUE(ReadDefaultTemplate()->PrintForm(nullptr, invoice->GetTEditHandle(), true));
+    EXPECT_THAT(m_Printer.TakePages(), SizeIs(1));
+    EXPECT_EQ(invoice->GetPrintCount(), 1);
+
+    user.OnDialog("Print", [](ScriptedDialog& dialog) { dialog.Cancel(); });
+    EXPECT_FALSE(Print(*ReadDefaultTemplate(), *invoice));
+    EXPECT_EQ(invoice->GetPrintCount(), 1);
 }
 
 TEST_F(PrintEntries, AnApproverCanStopAWindowPrintButIsNotAskedAboutAPdf)
