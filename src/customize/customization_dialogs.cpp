@@ -1,6 +1,7 @@
 #include "customize/customization_dialogs.h"
 
 #include "core/form_style.h"
+#include "core/style_errors.h"
 #include "core/style_registry.h"
 #include "customize/texts.h"
 #include "host/application/payment_forms.h"
@@ -75,7 +76,7 @@ short CustLayoutDesignerUI::Run(HWND, CustomFormType, FormWinTag*, StyleSlot& st
         return FormButton::kOk;
     // What could not be read must not be stored over the template.
     if (!style->m_Read({}, false, true)) {
-        ErrorHandler(kTemplateReadError, CustomizeMessage::kTemplateNotRead, AbortType::Operation);
+        ReportStyleError(StyleError::NotRead);
         return FormButton::kCancel;
     }
     StyleEditTag edit;

@@ -4,7 +4,6 @@
 
 /// Numbered messages.
 namespace CustomizeMessage {
-constexpr int kTemplateNotRead = 387;
 constexpr int kMixedFonts = 759;
 constexpr int kMixedDataFonts = 760;
 constexpr int kNoFontToChange = 914;
@@ -25,6 +24,3 @@ constexpr int kDuplicateName = 691;
 constexpr int kEmptyName = 692;
 constexpr int kPredefinedName = 698;
 } // namespace EntryWarning
-
-/// The error code of a template that cannot be read.
-constexpr int kTemplateReadError = 2124;

@@ -1,5 +1,6 @@
 // What the three customization windows share: loading, resetting, validating and saving.
 #include "customize/windows.h"
+#include "core/style_errors.h"
 
 #include "core/form_style.h"
 #include "customize/controls.h"
@@ -131,7 +132,7 @@ Result CFormStyle::m_getData(FormWinTag* window)
         UnloadLogoImage();
         m_ColorScheme = ColorScheme::None;
         if (!m_Read(Util::TString(m_StyleName), true, true))
-            ErrorHandler(kTemplateReadError, CustomizeMessage::kTemplateNotRead, AbortType::Operation);
+            ReportStyleError(StyleError::NotRead);
     }
     StyleEditTag& edit = EditRecordOf(window);
     GetStyleData(edit);

@@ -1,7 +1,7 @@
 // Filling a batch, deciding whether it is one job, and the window for when it is not.
 #include "print/print_batch.h"
 
-#include "host/base/log.h"
+#include "core/style_errors.h"
 #include "host/base/messages.h"
 #include "host/company/ledger.h"
 #include "host/company/transaction.h"
@@ -18,9 +18,6 @@ constexpr int kPrintBatchesWindow = 10050;
 constexpr short kBatchTable = 10051;
 constexpr int kTemplateColumn = 0;
 constexpr RecNum kNoSelection = -2;
-
-constexpr int kTemplateError = 2124;
-constexpr int kUnreadableMessage = 388;
 
 /// What the forms of one job must have in common.
 struct PrinterNeeds
@@ -218,7 +215,7 @@ std::unique_ptr<CTransaction> CFormStyle::CPrintBatches::GetTransaction(Row row)
 {
     auto transaction = CTransaction::Create(FOTxlGetRecNum(m_hFOTxl, row));
     if (!transaction)
-        ErrorHandler(kTemplateError, kUnreadableMessage, AbortType::Operation);
+        ReportStyleError(StyleError::Unusable);
     return transaction;
 }
 
@@ -226,7 +223,7 @@ CFormStyle* CFormStyle::CPrintBatches::GetFormStyle(const CTransaction& transact
 {
     CFormStyle* style = SharedFormStyle(transaction);
     if (!style)
-        ErrorHandler(kTemplateError, kUnreadableMessage, AbortType::Operation);
+        ReportStyleError(StyleError::Unusable);
     return style;
 }
 

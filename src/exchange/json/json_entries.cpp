@@ -1,9 +1,9 @@
 #include "exchange/json/json_entries.h"
 
 #include "core/form_style.h"
+#include "host/company/external_files.h"
 #include "exchange/json/field_names.h"
 #include "host/base/base64.h"
-#include "host/company/external_files.h"
 
 #include <cstdlib>
 
@@ -14,7 +14,7 @@ constexpr std::uintmax_t kMaxPictureSize = 100 << 20;
 /// Empty when the pictures folder has no such file.
 Util::TString ReadImageFileAsBase64(const Util::TString& name)
 {
-    const auto path = FileInFolder(CExternalFiles::GetDirectory(ExternalDirectory::Pictures), name);
+    const auto path = PicturePath(name);
     return path ? Base64Coder::Encode(ReadWholeFile(*path, kMaxPictureSize).value_or("")) : "";
 }
 
@@ -29,8 +29,8 @@ std::optional<CellFormatRecord::Font> FontOf(CFormStyle& style, const CPrintResI
         return std::nullopt;
     if (!entry.HasFont())
         fonts.RemoveFont(index);
-    return CellFormatRecord::Font{font.lfFont.faceName, -font.lfFont.height, font.lfFont.weight == LOGFONTA::kBoldWeight,
-                                  font.color};
+    return CellFormatRecord::Font{font.lfFont.faceName, -font.lfFont.height,
+                                  font.lfFont.weight == LOGFONTA::kBoldWeight, font.color};
 }
 
 CellFormatRecord Describe(CFormStyle& style, const CPrintResInfo& entry)
@@ -78,7 +78,8 @@ JsonObject BorderObject(const CellFormatRecord& cell, JsonObject start = {})
 }
 
 /// Adds rectangle, font and border as a table cell has them.
-JsonObject WithCellFormat(JsonObject object, const CellFormatRecord& cell, std::string_view fontStyle, std::int64_t height)
+JsonObject WithCellFormat(JsonObject object, const CellFormatRecord& cell, std::string_view fontStyle,
+                          std::int64_t height)
 {
     JsonObject rect = Edges(cell.rect, height);
     for (const char* key : {"lpadding", "rpadding", "bpadding", "tpadding", "alignment"})
@@ -147,8 +148,9 @@ JsonObject WriteFormattedString(CFormStyle& style, const FormField& field)
     std::vector<JsonObject> entries;
     for (const EntrySide side : kEntrySides)
         if (field.Uses(side))
-            entries.push_back(InternalWriteFormattedString(
-                JsonObject().Text("value", side == EntrySide::Label ? "Label" : "Data"), RecordCell(style, &field, side)));
+            entries.push_back(
+                InternalWriteFormattedString(JsonObject().Text("value", side == EntrySide::Label ? "Label" : "Data"),
+                                             RecordCell(style, &field, side)));
     return Item(field, TextOf(field), entries);
 }
 
@@ -181,8 +183,8 @@ JsonObject WriteLogo(CFormStyle& style, const FormField& logo)
         .Number("id", LOGO)
         .Text("textname", "Company Logo")
         .Flag("imageexists", true)
-        .Object("image", WithCellFormat(JsonObject().Text("value", ReadImageFileAsBase64(logo.GetScreenTitle())), picture,
-                                        "REGULAR", HeightOf(picture)))
+        .Object("image", WithCellFormat(JsonObject().Text("value", ReadImageFileAsBase64(logo.GetScreenTitle())),
+                                        picture, "REGULAR", HeightOf(picture)))
         .Object("text", WithCellFormat(JsonObject().Number("id", LOGO).Text("value", "").Flag("textexists", false),
                                        caption, "REGULAR", 1));
 }

@@ -1,8 +1,8 @@
 #include "exchange/upload/template_export.h"
 
 #include "core/form_style.h"
-#include "exchange/upload/multipart_request.h"
 #include "host/company/external_files.h"
+#include "exchange/upload/multipart_request.h"
 #include "host/net/xml.h"
 
 namespace {
@@ -43,7 +43,8 @@ Util::TString SidesText(CF_BORDER border)
     if ((border & kAllSides) == kAllSides)
         return "full";
     const auto side = [border](CF_BORDER bit, const char* word) { return Util::TString(border & bit ? word : ""); };
-    const Util::TString sides[] = {side(kLeft, "left"), side(kRight, "right"), side(kTop, "top"), side(kBottom, "bottom")};
+    const Util::TString sides[] = {side(kLeft, "left"), side(kRight, "right"), side(kTop, "top"),
+                                   side(kBottom, "bottom")};
     return border & kAllSides ? CatStrings(sides, ',') : "none";
 }
 
@@ -61,9 +62,9 @@ void CopyFieldExtendedInfo(XmlElement& element, const CPrintResInfo& entry)
     const CF_BORDER border = entry.GetBorder();
     element.AddAttribute("borderThickness",
                          WordFor(border & kThicknessMask, {{kThin, "0"}, {kTwoPoints, "2"}, {kThreePoints, "3"}}, "1"));
-    AddUnlessEmpty(
-        element, "borderPattern",
-        WordFor(border & kPatternMask, {{kNone, ""}, {kDashed, "dash"}, {kDotted, "dot"}, {kDouble, "double"}}, "normal"));
+    AddUnlessEmpty(element, "borderPattern",
+                   WordFor(border & kPatternMask,
+                           {{kNone, ""}, {kDashed, "dash"}, {kDotted, "dot"}, {kDouble, "double"}}, "normal"));
     AddUnlessEmpty(element, "borderRoundedCorner",
                    WordFor(border & kCornersMask,
                            {{kSmallCorners, "4500"}, {kMediumCorners, "9000"}, {kLargeCorners, "18000"}}, ""));
@@ -76,7 +77,8 @@ void CopyFieldExtendedInfo(XmlElement& element, const CPrintResInfo& entry)
                                                 {kCheckAmount, "checkamount"}},
                                                "center"));
     if (static_cast<int>(entry.GetVJust()) != kNoJustification)
-        element.AddAttribute("valign", WordFor(entry.GetVJust(), {{VJUST::Top, "top"}, {VJUST::Center, "center"}}, "bottom"));
+        element.AddAttribute("valign",
+                             WordFor(entry.GetVJust(), {{VJUST::Top, "top"}, {VJUST::Center, "center"}}, "bottom"));
     element.AddAttribute("border", SidesText(border));
     element.AddAttribute("borderColor", ColorText(entry.GetBorderColor()));
     if (entry.GetFillBackground())
@@ -103,7 +105,7 @@ bool HasScreenControl(const FormField& field)
 
 bool PictureExists(const Util::TString& name)
 {
-    const auto path = FileInFolder(CExternalFiles::GetDirectory(ExternalDirectory::Pictures), name);
+    const auto path = PicturePath(name);
     return path && GFileExists(*path);
 }
 
@@ -286,8 +288,8 @@ private:
 
 } // namespace
 
-Result CTemplateExport::ExportTemplate(ImageIds& imageIds, std::vector<Util::TString>& imageFiles, Util::TString& printXml,
-                                       Util::TString& screenXml)
+Result CTemplateExport::ExportTemplate(ImageIds& imageIds, std::vector<Util::TString>& imageFiles,
+                                       Util::TString& printXml, Util::TString& screenXml)
 {
     const DocumentBuilder documents(*m_Style);
     auto print = WriteXml(documents.print);
