@@ -24,6 +24,19 @@ void ExplainRefusal(const FormObjTag& control)
         QToolTip::showText(widget->mapToGlobal(widget->rect().bottomLeft()), "That value is not allowed here.", widget);
 }
 
+long long RefusalOf(FormEvent event)
+{
+    switch (event) {
+    case FormEvent::GetContextMenu:
+    case FormEvent::GetRowCount:
+        return 0;
+    case FormEvent::QueryClose:
+        return ToAnswer(FormQueryCloseActionType::StayOpen);
+    default:
+        return 1;
+    }
+}
+
 } // namespace
 
 /// Paints the controls that have no widget, and hands the mouse of a window's own form to the input queue.
@@ -183,7 +196,14 @@ long long FormMgrTag::Send(FormEvent event, FormObjTag* object, long long value1
     const FormWinTag::Busy busy(m_Window);
     // The procedure may detach the form.
     const Handler handler = m_Handler;
-    return handler(event, object, object ? object->Id() : short{0}, value1, value2);
+    try {
+        return handler(event, object, object ? object->Id() : short{0}, value1, value2);
+    } catch (const std::exception& failure) {
+        // It cannot pass through Qt's event loop, and the user's edits are worth more than a quick exit.
+        Log(LogLevel::Failure, failure.what());
+        m_Window.WarnLater(*this, kNoControl, failure.what());
+        return RefusalOf(event);
+    }
 }
 
 void FormMgrTag::Detach()

@@ -58,6 +58,24 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar)
+            return;
+        // Fusion's thumb can hardly be told from its groove.
+        painter->fillRect(subControlRect(control, option, SC_ScrollBarGroove, widget), kDisabledGround);
+        constexpr int kThumbInset = 3;
+        const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        const QColor color =
+            option->state.testAnyFlags(State_MouseOver | State_Sunken) ? Look::kDisabledText : kControlEdge;
+        if (bar->maximum > bar->minimum)
+            DrawPlate(*painter, thumb.adjusted(kThumbInset, kThumbInset, -kThumbInset, -kThumbInset), color, color,
+                      kCornerRadius);
+    }
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* result) const override
     {

@@ -184,12 +184,17 @@ void FormWinTag::Show()
     UpdateTabOrder();
     m_State = State::Showing;
     FocusFirstControl(*m_Form);
+    m_Form->Invalidate();
+    // This is where a window places itself, which it must do before the window manager has framed it.
+    m_Form->Send(FormEvent::FirstShow);
+    if (!IsOpen())
+        return;
+
     m_Dialog->show();
     m_Dialog->activateWindow();
-
-    m_Form->Invalidate();
-    for (const FormEvent event : {FormEvent::FirstShow, FormEvent::Shown, FormEvent::SetFirstFocus})
-        m_Form->Send(event);
+    m_Form->Redraw();
+    m_Form->Send(FormEvent::Shown);
+    m_Form->Send(FormEvent::SetFirstFocus);
     if (IsOpen())
         m_State = State::Running;
 }

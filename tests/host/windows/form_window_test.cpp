@@ -5,6 +5,7 @@
 #include "host/windows/binder.h"
 #include "host/windows/choosers.h"
 #include "host/windows/progress.h"
+#include "host/windows/tabs.h"
 #include "support/recorders.h"
 #include "support/temp_folder.h"
 
@@ -142,6 +143,17 @@ TEST_F(FormWindow, StaysOpenWhileAnyStepOfSavingRefuses)
     EXPECT_EQ(result, kMore);
 }
 
+TEST_F(FormWindow, AFailureWhileSavingIsShownAndKeepsTheWindowOpen)
+{
+    on[Save] = [](const Event&) -> long long { throw std::runtime_error("The disk is full."); };
+    user.OnMessage("The disk is full.");
+    RunSettings([&](ScriptedForm& window) {
+        window.Click(FormButton::kOk);
+        EXPECT_THAT(TakeEvents(), Contains(UnlockAfterSave));
+        window.Click(FormButton::kCancel);
+    });
+}
+
 TEST_F(FormWindow, EscapeCancelsWithoutStoringOrAsking)
 {
     const short result = RunSettings([&](ScriptedForm& window) {
@@ -224,6 +236,30 @@ TEST_F(FormWindow, ChoicesAreDeletedByValueFromTheControlsOwnCopy)
                         [](const ChoiceItem& item) { return item.value != 256; });
         EXPECT_THAT(window.Items(kPaper), ElementsAre("Letter", "Legal"));
         window.Click(FormButton::kCancel);
+    });
+}
+
+TEST_F(FormWindow, GreyBarSharesTheWidthWithinItsBoundsAndAnEmbeddedPageFollows)
+{
+    constexpr int kFooterList = 7;
+    on[BindPage] = [](const Event& event) {
+        return !SubFormSetOffsets(FormValueAs<SubFormTag>(event.value1), TestModule(), kFooterList, 0, {});
+    };
+    on[Resize] = [](const Event& event) {
+        LayoutMgrSetMinMaxInfo(event.form, 2, 100, 250);
+        LayoutMgrSetMinMaxInfo(event.form, 4, 60, 400);
+        DistributeSizeForCtrlsInGrayBar(event.form, static_cast<int>(event.value1));
+        return 0;
+    };
+    Run(9, {Bind::Name(&name), Bind::Name(&name), Bind::SubForm(PageProc)}, [](ScriptedForm& window) {
+        window.Resize(540, 120);
+        EXPECT_EQ(window.Rect(2).Width(), 250);
+        EXPECT_EQ(window.Rect(3).left, 320);
+        EXPECT_EQ(window.Rect(4), (RECT{360, 10, 480, 34}));
+        EXPECT_EQ(window.Rect(0).left, 344);
+        window.Resize(400, 120);
+        EXPECT_EQ(window.Rect(4), (RECT{310, 10, 390, 34}));
+        window.Close();
     });
 }
 

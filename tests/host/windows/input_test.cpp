@@ -4,6 +4,10 @@
 #include "host/windows/menu.h"
 #include "host/windows/palette.h"
 #include "host/windows/surface.h"
+#include "windows/window.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
 
 using namespace testing;
 
@@ -66,6 +70,30 @@ TEST_F(Drawing, PollingTakesOneMouseEventAtATimeAndEndsWithTheScript)
     });
     EXPECT_THAT(seen, ElementsAre(20, 30, 30, 30, 400));
     EXPECT_EQ(GetTickCount() - start, 20u);
+}
+
+TEST_F(Drawing, TheRealMouseFeedsTheSameQueueWhileALoopPolls)
+{
+    QWidget* canvas = nullptr;
+    const auto post = [&canvas](QEvent::Type type, int x) {
+        const QPointF point(x, 20);
+        QCoreApplication::postEvent(canvas, new QMouseEvent(type, point, point, Qt::LeftButton, Qt::LeftButton, {}));
+    };
+    std::vector<int> seen;
+    on[FormEvent::PaneClick] = [&](const Event&) {
+        seen.push_back(GetCursorPos().x);
+        post(QEvent::MouseMove, 30);
+        post(QEvent::MouseButtonRelease, 40);
+        while (IsLMouseDown())
+            seen.push_back(GetCursorPos().x);
+        seen.push_back(GetCursorPos().x);
+        return 0;
+    };
+    RunDrawing([&](ScriptedForm& window) {
+        canvas = &window.Window()->Form().Widget();
+        post(QEvent::MouseButtonPress, 20);
+    });
+    EXPECT_THAT(seen, ElementsAre(20, 30, 40));
 }
 
 TEST_F(Drawing, ATrackerGetsKeysAndMouseInOrderAndAlwaysARelease)

@@ -37,6 +37,7 @@ constexpr short kNoControl = -1;
 /// Opening: Create, LoadData, Restart (value1 0), the controls read their sources, FirstShow, Shown, SetFirstFocus.
 /// An edit: Lock, ValidateField, the source is written, Click (check boxes and radio buttons), DataChanged.
 /// Accepting: QueryClose (value2 0), LockForSave, Validate, Save, UnlockAfterSave, Destroy.
+/// An exception that leaves a procedure is shown to the user, and refuses whatever the event can refuse.
 /// The close box: IsDirty, and when it is, QueryClose (value2 1).
 enum class FormEvent : short {
     Create = 0,            ///< value1: the creator's value. Non-zero: the window never shows.
@@ -58,7 +59,7 @@ enum class FormEvent : short {
     SetMenuState = 45,     ///< value1: the MenuState of the menu or submenu about to open.
     Command = 46,          ///< value1: the command number.
     Paint = 50,            ///< value1: the PaintInfo. Sent to the window after its panes were drawn.
-    FirstShow = 54,        ///< The window has its size and is on the screen.
+    FirstShow = 54,        ///< The window has its size and is about to show.
     QueryClose = 58,       ///< value2: 1 from the close box, else 0. Answer a FormQueryCloseActionType.
     Revert = 59,           ///< Asks whether the edits can be taken back; -1 says no.
     Reposition = 62,       ///< Lay the window out afresh.
