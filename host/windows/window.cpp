@@ -1,6 +1,7 @@
 #include "windows/window.h"
 
 #include "host/company/delayed_messages.h"
+#include "host/windows/system_metrics.h"
 #include "windows/help.h"
 #include "windows/input_queue.h"
 #include "windows/menus.h"
@@ -369,8 +370,13 @@ void FormWinTag::MoveTo(POINT position)
     const QRect workArea = ToQRect(GetWorkArea());
     const QSize room = (workArea.size() - m_Dialog->frameSize()).expandedTo({0, 0});
     const QPoint wanted = OuterRect(m_Spec.parent).topLeft() + QPoint(position.x, position.y) - workArea.topLeft();
-    m_Dialog->move(workArea.topLeft() +
-                   QPoint(std::clamp(wanted.x(), 0, room.width()), std::clamp(wanted.y(), 0, room.height())));
+    QPoint place(std::clamp(wanted.x(), 0, room.width()), std::clamp(wanted.y(), 0, room.height()));
+    // A window that has only just been shown does not know its frame yet, and would push its title bar off the screen.
+    if (m_Dialog->isVisible() && m_Dialog->frameSize() == m_Dialog->size()) {
+        const SystemMetricsTag metrics = VTGetSystemMetrics();
+        place.setY(std::max(place.y(), metrics.captionHeight + 3 * metrics.frameHeight));
+    }
+    m_Dialog->move(workArea.topLeft() + place);
     m_Placed = true;
 }
 

@@ -7,6 +7,7 @@
 #include "host/base/files.h"
 #include "host/base/messages.h"
 #include "host/company/external_files.h"
+#include "host/windows/form_manager.h"
 #include "host/windows/form_window.h"
 #include "host/windows/tabs.h"
 
@@ -134,10 +135,20 @@ bool CtrlProp::OnCreate(FormWinTag* window)
 void CtrlProp::SetFldDesc(FormWinTag* window) const
 {
     FormWinSetObjTitle(window, kDescription, m_Ctrl.GetDescription());
-    if (m_Ctrl.GetFldType() != FldType::Label)
-        FormWinHideObj(window, kLabelEdit);
-    if (m_Ctrl.GetFldType() != FldType::Text)
-        FormWinHideObj(window, kTextEdit);
+    const FldType type = m_Ctrl.GetFldType();
+    FormMgrTag* form = FormWinGetMgrHandle(window);
+    FormMgrShowObj(form, kLabelEdit, type == FldType::Label);
+    FormMgrShowObj(form, kTextEdit, type == FldType::Text);
+    if (type == FldType::Text)
+        return;
+
+    // The window is laid out for the tall edit; without it, everything below closes up.
+    const short lowest = type == FldType::Label ? kLabelEdit : kDescription;
+    const int gap = FormMgrGetObjRect(form, kTextEdit).bottom - FormMgrGetObjRect(form, lowest).bottom;
+    for (const short id : {kTabs, FormButton::kOk, FormButton::kCancel, FormButton::kHelp})
+        FMOffsetObjRect(form, id, 0, -gap);
+    const SIZE size = FormWinGetSize(window);
+    FormMgrSize(form, size.cx, size.cy - gap);
 }
 
 bool CtrlProp::ChooseImage(HWND owner)

@@ -119,7 +119,7 @@ void CFormEditor::Refresh()
 {
     UpdateToolbar();
     UpdateStatus(AnchorRect(), true);
-    UpdateRuler(AnchorRect(), false);
+    UpdateRuler(AnchorRect(), true);
 }
 
 void CFormEditor::ScrollToSelection()
@@ -213,6 +213,14 @@ void CFormEditor::DoCopyStyle(FldCtrl& ctrl)
         ctrl.SetPrintResInfo(attributes);
         NotifyChange(ctrl, ctrl);
     });
+}
+
+void CFormEditor::DoCopyStyle()
+{
+    for (BaseCtrl* ctrl : m_Selection) {
+        if (ctrl->CanCopyStyle())
+            ctrl->CopyStyle();
+    }
 }
 
 void CFormEditor::DoUndo()

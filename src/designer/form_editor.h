@@ -98,6 +98,8 @@ public:
     void SelectCtrls(const CtrlList& ctrls, BaseCtrl* anchor);
     /// Gives a control the format that was picked up.
     void DoCopyStyle(FldCtrl& ctrl);
+    /// Gives it to each selected control that can take it.
+    void DoCopyStyle();
 
     /// Record the state of controls (for null, the selected ones) just before and just after an action.
     void SetupUndo(UndoAction action, const CtrlList* ctrls = nullptr);

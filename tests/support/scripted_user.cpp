@@ -11,6 +11,7 @@
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -233,6 +234,8 @@ void ScriptedUser::OnFileDialog(std::optional<std::string> path)
     m_Watcher->expected.push_back(ExpectKind<QFileDialog>([path](QFileDialog& dialog) {
         if (!path)
             return dialog.reject();
+        // A file that the dialog proposed would count before the name that is typed.
+        dialog.findChild<QListView*>("listView")->clearSelection();
         dialog.findChild<QLineEdit*>("fileNameEdit")->setText(ToQString(*path));
         static_cast<QDialog&>(dialog).accept();
     }));

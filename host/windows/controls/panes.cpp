@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kScrollBarWidth = 15;
+constexpr int kScrollBarWidth = 12;
 
 ScrollMessage MessageOf(int action)
 {

@@ -120,7 +120,12 @@ public:
 
     CPrintResInfo GetDataRes(int index) const override;
     void CalculatePosition(PrintGenericResType& data, PrintGenericResType& label, const PR_PAGEMETRIC& page) override;
-    Util::TString GetLayoutDesignerStr() const override { return GetSampleText(); }
+    /// The sample address; the title where none is configured.
+    Util::TString GetLayoutDesignerStr() const override
+    {
+        const Util::TString address = GetSampleText();
+        return address.empty() ? GetDefaultTitle() : address;
+    }
     Util::TString GetSampleText() const override;
 
 private:

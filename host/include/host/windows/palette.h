@@ -30,7 +30,7 @@ constexpr GlueColorTag GetZoritColor(ZoritColor color)
     case ZoritColor::Black:
         break;
     case ZoritColor::Grey:
-        return GlueColorRefToColor(MakeColor(0xA0, 0xA0, 0xA0));
+        return GlueColorRefToColor(MakeColor(0xC4, 0xC8, 0xD0));
     case ZoritColor::ButtonFace:
         return GlueColorRefToColor(MakeColor(0xF0, 0xF0, 0xF0));
     case ZoritColor::LightButtonFace:

@@ -1,0 +1,217 @@
+#include "designer/designer_fixture.h"
+
+namespace {
+
+using namespace EditorControl;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using DesignerMouse = DesignerFixture;
+
+TEST_F(DesignerMouse, ClicksShiftClicksAndTheRubberBandSelect)
+{
+    EXPECT_FALSE(Design([](Designer& designer) {
+        const CtrlList& selection = designer.Editor().GetSelection();
+        FldCtrl& terms = designer.Data(TERMS);
+        FldCtrl& billTo = designer.Data(BILLTO);
+        designer.Select(terms);
+        EXPECT_EQ(designer.Text(kStatusLine), "Data field for Terms");
+        EXPECT_EQ(terms.GetDescription(10), "Data f...");
+        EXPECT_EQ(terms.GetDescription(3), "..");
+
+        designer.ShiftClick(billTo);
+        EXPECT_TRUE(billTo.IsAnchor());
+        designer.Select(terms);
+        EXPECT_THAT(selection, ElementsAre(&terms, &billTo));
+        EXPECT_TRUE(terms.IsAnchor() && !billTo.IsAnchor());
+        designer.ShiftClick(terms);
+        EXPECT_THAT(selection, ElementsAre(&billTo));
+        EXPECT_TRUE(billTo.IsAnchor());
+        EXPECT_TRUE(designer.LooksFreshlyPainted());
+
+        const POINT above{Designer::Centre(terms).x - 3, designer.Label(TERMS).top - 10};
+        designer.DragBy(above, 6, 60);
+        EXPECT_THAT(selection, ElementsAre());
+        EXPECT_EQ(designer.Text(kSizeStatus), "8.50 x 11.00");
+        designer.DragBy(above, 7, 60);
+        EXPECT_THAT(selection, UnorderedElementsAre(&terms, &designer.Label(TERMS)));
+    }));
+}
+
+TEST_F(DesignerMouse, ADragStartsAtThreePixelsSnapsAndStaysOnThePaper)
+{
+    Design([](Designer& designer) {
+        FldCtrl& billTo = designer.Data(BILLTO);
+        const RECT start = billTo.Rect();
+        const POINT grip = Coord::ToWindow(Designer::Centre(billTo));
+        designer.DragBy(Designer::Centre(billTo), 2, -2);
+        designer.Play(MouseScript().Press(grip).MoveTo({grip.x + 30, grip.y}).MoveTo(grip).Release());
+        EXPECT_FALSE(designer.IsEnabled(kUndo));
+
+        designer.DragBy(Designer::Centre(billTo), 3, 12);
+        EXPECT_EQ(billTo.Rect(), start.Moved(5, 10));
+
+        // One leap of the mouse is held back like many small steps.
+        designer.Play(MouseScript().Press(Coord::ToWindow(Designer::Centre(billTo))).MoveTo({-500, -500}).Release());
+        EXPECT_EQ(billTo.Rect(), start.Moved(-start.left, -start.top));
+        EXPECT_EQ(designer.Text(kPositionStatus), "0.00, 0.00");
+    });
+}
+
+TEST_F(DesignerMouse, DraggingAtTheEdgeScrollsAndLeavesNoOutlineBehind)
+{
+    Design([](Designer& designer) {
+        designer.Resize(500, 500);
+        const RECT view = designer.Editor().GetClipRect();
+        FldCtrl& billTo = designer.Data(BILLTO);
+        const POINT grip = Coord::ToWindow(Designer::Centre(billTo));
+        const POINT edge{grip.x, view.bottom - 4};
+        designer.Play(MouseScript()
+                          .Press(grip)
+                          .MoveTo({grip.x, grip.y + 20})
+                          .MoveTo(edge)
+                          .Wait(200)
+                          .MoveTo(grip)
+                          .MoveTo(edge)
+                          .Wait(2000)
+                          .MoveTo({view.right - 2, edge.y})
+                          .Wait(100)
+                          .Release());
+        EXPECT_EQ(billTo.bottom, designer.Editor().GetPaper().bottom);
+        EXPECT_LT(Coord::ScrollOffset().x, 0);
+        EXPECT_TRUE(designer.LooksFreshlyPainted());
+
+        const POINT desk{view.left + 20, view.bottom - 3};
+        designer.Play(MouseScript().Press(desk).MoveTo({view.right - 30, view.top}).Wait(2000));
+        EXPECT_GE(Coord::PaperCorner().y, view.top);
+        EXPECT_GT(designer.Editor().GetNumSelected(), 1);
+    });
+}
+
+TEST_F(DesignerMouse, HandlesResizeDownToTheMinimumUnlessTheDragIsCancelled)
+{
+    Design([](Designer& designer) {
+        FldCtrl& billTo = designer.Data(BILLTO);
+        const RECT start = billTo.Rect();
+        designer.Select(billTo);
+        const POINT corner = Coord::ToWindow(Designer::HandleOf(billTo, TrackerHit::BottomRight));
+        const POINT away{corner.x + 40, corner.y + 20};
+        designer.Play(MouseScript().MoveTo(corner));
+        EXPECT_EQ(GetCursor(), CursorShape::SizeFallingDiagonal);
+
+        const std::string size = designer.Text(kSizeStatus);
+        designer.Play(MouseScript().Click(corner));
+        designer.Play(MouseScript().Press(corner).MoveTo(away).Key(FormKey::Escape).Release());
+        designer.Play(MouseScript().Press(corner).RightClick(away).Release());
+        EXPECT_EQ(billTo.Rect(), start);
+        EXPECT_EQ(designer.Text(kSizeStatus), size);
+        EXPECT_FALSE(designer.IsEnabled(kUndo));
+        EXPECT_TRUE(designer.LooksFreshlyPainted());
+
+        designer.DragBy(Designer::HandleOf(billTo, TrackerHit::BottomRight), 41, 19);
+        EXPECT_EQ(billTo.Rect(), (RECT{start.left, start.top, start.right + 40, start.bottom + 20}));
+        designer.DragBy(Designer::HandleOf(billTo, TrackerHit::Left), 500, 30);
+        EXPECT_EQ(billTo.Rect(), (RECT{start.right + 30, start.top, start.right + 40, start.bottom + 20}));
+    });
+}
+
+TEST_F(DesignerMouse, APictureKeepsItsProportionsAndStaysOnThePaper)
+{
+    CPrintResInfo entry;
+    entry.SetRect({180000, 72000, 216000, 90000});
+    m_Style->GetFieldManager().GetFieldAs<FormImageField>(IMAGE)->AddImageField(entry, "none.png");
+
+    struct Case
+    {
+        TrackerHit handle;
+        POINT drag;
+        RECT expected;
+    };
+    const Case cases[] = {
+        {TrackerHit::BottomRight, {40, 0}, {400, 160, 520, 220}},
+        {TrackerHit::Right, {40, 9}, {400, 150, 520, 210}},
+        {TrackerHit::Bottom, {0, 20}, {380, 160, 500, 220}},
+        {TrackerHit::TopLeft, {-390, 0}, {80, 0, 480, 200}},
+        {TrackerHit::Bottom, {0, 500}, {200, 160, 680, 400}},
+        {TrackerHit::BottomRight, {-200, 0}, {400, 160, 420, 170}},
+    };
+    Design([&](Designer& designer) {
+        FldCtrl& picture = designer.Data(IMAGE);
+        designer.Select(picture);
+        for (const Case& c : cases) {
+            designer.DragBy(Designer::HandleOf(picture, c.handle), c.drag.x, c.drag.y);
+            EXPECT_EQ(picture.Rect(), c.expected);
+            designer.Undo();
+        }
+    });
+}
+
+TEST_F(DesignerMouse, TheTableHasOneCurrentCellAndBoundariesThatStopShortOfTheNext)
+{
+    Design([](Designer& designer) {
+        FldCtrl& quantity = designer.Data(QTY);
+        FldCtrl& rate = designer.Data(RATE);
+        const auto selectedCells = [&] {
+            auto cells = designer.Entries();
+            std::erase_if(cells, [](const FldCtrl* cell) { return !cell->IsSelected(); });
+            return cells;
+        };
+        designer.Select(quantity);
+        designer.PressKey(FormKey::Down);
+        designer.Select(rate);
+        EXPECT_THAT(selectedCells(), ElementsAre(&rate));
+        designer.Undo();
+        EXPECT_THAT(selectedCells(), ElementsAre(&quantity));
+        designer.ShiftClick(rate);
+        EXPECT_THAT(selectedCells(), ElementsAre());
+
+        const POINT boundary{rate.left, Designer::Centre(rate).y};
+        designer.Select(rate);
+        designer.Play(MouseScript().MoveTo(Coord::ToWindow(boundary)));
+        EXPECT_EQ(GetCursor(), CursorShape::SplitColumns);
+        designer.ClickAt(boundary);
+        EXPECT_FALSE(designer.IsEnabled(kUndo));
+
+        designer.Select(rate);
+        designer.DragBy(boundary, -300, 0);
+        EXPECT_EQ(quantity.Width(), RectTracker::kHandleSize);
+        EXPECT_EQ(designer.Label(RATE).left, quantity.right);
+    });
+}
+
+TEST_F(DesignerMouse, AResizedTableKeepsTheHeightOfItsTitleRow)
+{
+    Design([](Designer& designer) {
+        TableCtrl& table = designer.Table();
+        const int titleHeight = designer.Label(DESC).Height();
+        designer.Select(designer.Data(DESC));
+        designer.DragBy(Designer::HandleOf(table, TrackerHit::TopRight), -100, 60);
+        EXPECT_EQ(designer.Label(AMOUNT).Rect(),
+                  (RECT{designer.Data(RATE).right, table.top, table.right, table.top + titleHeight}));
+        EXPECT_EQ(designer.Data(AMOUNT).top, table.top + titleHeight);
+        EXPECT_EQ(designer.Data(AMOUNT).bottom, table.bottom);
+
+        designer.ShiftClick(designer.Label(DATE));
+        designer.Click(kSameHeight);
+        EXPECT_EQ(table.Height(), titleHeight + 24);
+    });
+}
+
+TEST_F(DesignerMouse, KeysNudgeWithinThePaperAtAnyZoomAndTabDoesNotWrap)
+{
+    Design([](Designer& designer) {
+        FldCtrl& first = designer.Selected();
+        designer.PressKey(FormKey::ShiftTab);
+        EXPECT_TRUE(first.IsSelected());
+        designer.PressKey(FormKey::Tab);
+        EXPECT_EQ(&designer.Selected(), designer.Entries()[1]);
+
+        FldCtrl& title = designer.Label(INVNUM);
+        designer.Select(title);
+        designer.Click(kZoomOut);
+        for (int press = 0; press < 40; ++press)
+            designer.PressKey(FormKey::Right);
+        EXPECT_EQ(title.right, designer.Editor().GetPaper().right);
+    });
+}
+
+} // namespace

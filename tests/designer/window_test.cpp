@@ -1,0 +1,183 @@
+#include "designer/designer_fixture.h"
+
+#include "host/windows/form_manager.h"
+
+namespace {
+
+using namespace EditorControl;
+using DesignerWindowTest = DesignerFixture;
+
+void MoveTerms(Designer& designer)
+{
+    designer.DragBy(Designer::Centre(designer.Label(TERMS)), 0, -50);
+}
+
+TEST_F(DesignerWindowTest, OpensOnEveryKindOfFormAndStoresNothingUnchanged)
+{
+    for (const CCustomStyle& element : ListCustomStyles()) {
+        const std::string name = element.GetName();
+        SCOPED_TRACE(name);
+        m_Style = ReadTemplate(name);
+        const Bytes before = StoredRecord(name);
+        EXPECT_FALSE(Design([&](Designer& designer) {
+            EXPECT_EQ(designer.WindowTitle(), "Layout Designer - " + name);
+            EXPECT_EQ(designer.Text(kZoomStatus), "Zoom: 100%");
+            EXPECT_EQ(designer.Editor().GetNumSelected(), 1);
+            EXPECT_THAT(designer.LayoutProblems(), testing::IsEmpty());
+            for (const FldCtrl* entry : designer.Entries())
+                EXPECT_TRUE(Encloses(designer.Editor().GetPlayArea(), *entry)) << entry->GetDescription();
+            EXPECT_FALSE(DoFormEditor(nullptr, *m_Style));
+        }));
+        EXPECT_EQ(StoredRecord(name), before);
+    }
+}
+
+TEST_F(DesignerWindowTest, CancelAndTheCloseBoxAskBeforeChangesAreLost)
+{
+    const Bytes before = StoredRecord(m_Style->m_GetStyleName());
+    EXPECT_FALSE(Design([&](Designer& designer) {
+        MoveTerms(designer);
+        m_User.OnMessage("really want to cancel", UserReply::No);
+        designer.Click(FormButton::kCancel);
+        m_User.OnMessage("record your changes", UserReply::Cancel);
+        designer.Close();
+        ASSERT_TRUE(designer.IsOpen());
+        m_User.OnMessage("really want to cancel", UserReply::Yes);
+        designer.PressKey(FormKey::Escape);
+    }));
+    const D_RECT place = Field(*m_Style, TERMS).GetLabelRes(0).GetRect();
+
+    for (const UserReply reply : {UserReply::No, UserReply::Yes}) {
+        EXPECT_EQ(StoredRecord(m_Style->m_GetStyleName()), before);
+        const bool stored = Design([&](Designer& designer) {
+            MoveTerms(designer);
+            m_User.OnMessage("record your changes", reply);
+            designer.Close();
+        });
+        EXPECT_EQ(stored, reply == UserReply::Yes);
+    }
+    EXPECT_EQ(Field(*ReadDefaultTemplate(), TERMS).GetLabelRes(0).GetRect().top, place.top - 22500);
+}
+
+TEST_F(DesignerWindowTest, BringsInWhatLiesOffThePaperIfTheUserAgrees)
+{
+    const auto place = [&](STYLE_FIELDS id, D_RECT rect) {
+        Field(*m_Style, id).ChangeEntries(EntrySide::Data, [&](CPrintResInfo& entry) { entry.SetRect(rect); });
+    };
+    place(TERMS, {300000, 9000, 336000, 18000});
+    place(BILLTO, {9000, 9000, 500000, 45000});
+    place(PONUM, {9000, 9000, 11250, 20250});
+
+    m_User.OnMessage("outside the page boundary", UserReply::No);
+    EXPECT_FALSE(Open());
+    m_User.OnMessage("outside the page boundary", UserReply::Yes);
+    EXPECT_TRUE(Design([](Designer&) {}));
+
+    EXPECT_EQ(Field(*m_Style, TERMS).GetDataRes(0).GetRect(), (D_RECT{0, 0, 36000, 9000}));
+    EXPECT_EQ(Field(*m_Style, BILLTO).GetDataRes(0).GetRect(), (D_RECT{0, 0, 306000, 36000}));
+    // One that is too small to take hold of has grown in proportion.
+    EXPECT_EQ(Field(*m_Style, PONUM).GetDataRes(0).GetRect(), (D_RECT{9000, 9000, 13500, 31500}));
+}
+
+TEST_F(DesignerWindowTest, ScrolledAndZoomedViewsAreThoseThatFreshPaintingGives)
+{
+    Design([](Designer& designer) {
+        designer.Resize(520, 480);
+        while (designer.IsEnabled(kZoomOut))
+            designer.Click(kZoomOut);
+        EXPECT_EQ(designer.Text(kZoomStatus), "Zoom: 25%");
+        EXPECT_EQ(designer.FocusedId(), kZoomIn);
+
+        while (designer.IsEnabled(kZoomIn)) {
+            designer.Click(kZoomIn);
+            for (const ScrollMessage message : {ScrollMessage::LineForward, ScrollMessage::PageForward,
+                                                ScrollMessage::LineBack, ScrollMessage::ToPosition}) {
+                for (const bool vertical : {true, false})
+                    designer.Scroll(kPane, vertical, message, 7);
+                EXPECT_TRUE(designer.LooksFreshlyPainted()) << designer.Text(kZoomStatus);
+            }
+        }
+        EXPECT_EQ(designer.Text(kZoomStatus), "Zoom: 150%");
+
+        // The paper that the draw job paints lies where the designer takes it to be.
+        designer.Resize(600, 700);
+        const POINT corner = Coord::PaperCorner();
+        const auto pixels = designer.Pixels({corner.x - 1, corner.y + 1, corner.x + 1, corner.y + 2});
+        EXPECT_THAT(pixels, testing::ElementsAre(testing::Ne(0xFFFFFFu), 0xFFFFFFu));
+        FormObjTag* pane = FormWinGetObjHandle(designer.Window(), kPane);
+        EXPECT_EQ(ScrollBarGetPos(FormObjGetScrollBar(pane, ScrollAxis::Vertical)), -Coord::ScrollOffset().y);
+    });
+}
+
+TEST_F(DesignerWindowTest, TheClosingButtonsStayInTheWindowAfterNarrowingAndWidening)
+{
+    Design([](Designer& designer) {
+        const SIZE size = FormWinGetSize(designer.Window());
+        const RECT help = designer.Rect(FormButton::kHelp);
+        designer.Resize(500, size.cy);
+        EXPECT_EQ(designer.Rect(FormButton::kHelp), help);
+        designer.Resize(size.cx, size.cy);
+        EXPECT_EQ(designer.Rect(FormButton::kHelp), help);
+    });
+}
+
+TEST_F(DesignerWindowTest, ASmallScreenStartsAtALowerZoom)
+{
+    OverrideSetting(IniFile::Data, "Display", "Mode", "0");
+    Design([](Designer& designer) {
+        EXPECT_EQ(designer.Text(kZoomStatus), "Zoom: 75%");
+        EXPECT_EQ(Coord::PixelsPerInch(), 48);
+        EXPECT_THAT(designer.LayoutProblems(), testing::IsEmpty());
+    });
+}
+
+TEST_F(DesignerWindowTest, RemembersGridAndEnvelopeEvenWhenCancelled)
+{
+    std::vector<std::uint32_t> plain;
+    Design([&](Designer& designer) {
+        const auto before = designer.Pane();
+        designer.Click(kShowEnvelope);
+        OnDialog(DesignerWindow::kGrid, [](ScriptedForm& dialog) {
+            dialog.SetChecked(503, false);
+            dialog.Choose(502, "1/4 inch");
+        });
+        designer.Click(kGrid);
+        plain = designer.Pane();
+        EXPECT_NE(plain, before);
+        designer.Click(FormButton::kCancel);
+    });
+    Design([&](Designer& designer) {
+        EXPECT_EQ(designer.Editor().GetGrid(), 20);
+        EXPECT_TRUE(designer.Pane() == plain);
+    });
+}
+
+TEST_F(DesignerWindowTest, RefusesMarginsThatAreTooLargeAndRaisesThoseTooSmall)
+{
+    constexpr int kLeft = 301;
+    constexpr int kTop = 302;
+    constexpr int kRight = 303;
+    EXPECT_TRUE(Design([&](Designer& designer) {
+        MoveTerms(designer);
+        OnDialog(DesignerWindow::kMargins, [&](ScriptedForm& dialog) {
+            dialog.Type(kRight, "0.45");
+            m_User.OnMessage("The largest margin allowed is 4.050 in.");
+            dialog.Type(kLeft, "4.06");
+            dialog.Type(kLeft, "4.05");
+            dialog.Type(kTop, "0.1");
+            OnDialog(DesignerWindow::kMarginError, [](ScriptedForm& question) {
+                EXPECT_EQ(question.Text(401), "0.100");
+                EXPECT_EQ(question.Text(405), "0.250");
+            });
+        });
+        designer.Click(kMargins);
+        OnDialog(
+            DesignerWindow::kMargins, [](ScriptedForm& dialog) { dialog.Type(kLeft, "1"); }, FormButton::kCancel);
+        designer.Click(kMargins);
+        // Taking back the earlier move does not make the margins count as unchanged.
+        designer.Undo();
+    }));
+    EXPECT_EQ(ReadDefaultTemplate()->GetPageInfo()->GetMargins(), (D_RECT{145800, 9000, 16200, 18000}));
+}
+
+} // namespace
