@@ -109,7 +109,8 @@ Util::TString KnownKey(std::string_view key)
         if (Util::CompareStrings(known, plain) == 0)
             return known;
     }
-    throw CompanyError("There is no preference " + Quoted(key) + ".");
+    throw CompanyError("There is no preference " + Quoted(key) + "; the preferences are " +
+                       CatStrings(ListPreferenceKeys(), ' ') + ".");
 }
 
 std::optional<std::size_t> TemplateUseOf(std::string_view key)

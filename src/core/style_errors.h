@@ -3,7 +3,7 @@
 #include "host/base/log.h"
 
 /// The severe failures of a template, by the number of the host's message.
-enum class StyleError { NotRead = 387, Unusable = 388 };
+enum class StyleError { NotRead = 387, Unusable = 388, NotSaved = 18501 };
 
 /// Tells the host's error handler, which shows the message and returns.
 inline void ReportStyleError(StyleError error, SourceContext source = {})

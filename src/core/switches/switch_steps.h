@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/form_style.h"
+#include "core/style_errors.h"
 
 /// The transaction forms that some switches pass over, or keep to.
 namespace ScreenForm {
@@ -10,10 +11,13 @@ constexpr int kSalesOrder = 30000;
 constexpr int kEstimate = 401;
 } // namespace ScreenForm
 
-/// Stores the template under the name that it was read by.
+/// Stores the template under the name that it was read by, and reports when that fails.
 inline bool WriteBack(CFormStyle& style)
 {
-    return style.m_Write(style.m_GetStyleName());
+    const bool written = style.m_Write(style.m_GetStyleName());
+    if (!written)
+        ReportStyleError(StyleError::NotSaved);
+    return written;
 }
 
 /// Gives the column the order of the anchor column, which moves one on.

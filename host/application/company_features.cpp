@@ -1,0 +1,136 @@
+#include "host/application/company_features.h"
+
+#include "core/style_errors.h"
+#include "core/switches/all_templates.h"
+#include "host/base/messages.h"
+#include "host/company/company_file.h"
+#include "host/company/preferences.h"
+
+#include <algorithm>
+#include <list>
+#include <map>
+
+namespace {
+
+constexpr auto kIfChanged = StyleFormSaveType::IfChanged;
+
+/// What the templates need once one of these preferences has changed.
+struct Feature
+{
+    std::vector<bool Preferences::*> switches;
+    void (*update)(const Preferences& now);
+};
+
+void UpdateSerialNumbers(const Preferences& now)
+{
+    const bool tracked = now.serialNumbers || now.lotNumbers;
+    SetSerialLotNumberForAllTemplates(kIfChanged, tracked && now.serialNumbersOnSales,
+                                      tracked && now.serialNumbersOnBuilds, true);
+}
+
+void UpdateBins(const Preferences& now)
+{
+    SetRSBForAllTemplates(now.bins, kIfChanged);
+    if (now.bins)
+        ChangeLocationToBinForAllTemplates();
+}
+
+void UpdateBarcodes(const Preferences& now)
+{
+    if (!now.barcodes)
+        TurnOffBarcodeForAllTemplates();
+}
+
+// Units of measure are missing because the library hears of them by itself.
+std::vector<Feature> Features()
+{
+    using P = Preferences;
+    return {
+        {{&P::salesTax, &P::extendedTax}, [](const P& now) { SetSalesTaxForAllTemplates(now.salesTax); }},
+        {{&P::classes}, [](const P&) { TurnOnClassFieldOnPredefinedTemplates(); }},
+        {{&P::sites}, [](const P& now) { SetInventorySiteForAllTemplates(now.sites, kIfChanged); }},
+        {{&P::bins}, UpdateBins},
+        {{&P::serialNumbers, &P::lotNumbers, &P::serialNumbersOnSales, &P::serialNumbersOnBuilds}, UpdateSerialNumbers},
+        {{&P::barcodes}, UpdateBarcodes},
+        {{&P::advancedInventory}, [](const P& now) { SetDefaultTemplateForAdvancedInventory(now.advancedInventory); }},
+        {{&P::enhancedPricing}, [](const P& now) { ResetBaseRateColumnDefaultsForAllTemplates(now.enhancedPricing); }},
+        {{&P::pickWorkflow},
+         [](const P& now) { SetPickedStatusAndPickedQuantityForSOTemplates(now.pickWorkflow, kIfChanged); }},
+        {{&P::linkedPurchaseOrders}, [](const P& now) { SetItemPONumberForAllTemplates(now.linkedPurchaseOrders); }},
+        {{&P::prepayments}, [](const P& now) { SetPrePaymentForAllTemplates(now.prepayments); }},
+    };
+}
+
+[[noreturn]] void RefuseFor(const LockReturnInfoType& answer)
+{
+    const Util::TString& holder = WhoHasTheLock(answer);
+    throw CompanyError((holder.empty() ? "Another user" : holder) +
+                       " is working on the templates; nothing was changed.");
+}
+
+/// The library passes over a template that is in use, which would then never get the change.
+std::list<CCustomStyle> LockEveryTemplate()
+{
+    std::list<CCustomStyle> locked;
+    for (const CCustomStyle& element : ListCustomStyles())
+        if (LockReturnInfoType answer; !locked.emplace_back(element).AcquireWriteLock(&answer))
+            RefuseFor(answer);
+    return locked;
+}
+
+void UpdateTemplates(const Preferences& before, const Preferences& now)
+{
+    for (const Feature& feature : Features())
+        if (std::ranges::any_of(feature.switches, [&](auto member) { return before.*member != now.*member; }))
+            feature.update(now);
+}
+
+/// Holds the library's messages back while it lives, so that nobody waits for a user with the company file locked.
+class HeldMessages
+{
+public:
+    HeldMessages()
+        : m_Before(SetMessagePresenter([this](const Message& message) {
+              m_Messages.emplace(message.text, message);
+              return message.safeAnswer;
+          }))
+    {}
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
+
+    ~HeldMessages()
+    {
+        SetMessagePresenter(m_Before);
+        if (!TellOfFailedSave())
+            for (const auto& [text, message] : m_Messages)
+                ShowMessage(message);
+    }
+
+    bool TellOfFailedSave() const
+    {
+        return std::ranges::any_of(
+            m_Messages, [](const auto& held) { return held.second.id == static_cast<int>(StyleError::NotSaved); });
+    }
+
+private:
+    std::map<Util::TString, Message> m_Messages;
+    MessagePresenter m_Before;
+};
+
+} // namespace
+
+void SetPreferenceAndUpdateTemplates(std::string_view key, std::string_view value)
+{
+    const HeldMessages messages;
+    const BlockingListLockHandler listLock(GetCustomStyleListPtr());
+    if (!listLock.IsLocked())
+        RefuseFor(listLock.GetAnswer());
+    DatabaseTransaction transaction;
+    const std::list<CCustomStyle> locked = LockEveryTemplate();
+
+    const Preferences before = PrefGetPrefHandle()->Values();
+    SetPreference(key, value);
+    UpdateTemplates(before, Preferences(PrefGetPrefHandle()->Values()));
+    if (messages.TellOfFailedSave() || !transaction.Commit())
+        throw CompanyError("The company file could not be written; nothing was changed.");
+}
