@@ -7,6 +7,7 @@
 #include "host/company/preferences.h"
 #include "host/company/stored_values.h"
 #include "support/design_service.h"
+#include "support/form_printing.h"
 #include "support/run_program.h"
 #include "support/scripted_user.h"
 #include "support/style_fixture.h"
@@ -103,6 +104,22 @@ TEST_F(DesignCommand, TheCopyCarriesTheDesignAndTakesItsSourcesPlace)
     EXPECT_FALSE(Command::MaybeShowDesignChangedMessage(TViewType::CashSale));
     Command::ClearShowDesignChangedMessage(TViewType::Invoice);
     EXPECT_FALSE(Command::MaybeShowDesignChangedMessage(TViewType::Invoice));
+}
+
+TEST_F(DesignCommand, TheSampleDesignsPrintCleanly)
+{
+    service.AddPicture("logo", 96, 96, kHeaderFill);
+    service.AddPicture("band", 1088, 40, kHeaderFill);
+    for (const auto& [file, font] :
+         {std::pair{"harbour.xml", "LiberationSans-Bold"}, {"ledger.xml", "LiberationSerif-Bold"}}) {
+        UseSampleCompany();
+        service.AddDesign(file, SampleDesign(file));
+        ASSERT_EQ(RunVtforms({"apply-design", TheCompany().Path(), file, "--url", service.Url(), "--yes"}).errors, "");
+        TheCompany().Reopen();
+        const PrintedPages pages = PrintToPages(*OpenTransaction(TViewType::Invoice, "1001"));
+        EXPECT_THAT(LayoutProblems(pages), IsEmpty()) << file;
+        EXPECT_THAT(pages.at(0).Word("Description").font, HasSubstr(font));
+    }
 }
 
 TEST_F(DesignCommand, CancelChangesNoTemplate)
