@@ -54,6 +54,7 @@ void CFormEditor::DoAdd(FldType type)
     if (field->UsesLabel())
         added.push_back(MakeCtrl(*field, FldType::Label, label, field->GetDefaultTitle()));
     RecordNewCtrls(UA_ADD, added, nullptr);
+    Refresh();
 
     // A text box or a picture is nothing until its properties say what it shows.
     if (type != FldType::Data && !m_Anchor->OnDblClick())

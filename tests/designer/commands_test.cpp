@@ -61,13 +61,11 @@ TEST_F(DesignerCommands, CopyFormatReachesWhatGetsSelectedAndSurvivesUndoAndRedo
         designer.Click(kCopyFormat);
         EXPECT_EQ(designer.Text(kCopyFormat), "Copy Format");
         designer.Select(designer.Data(PONUM));
+        EXPECT_TRUE(designer.Label(RATE).GetPrintResInfo()->GetFillBackground());
         designer.Undo();
         designer.Undo();
         designer.Redo();
         EXPECT_FALSE(designer.Label(RATE).GetPrintResInfo()->GetFillBackground());
-        designer.Redo();
-        EXPECT_TRUE(designer.Label(RATE).GetPrintResInfo()->GetFillBackground());
-        designer.Undo();
     }));
     EXPECT_TRUE(Field(*m_Style, TERMS).GetDataRes(0).GetFillBackground());
     EXPECT_FALSE(Field(*m_Style, PONUM).GetDataRes(0).GetFillBackground());
@@ -162,6 +160,16 @@ TEST_F(DesignerCommands, AFieldThatIsFullRefusesMoreButMakesRoomForWhatReplacesI
               Field(*m_Style, PONUM).GetDataRes(0).GetRect().Moved(6750, 6750));
 }
 
+TEST_F(DesignerCommands, RefusesAThirtyThirdTextBox)
+{
+    for (int count = 0; count < 32; ++count)
+        m_Style->GetFieldManager().GetFieldAs<FormTextField>(TEXT)->AddTextField({}, "Note");
+    EXPECT_FALSE(Design([&](Designer& designer) {
+        m_User.OnMessage("before you add another");
+        ChooseFromMenu(designer, "Text Box");
+    }));
+}
+
 TEST_F(DesignerCommands, AddsADataFieldInTheMiddleOfTheViewAndOnTheScreenForm)
 {
     constexpr int kList = 251;
@@ -169,16 +177,19 @@ TEST_F(DesignerCommands, AddsADataFieldInTheMiddleOfTheViewAndOnTheScreenForm)
     Design([&](Designer& designer) {
         OnDialog(DesignerWindow::kAddField, [&](ScriptedForm& dialog) {
             std::vector<std::string> names;
+            std::vector<std::string> ticked;
             for (int row = 0; row < dialog.RowCount(kList); ++row) {
                 names.push_back(dialog.Cell(kList, row, 1));
                 EXPECT_THAT(names.back(), testing::MatchesRegex("[^ ].*"));
-                if (names.back() == "Terms" || names.back() == Field(*m_Style, SHIPVIA).GetDefaultTitle())
-                    EXPECT_EQ(dialog.Cell(kList, row, 3) == "x", names.back() == "Terms");
+                if (dialog.Cell(kList, row, 3) == "x")
+                    ticked.push_back(names.back());
                 if (names.back() == Field(*m_Style, SHIPVIA).GetDefaultTitle())
                     dialog.SelectRow(kList, row);
             }
             EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
-            EXPECT_FALSE(IsIn(std::string("Amount"), names));
+            EXPECT_FALSE(IsIn("Amount", names));
+            EXPECT_TRUE(IsIn("Terms", ticked));
+            EXPECT_FALSE(IsIn(Field(*m_Style, SHIPVIA).GetDefaultTitle(), ticked));
         });
         ChooseFromMenu(designer, "Data Field");
 

@@ -32,6 +32,34 @@ TEST_F(DesignerWindowTest, OpensOnEveryKindOfFormAndStoresNothingUnchanged)
     }
 }
 
+TEST_F(DesignerWindowTest, EveryKindOfFormHasADefaultLookForWhateverCanBeAdded)
+{
+    for (const CCustomStyle& element : ListCustomStyles()) {
+        const StylePtr style = ReadTemplate(element.GetName());
+        std::vector<STYLE_FIELDS> addable{style->GetTextFieldID(), style->GetImageFieldID()};
+        for (const FormField* field : style->GetFieldManager().GetNonColumnFields()) {
+            if (field->CanBeAddedByUser())
+                addable.push_back(field->GetID());
+        }
+        for (const STYLE_FIELDS id : addable) {
+            const auto resource = style->ReadPrintResourceForField(id);
+            EXPECT_TRUE(resource && resource->front().data.width >= 4 && resource->front().data.height >= 2)
+                << element.GetName() << ", field " << id;
+        }
+    }
+}
+
+TEST_F(DesignerWindowTest, ALandscapePageOpensWideEnoughToBeSeenWhole)
+{
+    UsePaper(*m_Style, PaperSize::kLetter, true);
+    m_Style->SetAttributesDefaults(true);
+    Design([](Designer& designer) {
+        EXPECT_EQ(designer.Editor().GetPaper(), (RECT{0, 0, 880, 680}));
+        EXPECT_TRUE(Encloses(designer.Editor().GetClipRect(), Coord::ToWindow(designer.Editor().GetPaper())));
+        EXPECT_THAT(designer.LayoutProblems(), testing::IsEmpty());
+    });
+}
+
 TEST_F(DesignerWindowTest, CancelAndTheCloseBoxAskBeforeChangesAreLost)
 {
     const Bytes before = StoredRecord(m_Style->m_GetStyleName());
@@ -154,9 +182,9 @@ TEST_F(DesignerWindowTest, RemembersGridAndEnvelopeEvenWhenCancelled)
 
 TEST_F(DesignerWindowTest, RefusesMarginsThatAreTooLargeAndRaisesThoseTooSmall)
 {
-    constexpr int kLeft = 301;
-    constexpr int kTop = 302;
-    constexpr int kRight = 303;
+    static constexpr int kLeft = 301;
+    static constexpr int kTop = 302;
+    static constexpr int kRight = 303;
     EXPECT_TRUE(Design([&](Designer& designer) {
         MoveTerms(designer);
         OnDialog(DesignerWindow::kMargins, [&](ScriptedForm& dialog) {
