@@ -400,6 +400,8 @@ public:
     /// Report a print, and the button that closed a customization window, to usage tracking.
     virtual void TrackTemplatePrinted() const;
     virtual void TrackCustomizationResult(short closingId, std::string_view windowName) const;
+    /// Shows the tax-code column and makes it the anchor, when the company has sales tax.
+    virtual void SetSalesTaxFieldsStatus();
 
     // ---- The template's parts and settings ----
 
@@ -442,8 +444,6 @@ public:
     void InitializeFieldVisibility();
     /// Whether no stored template has the edit record's name.
     static bool FormIsNew(const StyleEditTag& edit);
-    /// Shows the tax-code column and makes it the anchor, when the company has sales tax.
-    void SetSalesTaxFieldsStatus();
 
     // ---- Storing, checking and converting ----
 

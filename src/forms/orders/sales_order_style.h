@@ -1,0 +1,47 @@
+#pragma once
+
+#include "forms/orders/order_style.h"
+
+/// The template of a sales order, which also prints the order as a pick list.
+class SalesOrderStyle : public OrderStyle
+{
+public:
+    explicit SalesOrderStyle(CCustomStyle* record = nullptr, FeatureType feature = kDefaultFeature);
+
+    bool RegisterForm(PrintJobNumber job, PR_REG_ERR_TYPE& error, TEditTag* edit) override;
+    bool m_SetupColumnsOffsets(SubFormTag* page) override;
+    bool m_SetupOthersOffsets(SubFormTag* page) override;
+    void SetupOthersFieldDataChanged(FormMgrTag* page, FormObjTag* object, short id) override;
+    bool m_SetupSave(FormWinTag* window) override;
+    Result m_SetupColumnsTab(FormMgrTag* page) override;
+    Result m_SetupOthersTab(FormMgrTag* page) override;
+    Result m_SetupHeaderTab(FormMgrTag* page) override;
+    void m_GetDefaults(StyleGetDefaultOption option) override;
+    void m_SynchronizeCheckBoxes(FormMgrTag* page, StyleEditTag& edit, FormField& field) override;
+    void m_SetupOtherCheckBoxes(FormMgrTag* page, StyleEditTag& edit) override;
+    int BuildDataToPrint(PrintData& result, TEditTag* edit, const TargType* line, int lineIndex) override;
+    bool BuildFormDataToPrint(TEditTag* edit, const TargType* line, PrintTag tag, PrintData& result,
+                              int lineIndex) override;
+    FontIndex SetupFontTotal(SETUPFONT_TYPE type) override;
+    FontIndex SetupFontSubtotal(SETUPFONT_TYPE type) override;
+    std::span<const STYLE_FIELDS> GetFooterFields(bool texts) const override;
+
+    using CFormStyle::PrintForm;
+    /// Prints or previews the order as a pick list, or not; later prints keep to that choice.
+    virtual bool PrintForm(FormWinTag* window, TEditTag* edit, bool preview, bool pickList);
+
+    /// A pick list has only the lines that are still to be picked, in the units that they are picked in.
+    void SetIsPickList(bool pickList) { m_IsPickList = pickList; }
+    bool IsPickList() const { return m_IsPickList; }
+
+private:
+    void AddHeaderFields();
+    void AddColumns();
+    void AddFooterFields();
+    void AddLaterFields();
+
+    void HideIdleColumns(const TransTag& order) override;
+    void TrackPrepaymentSettings() const;
+
+    bool m_IsPickList = false;
+};
