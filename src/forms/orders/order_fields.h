@@ -16,7 +16,7 @@ inline constexpr int kInvoicedInFull = 1048;
 namespace OrderField {
 
 inline constexpr FieldTraits kSignature{.id = SIGNATURE,
-                                        .type = CF_DATA_TYPE::Signature,
+                                        .type = CF_DATA_TYPE::Label,
                                         .title = FieldTitle::Signature,
                                         .setupRow = {12672, 12674, 12673, 12675}};
 
