@@ -1,0 +1,94 @@
+// What a sales receipt prints of its own, its payment disclosure page, and its upload to the merchant service.
+#include "core/usage_events.h"
+#include "forms/sales/card_payment_fields.h"
+#include "forms/sales/cash_sale_style.h"
+#include "forms/sales/sales_values.h"
+#include "host/base/lists.h"
+#include "host/company/transaction.h"
+#include "host/net/merchant_service.h"
+
+namespace {
+
+constexpr STYLE_FIELDS kDisclosurePageFields[] = {TITLE, CONAME, TEXT, IMAGE, MTLLEGL, MTLTOTAL, MTLTRANS, MTLDISC};
+
+FieldValue PaymentMethod(const FormSource& s)
+{
+    return TextValue(s.Header().GetPayMeth().GetName());
+}
+
+constexpr KindValues kCashSaleValues{
+    .form = {{TERMS, PaymentMethod}, {MSG, SalesValue::Message}, {TOTAL, SalesValue::Total}},
+    .lines = {{QTY, SalesValue::Quantity}, {AMOUNT, SalesValue::Amount}, {TAX_CODE, SalesValue::TaxCode}}};
+
+/// The id under which the merchant service knows the payment; nothing when the sale has no such payment.
+std::optional<Util::TString> PaymentIdOf(const CTransaction& sale)
+{
+    if (sale.GetPaymentMethod().GetKind() == PayMethKind::Electronic)
+        return sale.GetTrans().GetTarget(0)->GetEPaymentTxnID();
+    if (const CARCreditCardPmtData* card = sale.GetCreditCardPmtData())
+        return card->GetCreditCardTransID();
+    return std::nullopt;
+}
+
+/// The receipt has printed, so the user is not troubled with this.
+void TrackFailure(const Util::TString& what)
+{
+    SendUsageText(UsageEvent::kTemplates, "EventSource=PaymentReceiptTemplatesTracking:: " + what);
+}
+
+} // namespace
+
+bool CashSaleStyle::BuildFormDataToPrint(TEditTag* edit, const TargType* line, PrintTag tag, PrintData& result,
+                                         int lineIndex)
+{
+    const auto added = edit ? kCashSaleValues.Add(*this, *edit, line, tag, result, lineIndex) : false;
+    return added ? *added : CFormStyle::BuildFormDataToPrint(edit, line, tag, result, lineIndex);
+}
+
+void CashSaleStyle::ShowOnlyMTLFieldsOnPrint()
+{
+    if (!IsMTLReceiptEnabled())
+        return;
+    m_MTLPrintMode = true;
+    if (!m_FieldMgr.GetFieldByID(MTLTRANS))
+        m_FieldMgr.AddEach<FormMTLDataFieldTransactionData, FormMTLDataFieldTotal, FormMTLDataFieldLegal>();
+    for (FormField* field : m_FieldMgr.GetFields())
+        field->SetHideOnPrint(!IsIn(field->GetID(), kDisclosurePageFields));
+}
+
+void CashSaleStyle::HideMTLFieldsOnPrint()
+{
+    m_MTLPrintMode = false;
+    for (FormField* field : m_FieldMgr.GetFields()) {
+        // Serial numbers that print below the description must not come back as a column too.
+        const STYLE_FIELDS id = field->GetID();
+        field->SetHideOnPrint(IsDisclosureField(id) || (id == SERIALLOTNUMBER && m_appendSNToDesc));
+    }
+}
+
+bool CashSaleStyle::RunStyleSpecificPrintJob(const DOC_INFO& document, TEditTag* edit, PrintJobNumber job, void*)
+{
+    return PrintJob(document, edit, job);
+}
+
+bool CashSaleStyle::RunStyleSpecificUploadTask(const DOC_INFO& document, TEditTag* edit, PrintJobNumber, void*)
+{
+    const CTransaction* sale = edit ? edit->transaction : nullptr;
+    const std::optional<Util::TString> paymentId = sale ? PaymentIdOf(*sale) : std::nullopt;
+    if (!paymentId)
+        return false;
+
+    Util::TString path;
+    Util::TString fileName;
+    CTransactionMessage message = CTransactionMessage::Create(*sale);
+    if (CreatePDFFile(document.docType, path, fileName, *paymentId, &message) != kOk) {
+        TrackFailure("StyleSpecificPrint Job PDF generation failed");
+        return false;
+    }
+    const int answer = UploadCustomerReceipt(path, static_cast<int>(TRANSACTION_TYPE::Payment), *paymentId);
+    if (answer != static_cast<int>(ReceiptUploadResult::Done)) {
+        TrackFailure("PDF upload failed");
+        return false;
+    }
+    return true;
+}
