@@ -8,7 +8,8 @@
 namespace {
 
 constexpr CustomFormType kKinds[] = {
-    CustomFormType::Invoice,
+    CustomFormType::Invoice,  CustomFormType::CashSale,      CustomFormType::CreditMemo,
+    CustomFormType::Estimate, CustomFormType::BuildAssembly,
 };
 
 /// A new company's forms tell the customer how to reach it, when to pay, and when that day is over.

@@ -1,4 +1,7 @@
 #include "core/style_create_proc.h"
+#include "forms/orders/build_style.h"
+#include "forms/sales/cash_sale_style.h"
+#include "forms/sales/credit_memo_style.h"
 #include "forms/sales/invoice_style.h"
 
 namespace {
@@ -19,4 +22,7 @@ void StyleInitMod()
 {
     StyleTermMod();
     StyleProcRegister(CreateStyleProc<InvoiceStyle>, CustomFormType::Invoice);
+    StyleProcRegister(CreateStyleProc<CashSaleStyle>, CustomFormType::CashSale);
+    StyleProcRegister(CreateStyleProc<CreditMemoStyle>, CustomFormType::CreditMemo);
+    StyleProcRegister(CreateStyleProc<BuildStyle>, CustomFormType::BuildAssembly);
 }

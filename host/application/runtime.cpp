@@ -2,6 +2,7 @@
 
 #include "application/browser_command.h"
 #include "core/style_registry.h"
+#include "estimates/estimate_style.h"
 #include "exchange/design/apply_design_command.h"
 #include "host/application/template_windows.h"
 #include "host/base/log.h"
@@ -85,6 +86,7 @@ Runtime::Runtime(Display display) : m_State(std::make_unique<State>())
     RegisterBrowserCommand();
     RegisterCustomizationCommands();
     StyleInitMod();
+    RegisterEstimateStyle();
     ApplyDesignToTemplatesCommand::InitMod();
 }
 

@@ -57,6 +57,7 @@ void ForEachPreference(auto& values, auto&& visit)
     visit("lotNumbers", values.lotNumbers);
     visit("serialNumbersOnSales", values.serialNumbersOnSales);
     visit("serialNumbersOnBuilds", values.serialNumbersOnBuilds);
+    visit("expirationDatesOnBuilds", values.expirationDatesOnBuilds);
     visit("barcodes", values.barcodes);
     visit("advancedInventory", values.advancedInventory);
     visit("enhancedPricing", values.enhancedPricing);

@@ -33,7 +33,7 @@ constexpr KindValues kEstimateValues{
 
 bool TakesPrepayments()
 {
-    return PrefGetPrefHandle()->Values().prepayments;
+    return PrefGetPrefHandle()->GetPrePaymentEnabled();
 }
 
 } // namespace
@@ -56,9 +56,9 @@ EstimateStyle::EstimateStyle(CCustomStyle* record, FeatureType feature) : Transa
 void EstimateStyle::AddHeaderFields()
 {
     m_FieldMgr.AddEach<FormCompanyNameField, FormCompanyAddressField, FormInvoiceLogoField>();
-    m_FieldMgr.AddEach<FieldOf<FormTitleField, kEstimateTitle>, FormDateField, FieldOf<FormInvNumField, kEstimateNumber>,
-                       FieldOf<FormBillToField, kNameAndAddress>, FormShipToField,
-                       FieldOf<FormPONumField, kNoOrderNumber>, FormTermsField>();
+    m_FieldMgr.AddEach<FieldOf<FormTitleField, kEstimateTitle>, FormDateField,
+                       FieldOf<FormInvNumField, kEstimateNumber>, FieldOf<FormBillToField, kNameAndAddress>,
+                       FormShipToField, FieldOf<FormPONumField, kNoOrderNumber>, FormTermsField>();
     SalesField::AddDetailBoxes(m_FieldMgr);
     m_FieldMgr.AddEach<FormAccNumField, FormTaxIDField>();
 }

@@ -1,6 +1,7 @@
 // The stored form of fields. The field part of a template record holds one record per field, tagged with its
 // identifier; that holds the base record and then the record of the field's kind, if it has one.
 
+#include "core/fields/disclosure_fields.h"
 #include "core/fields/form_field_manager.h"
 #include "core/style_storage.h"
 #include "host/base/log.h"
@@ -123,7 +124,7 @@ bool FormFieldManager::Write(UTagBufWriter& writer)
 
     UTagBufWriter records;
     for (const FormField* field : GetFields())
-        if (!field->Write(records))
+        if (!IsDisclosureField(field->GetID()) && !field->Write(records))
             return false;
     return writer.AddRecord({STYLESTORAGE_FORMFIELDS, kOuterVersion}, records);
 }

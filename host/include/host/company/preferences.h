@@ -64,6 +64,7 @@ struct Preferences
     bool lotNumbers = false;
     bool serialNumbersOnSales = true;
     bool serialNumbersOnBuilds = true;
+    bool expirationDatesOnBuilds = false;
     bool barcodes = false;
     bool advancedInventory = false;
     bool enhancedPricing = false;
@@ -131,6 +132,7 @@ public:
     bool GetLotNumberTracking() const { return m_Values.lotNumbers; }
     bool GetSerialNumberSales() const { return m_Values.serialNumbersOnSales; }
     bool GetSerialNumberBuilds() const { return m_Values.serialNumbersOnBuilds; }
+    bool GetExpirationDateBuilds() const { return m_Values.expirationDatesOnBuilds; }
     /// The company's word for one serial or lot number.
     Util::TString GetSerialOrLotNumberStr() const;
     bool IsBarcodeStyleEnabled() const { return m_Values.barcodes; }
