@@ -195,20 +195,3 @@ void CFormStyle::SetSalesTaxFieldsStatus()
     m_FieldMgr.SetAnchorColumn(salesTax ? TAX_CODE : AMOUNT);
     m_CollapseOrders(m_hStyleFields);
 }
-
-void CFormStyle::ResetBaseRateColumnDefaults(bool on)
-{
-    const FormColumnField* rate = m_FieldMgr.GetColumnFieldByID(RATE);
-    FormColumnField* baseRate = m_FieldMgr.GetColumnFieldByID(BASERATE);
-    if (!on || !ReadStoredTemplate() || !rate || !baseRate)
-        return;
-
-    baseRate->ResetDefaults(false);
-    if (const short order = baseRate->GetSuggestedOrder(); rate->GetIsOnScreen() && order > 0) {
-        m_FieldMgr.ShiftAllColumnFieldOrderBy(1, order);
-        baseRate->SetOrder(order);
-    } else {
-        baseRate->SetIsOnScreen(false);
-    }
-    m_Write(m_GetStyleName());
-}

@@ -1,6 +1,7 @@
 // Keeps a template's custom boxes and columns in step with the company's definitions.
 #include "core/form_style.h"
 
+#include "core/style_errors.h"
 #include "host/base/log.h"
 #include "host/base/scope.h"
 #include "host/base/settings.h"
@@ -208,15 +209,19 @@ void CFormStyle::CarryCustomFields(CustomFieldRow row, const CustomFieldPosition
         return;
 
     const FormColumnField* removed = nullptr;
+    bool tableChanged = false;
     for (const auto& [field, settings] : changes) {
-        if (const auto* column = dynamic_cast<FormColumnField*>(field);
-            column && column->GetIsPrinted() && !settings.printed)
-            removed = column;
+        if (const auto* column = dynamic_cast<FormColumnField*>(field); column && column->GetIsPrinted()) {
+            tableChanged = true;
+            if (!settings.printed)
+                removed = column;
+        }
         Apply(settings, *field);
     }
-    if (removed && GetHasBeenToLayoutEditor())
+    if (tableChanged && GetHasBeenToLayoutEditor())
         FixupColumnPositions(m_hStyleFields, removed);
-    m_Write(styleName);
+    if (!m_Write(styleName))
+        ReportStyleError(StyleError::NotSaved);
 }
 
 void CFormStyle::CustomFieldCleanUp()

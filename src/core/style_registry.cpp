@@ -1,29 +1,29 @@
 #include "core/style_registry.h"
 
 #include "core/form_style.h"
-
-#include <forward_list>
-#include <iterator>
+#include "core/style_errors.h"
+#include "host/base/memory.h"
 
 namespace {
 
 struct StyleProcNode
 {
+    /// Nodes live in the host's memory; without any, `new` gives null.
+    static void* operator new(std::size_t size) noexcept { return Util::GetMemoryManager().Allocate(size); }
+    static void operator delete(void* block) { Util::GetMemoryManager().Free(block); }
+
     CustomFormType kind;
     StyleCreateProc procedure;
+    std::unique_ptr<StyleProcNode> next;
 };
 
-std::forward_list<StyleProcNode>& Registry()
-{
-    static std::forward_list<StyleProcNode> nodes;
-    return nodes;
-}
+constinit std::unique_ptr<StyleProcNode> s_firstNode;
 
 StyleCreateProc ProcedureOf(CustomFormType kind)
 {
-    for (const StyleProcNode& node : Registry())
-        if (node.kind == kind)
-            return node.procedure;
+    for (const StyleProcNode* node = s_firstNode.get(); node; node = node->next.get())
+        if (node->kind == kind)
+            return node->procedure;
     return nullptr;
 }
 
@@ -31,9 +31,12 @@ StyleCreateProc ProcedureOf(CustomFormType kind)
 
 void StyleProcRegister(StyleCreateProc procedure, CustomFormType kind)
 {
-    auto& nodes = Registry();
-    const auto last = std::next(nodes.before_begin(), std::distance(nodes.begin(), nodes.end()));
-    nodes.insert_after(last, {kind, procedure});
+    std::unique_ptr<StyleProcNode>* end = &s_firstNode;
+    while (*end)
+        end = &(*end)->next;
+    end->reset(new StyleProcNode{kind, procedure, nullptr});
+    if (!*end)
+        ReportStyleError(StyleError::NoMemory);
 }
 
 CFormStyle* StyleNew(CustomFormType kind, CCustomStyle* record, FeatureType feature)
@@ -57,5 +60,5 @@ StylePtr ReadStyle(const CCustomStyle& element, FeatureType feature)
 
 void StyleTermMod()
 {
-    Registry().clear();
+    s_firstNode.reset();
 }

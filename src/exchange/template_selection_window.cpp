@@ -2,13 +2,12 @@
 
 #include "core/form_style.h"
 #include "core/style_registry.h"
+#include "core/tokenize.h"
 #include "host/base/lists.h"
 #include "host/base/resources.h"
 #include "host/windows/form_window.h"
 #include "host/windows/surface.h"
 #include "host/windows/table.h"
-
-#include <sstream>
 
 namespace {
 
@@ -55,9 +54,9 @@ void BindColumns(ZoritTableTag* table, TemplateSelectionWindowTableRowDataType& 
 
 } // namespace
 
-TemplateSelectionWindow::TemplateSelectionWindow(short listId, std::vector<RecNum>& checked, const Util::TString& formList,
-                                                 PreviewCallback callback, void* callbackData,
-                                                 const Util::TString* missingFonts)
+TemplateSelectionWindow::TemplateSelectionWindow(short listId, std::vector<RecNum>& checked,
+                                                 const Util::TString& formList, PreviewCallback callback,
+                                                 void* callbackData, const Util::TString* missingFonts)
     : m_Checked(&checked), m_MissingFonts(missingFonts), m_CallbackData(callbackData), m_ListId(listId),
       m_Callback(callback)
 {
@@ -74,8 +73,8 @@ void TemplateSelectionWindow::ShowWindow()
                    .bindings = {Bind::Table(TemplateSelectionWindowTableProc)}});
 }
 
-long long TemplateSelectionWindow::FormProc(FormWinTag* window, FormEvent event, FormObjTag*, short id, long long value1,
-                                            long long)
+long long TemplateSelectionWindow::FormProc(FormWinTag* window, FormEvent event, FormObjTag*, short id,
+                                            long long value1, long long)
 {
     auto* self = FormWinGetRefCon<TemplateSelectionWindow>(window);
     if (!self)
@@ -222,8 +221,7 @@ void TemplateSelectionWindow::DeleteDesignPreviews()
 void TemplateSelectionWindow::BuildListOfDefaultTemplates(const Util::TString& formList)
 {
     m_Checked->clear();
-    std::istringstream words(formList);
-    for (Util::TString word; std::getline(words, word, ',');) {
+    for (const Util::TString& word : TokenizeString(formList, ",")) {
         for (const FormWord& form : kFormWords) {
             if (Util::CompareStrings(word, form.word) != 0)
                 continue;
@@ -249,7 +247,8 @@ void TemplateSelectionWindow::PopulateTableData()
         return;
     }
     for (int kind = 0; kind <= static_cast<int>(CustomFormType::BillPayment); ++kind) {
-        const CCustomStyle element = ELStyleGetDefaultForView(ConvertCFTypeToTViewType(static_cast<CustomFormType>(kind)));
+        const CCustomStyle element =
+            ELStyleGetDefaultForView(ConvertCFTypeToTViewType(static_cast<CustomFormType>(kind)));
         if (element.IsValid())
             AddRow(element);
     }

@@ -1,4 +1,5 @@
 // The values of the fields that mean the same on all sales and order forms.
+#include "core/tokenize.h"
 #include "host/base/resources.h"
 #include "host/company/preferences.h"
 #include "host/company/transaction.h"
@@ -46,20 +47,11 @@ FieldValue Rate(const BalType& price, const TargType& line)
     return LineValue(ConvertTargetRate(price, line), line);
 }
 
-int CountSerialNumbers(std::string_view text)
-{
-    const Util::TString& separators = GetIndStringC(GetTxnFormInstance(), kSerialNumberSeparators, 1);
-    int count = 0;
-    for (auto start = text.find_first_not_of(separators); start != std::string_view::npos;
-         start = text.find_first_not_of(separators, text.find_first_of(separators, start)))
-        ++count;
-    return count;
-}
-
 Util::TString DescriptionWithSerialNumbers(const TargType& line)
 {
     const Util::TString& memo = line.GetStrMemo();
-    const int count = CountSerialNumbers(line.GetSerialNumber());
+    const Util::TString& separators = GetIndStringC(GetTxnFormInstance(), kSerialNumberSeparators, 1);
+    const std::size_t count = TokenizeString(line.GetSerialNumber(), separators).size();
     if (count == 0)
         return memo;
     const Util::TString caption =

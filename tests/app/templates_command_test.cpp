@@ -46,10 +46,7 @@ TEST_F(TemplateCommands, VerifyNamesADamagedTemplateAndLeavesItAlone)
 TEST_F(TemplateCommands, TheDefaultInvoiceOfAnotherProcessIsWrittenAgainToTheSameBytes)
 {
     const std::filesystem::path file = TheCompany().Folder() / "new.vt";
-    // Without enhanced pricing, every write makes room for the hidden base rate anew.
-    const std::filesystem::path data =
-        TheCompany().Folder().Write("data.json", SmallCompanyData(R"("preferences": {"enhancedPricing": true})"));
-    ASSERT_EQ(RunVtforms({"new", file, "--data", data}).exitCode, 0);
+    ASSERT_EQ(RunVtforms({"new", file}).exitCode, 0);
 
     const VTCompanyFile company(file);
     const StylePtr style = ReadDefaultTemplate();

@@ -84,6 +84,18 @@ TEST_F(CustomFields, TheLastDefinitionKeepsItsSettingsAndItsPlaceWhenAnEarlierOn
     EXPECT_NEAR(Field(*stored, CUSTFLD2).GetDataRes(0).GetRect().right, place.right, 5);
 }
 
+TEST_F(CustomFields, PrintedColumnsKeepTheirPlacesInADesignedTableWhenTheirDefinitionsAreSwapped)
+{
+    StyleEditTag edit;
+    Field(*style, CUSTFLD2).SetIsPrinted(true);
+    style->m_OrderAndWidthAdjust(nullptr, edit, Column(*style, CUSTFLD2), false);
+    StoreTemplate(*style, kName);
+    const D_RECT finish = Field(*style, CUSTFLD3).GetDataRes(0).GetRect();
+
+    const StylePtr stored = Redefine(CustomFieldRow::Item, {kColor, kFinish, kGrade});
+    EXPECT_NEAR(Field(*stored, CUSTFLD2).GetDataRes(0).GetRect().left, finish.left, 5);
+}
+
 TEST_F(CustomFields, ReadingSwitchesOffFieldsWithoutADefinitionAndClosesTheTable)
 {
     for (const CustomFieldRow row : {CustomFieldRow::Item, CustomFieldRow::Customer})

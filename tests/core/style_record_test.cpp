@@ -36,7 +36,6 @@ protected:
 
 TEST_F(StyleRecord, KeepsEverythingThatItStores)
 {
-    ChangePreferences([](Preferences& preferences) { preferences.enhancedPricing = true; });
     const StylePtr style = NewTemplate();
     EXPECT_TRUE(style->IsChanged());
     style->ChangeColorScheme(ColorScheme::Blue);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 constexpr auto kOwnKind = static_cast<CustomFormType>(40);
@@ -33,6 +35,22 @@ TEST(StyleRegistry, AKindFromOutsideIsMadeAndDeletedButReplacesNone)
     EXPECT_EQ(liveVouchers, 1);
     StyleDelete(voucher, kOwnKind);
     EXPECT_EQ(liveVouchers, 0);
+}
+
+/// The place of a virtual operation in its class's table, in which the destructor takes two.
+template <class Operation>
+std::size_t SlotOf(Operation operation)
+{
+    std::size_t offset = 0;
+    std::memcpy(&offset, &operation, sizeof offset);
+    return offset / sizeof(void*);
+}
+
+TEST(StyleRegistry, TheVirtualOperationsThatOutsideKindsRelyOnKeepTheirPlaces)
+{
+    EXPECT_EQ(SlotOf(&CFormStyle::MyFormPrintNumber), 20U);
+    EXPECT_EQ(SlotOf(&CFormStyle::m_TurnPrePayments), 189U);
+    EXPECT_EQ(SlotOf(&FormField::GetEdlistData54), 48U);
 }
 
 } // namespace

@@ -10,15 +10,15 @@ public:
     FormColumnField();
 
     /// The column's place among the columns in use, from 1; 0 when it has none.
-    short GetOrder() const { return m_Order; }
-    Result SetOrder(short order, CBFunctor0 onChange = {});
+    virtual short GetOrder() const { return m_Order; }
+    virtual Result SetOrder(short order, CBFunctor0 onChange = {});
     /// The column's place among the printed columns, from 0. It is not stored.
-    short GetPrintOrder() const { return m_PrintOrder; }
-    Result SetPrintOrder(short order, CBFunctor0 onChange = {});
+    virtual short GetPrintOrder() const { return m_PrintOrder; }
+    virtual Result SetPrintOrder(short order, CBFunctor0 onChange = {});
     /// The column's share of the table's width, relative to the other printed columns.
-    const BalType& GetWidth() const { return m_Width; }
-    Result SetWidth(const BalType& width, CBFunctor0 onChange = {});
-    const BalType& GetDefaultWidth() const { return m_DefaultWidth; }
+    virtual const BalType& GetWidth() const { return m_Width; }
+    virtual Result SetWidth(const BalType& width, CBFunctor0 onChange = {});
+    virtual const BalType& GetDefaultWidth() const { return m_DefaultWidth; }
     /// The order that the column would like when it comes into use; 0 for no preference.
     virtual short GetSuggestedOrder() const { return 0; }
     /// Whether the column is on screen or printed.

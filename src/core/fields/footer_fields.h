@@ -14,10 +14,10 @@ public:
     /// A field that starts in `row` (1 is the top one), with a default title if the form kind chooses it.
     explicit FormFooterField(int row, FieldTitle title = FieldTitle::None);
 
-    int GetFooterRowNumber() const { return m_Row; }
-    void SetFooterRowNumber(int row) { m_Row = row; }
-    int GetNumberOfRows() const { return m_NumberOfRows; }
-    void SetNumberOfRows(int rows) { m_NumberOfRows = rows; }
+    virtual int GetFooterRowNumber() const { return m_Row; }
+    virtual void SetFooterRowNumber(int row) { m_Row = row; }
+    virtual int GetNumberOfRows() const { return m_NumberOfRows; }
+    virtual void SetNumberOfRows(int rows) { m_NumberOfRows = rows; }
 
     /// Starts a layout pass: all rows are empty and end at `rightEdge`.
     static void SetPrintInformation(int rightEdge);

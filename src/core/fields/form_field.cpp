@@ -71,8 +71,8 @@ void FormField::ResetDefaults(bool)
     RemoveAllFields();
     SetIsPrinted(m_DefaultPrinted);
     SetIsOnScreen(m_DefaultOnScreen);
-    SetScreenTitle(m_DefaultTitle);
-    m_Locked = false;
+    SetScreenTitle(GetDefaultTitle());
+    SetLockedState(false);
     m_HideOnPrint = false;
 }
 
@@ -97,7 +97,7 @@ Result FormField::SetIsPrinted(bool printed, CBFunctor0)
             m_Labels.entries.push_back({m_ScreenTitle, {}});
         if (UsesData())
             m_Data.entries.emplace_back();
-        m_Locked = false;
+        SetLockedState(false);
     }
     return kOk;
 }
@@ -127,7 +127,8 @@ Result FormField::SetTitle(const Util::TString& title, int index)
 
 const FormField::Entry* FormField::FindEntry(EntrySide side, int index) const
 {
-    return index >= 0 && index < GetNumberOfEntries(side) ? &SideOf(side).entries[index] : nullptr;
+    const std::vector<Entry>& entries = SideOf(side).entries;
+    return index >= 0 && index < std::ssize(entries) ? &entries[index] : nullptr;
 }
 
 FormField::Entry* FormField::FindEntry(EntrySide side, int index)
@@ -207,12 +208,38 @@ CPrintResInfo FormField::StoredRes(EntrySide side, int index) const
     return entry ? entry->attributes : CPrintResInfo{};
 }
 
+bool FormField::Uses(EntrySide side) const
+{
+    return side == EntrySide::Label ? UsesLabel() : UsesData();
+}
+
+bool FormField::HasOwnFontSetting(EntrySide side) const
+{
+    return side == EntrySide::Label ? HasOwnLabelFontSetting() : HasOwnDataFontSetting();
+}
+
+bool FormField::GetCommonFont(EntrySide side, FontIndex& font) const
+{
+    return side == EntrySide::Label ? GetLabelCommonFont(font) : GetDataCommonFont(font);
+}
+
+int FormField::GetNumberOfEntries(EntrySide side) const
+{
+    return side == EntrySide::Label ? GetNumberOfLabelFields() : GetNumberOfDataFields();
+}
+
 CPrintResInfo FormField::GetRes(EntrySide side, int index) const
 {
     return side == EntrySide::Label ? GetLabelRes(index) : GetDataRes(index);
 }
 
 Result FormField::SetRes(EntrySide side, const CPrintResInfo& attributes, int index, bool overwrite)
+{
+    return side == EntrySide::Label ? SetLabelRes(attributes, index, overwrite)
+                                    : SetDataRes(attributes, index, overwrite);
+}
+
+Result FormField::StoreRes(EntrySide side, const CPrintResInfo& attributes, int index, bool overwrite)
 {
     Entry* entry = FindEntry(side, index);
     if (!entry)
@@ -229,12 +256,12 @@ Result FormField::SetRes(EntrySide side, const CPrintResInfo& attributes, int in
 
 Result FormField::SetLabelRes(const CPrintResInfo& attributes, int index, bool overwrite)
 {
-    return SetRes(EntrySide::Label, attributes, index, overwrite);
+    return StoreRes(EntrySide::Label, attributes, index, overwrite);
 }
 
 Result FormField::SetDataRes(const CPrintResInfo& attributes, int index, bool overwrite)
 {
-    return SetRes(EntrySide::Data, attributes, index, overwrite);
+    return StoreRes(EntrySide::Data, attributes, index, overwrite);
 }
 
 void FormField::ChangeEntries(EntrySide side, const std::function<void(CPrintResInfo&)>& change)
@@ -269,9 +296,9 @@ void FormField::ReleaseFont(const CPrintResInfo& attributes) const
         fonts->RemoveFont(attributes.GetFontRef());
 }
 
-bool FormField::GetCommonFont(EntrySide side, FontIndex& font) const
+bool FormField::FindCommonFont(const Side& side, FontIndex& font)
 {
-    const std::vector<Entry>& entries = SideOf(side).entries;
+    const std::vector<Entry>& entries = side.entries;
     font = entries.empty() ? FONTMGR_NIL : entries.front().attributes.GetFontRef();
     return !entries.empty() &&
            std::ranges::all_of(entries, [&](const Entry& entry) { return entry.attributes.GetFontRef() == font; });

@@ -36,7 +36,8 @@ inline constexpr std::array kEntrySides{EntrySide::Label, EntrySide::Data};
 ///
 /// A field prints exactly when it has a print entry and is not hidden on print. It keeps the use counts of the
 /// template's font table in step with the fonts that its entries refer to. Setters accept a change callback, so that
-/// binders can call them, and never call it.
+/// binders can call them, and never call it. Other libraries derive fields of their own, so the order of the virtual
+/// operations is an interface: new ones go at the end.
 class FormField
 {
 public:
@@ -46,26 +47,118 @@ public:
     FormField() = default;
     /// Copies every member; no font count changes.
     FormField(const FormField&) = default;
-    virtual ~FormField() = default;
+
+    // ---- The virtual operations, in their fixed order ----
+
     /// Takes over the other field's entries, state and title, and whatever else their kinds have in common. The
     /// identity (identifier, defaults, controls, owner) and hide-on-print stay.
-    FormField& operator=(const FormField& other);
-
+    virtual FormField& operator=(const FormField& other);
     /// Tells the field which set it belongs to.
-    void SetFormFieldManager(FormFieldManager* manager) { m_pFormFieldManager = manager; }
+    virtual void SetFormFieldManager(FormFieldManager* manager) { m_pFormFieldManager = manager; }
 
-    STYLE_FIELDS GetID() const { return m_ID; }
-    CF_DATA_TYPE GetDataType() const { return m_DataType; }
+    /// What the field prints, and which one it is.
+    virtual CF_DATA_TYPE GetDataType() const { return m_DataType; }
+    virtual STYLE_FIELDS GetID() const { return m_ID; }
     /// Whether the field can have entries on that side.
-    bool Uses(EntrySide side) const { return SideOf(side).used; }
-    bool UsesLabel() const { return Uses(EntrySide::Label); }
-    bool UsesData() const { return Uses(EntrySide::Data); }
+    virtual bool UsesLabel() const { return m_Labels.used; }
+    virtual bool UsesData() const { return m_Data.used; }
     /// Whether a template-wide font change leaves that side alone.
-    bool HasOwnFontSetting(EntrySide side) const { return !Uses(side) || SideOf(side).ownFont; }
-    bool HasOwnLabelFontSetting() const { return HasOwnFontSetting(EntrySide::Label); }
-    bool HasOwnDataFontSetting() const { return HasOwnFontSetting(EntrySide::Data); }
+    virtual bool HasOwnLabelFontSetting() const { return !UsesLabel() || m_Labels.ownFont; }
+    virtual bool HasOwnDataFontSetting() const { return !UsesData() || m_Data.ownFont; }
     /// Whether the layout designer offers the field.
     virtual bool CanBeAddedByUser() const { return m_CanBeAddedByUser; }
+
+    /// Takes the attributes of the entries from the print engine's form.
+    virtual void LoadCFFAttributes(CUSTOM_FORM& form, bool overwrite);
+    /// Puts the attributes of the entries into the print engine's form.
+    virtual void SaveCFFAttributes(CUSTOM_FORM& form) const;
+
+    /// Called on every field before the first one is written.
+    virtual void BeforeWrite() {}
+    /// Adds the field's record.
+    virtual bool Write(UTagBufWriter& writer) const;
+    /// Reads the record whose tag was just read. Its font references are counted by `UpdateFonts`.
+    virtual bool Read(UTagBufReader& reader, const UTag& tag);
+    /// Restores the default visibility and title, with fresh entries. `wholeTemplate`: all fields are being reset.
+    virtual void ResetDefaults(bool wholeTemplate);
+
+    /// Gives the font of entry 0 (`FONTMGR_NIL` without entries) and answers whether all entries share it.
+    virtual bool GetLabelCommonFont(FontIndex& font) const { return FindCommonFont(m_Labels, font); }
+    virtual bool GetDataCommonFont(FontIndex& font) const { return FindCommonFont(m_Data, font); }
+    /// Gives each entry that has a font the id under which that font is registered with the printer.
+    virtual void SetFontPrinterIndexes();
+    /// After reading: turns each stored font reference into the font's place in the table, and counts the use.
+    virtual void UpdateFonts(std::span<const FontIndex> newFonts, std::span<const FontIndex> storedFonts);
+
+    /// The title on screen and in the customization tabs.
+    virtual const Util::TString& GetScreenTitle() const { return m_ScreenTitle; }
+    virtual Result SetScreenTitle(const Util::TString& title, CBFunctor0 onChange = {});
+    /// Whether the transaction form shows the field.
+    virtual bool GetIsOnScreen() const { return m_OnScreen; }
+    virtual Result SetIsOnScreen(bool onScreen, CBFunctor0 onChange = {});
+    /// Off deletes the entries; on gives a field without entries a default one on each side it uses.
+    virtual bool GetIsPrinted() const { return !m_HideOnPrint && HasEntries(); }
+    virtual Result SetIsPrinted(bool printed, CBFunctor0 onChange = {});
+    /// Keeps the field from printing without touching its entries. The mark is not stored.
+    virtual void SetHideOnPrint(bool hide) { m_HideOnPrint = hide; }
+    /// Whether an entry-level form has the field.
+    virtual bool GetIsVisible() const { return m_Visible; }
+    virtual Result SetIsVisible(bool visible, CBFunctor0 onChange = {});
+    /// A locked field keeps the position that the layout designer gave it.
+    virtual bool GetLockedState() const { return m_Locked; }
+    virtual void SetLockedState(bool locked) { m_Locked = locked; }
+
+    /// How many entries a side has.
+    virtual int GetNumberOfLabelFields() const { return static_cast<int>(m_Labels.entries.size()); }
+    virtual int GetNumberOfDataFields() const { return static_cast<int>(m_Data.entries.size()); }
+    /// Adding appends an entry and answers its index, or -1 when the side is full; the first label names the field.
+    /// After a removal the later entries move up.
+    virtual int AddLabelField(const CPrintResInfo& attributes, const Util::TString& title);
+    virtual void RemoveLabelField(int index);
+    virtual int AddDataField(const CPrintResInfo& attributes);
+    virtual void RemoveDataField(int index);
+    /// The title of a label entry; that of entry 0 is the screen title.
+    virtual const Util::TString& GetTitle(int index) const;
+    virtual Result SetTitle(const Util::TString& title, int index);
+    /// The title that a reset restores.
+    virtual const Util::TString& GetDefaultTitle() const { return m_DefaultTitle; }
+    /// The attributes of an entry; default ones when there is no such entry. Set without `overwrite`, the entry keeps
+    /// its border colour.
+    virtual CPrintResInfo GetLabelRes(int index) const { return StoredRes(EntrySide::Label, index); }
+    virtual Result SetLabelRes(const CPrintResInfo& attributes, int index, bool overwrite = true);
+    virtual CPrintResInfo GetDataRes(int index) const { return StoredRes(EntrySide::Data, index); }
+    virtual Result SetDataRes(const CPrintResInfo& attributes, int index, bool overwrite = true);
+
+    /// Shows, hides and titles the field's controls when the transaction form is built.
+    virtual void Create(FormWinTag* window, ZoritTableTag* table);
+    /// Moves the field's controls after the transaction form grew by (dx, dy).
+    virtual void ScreenResize(FormWinTag* window, int dx, int dy, bool changed);
+    /// Moves the field's default records to where its kind belongs on the page.
+    virtual void CalculatePosition(PrintGenericResType& data, PrintGenericResType& label, const PR_PAGEMETRIC& page);
+    /// The name under which the layout designer lists the field.
+    virtual Util::TString GetLayoutDesignerStr() const { return GetDefaultTitle(); }
+    /// What the layout designer draws inside the field's data box.
+    virtual Util::TString GetSampleText() const { return {}; }
+    /// Takes the field's settings from a template of the old fixed layout.
+    virtual void GetEdlistData54(const CustomStyleTag54& record);
+
+    virtual ~FormField() = default;
+
+    // ---- The label or the data operation, for code that treats both sides alike ----
+
+    bool Uses(EntrySide side) const;
+    bool HasOwnFontSetting(EntrySide side) const;
+    bool GetCommonFont(EntrySide side, FontIndex& font) const;
+    int GetNumberOfEntries(EntrySide side) const;
+    CPrintResInfo GetRes(EntrySide side, int index) const;
+    Result SetRes(EntrySide side, const CPrintResInfo& attributes, int index, bool overwrite = true);
+    /// Lets `change` edit the attributes of every entry of a side that the field uses; font counts follow.
+    void ChangeEntries(EntrySide side, const std::function<void(CPrintResInfo&)>& change);
+    /// The same for one entry, if there is such.
+    void ChangeEntry(EntrySide side, int index, const std::function<void(CPrintResInfo&)>& change);
+
+    /// Whether the field is kept from printing for a while.
+    bool GetHideOnPrint() const { return m_HideOnPrint; }
 
     /// The field's controls on the transaction form and in the customization tabs, or `SCREEN_FIELD_NOTUSED`.
     int GetScreenFieldID() const { return m_ScreenFieldID; }
@@ -76,93 +169,11 @@ public:
     int GetSetupPrintID() const { return m_SetupPrintID; }
     int GetSetupTitleID() const { return m_SetupTitleID; }
 
-    /// Restores the default visibility and title, with fresh entries. `wholeTemplate`: all fields are being reset.
-    virtual void ResetDefaults(bool wholeTemplate);
-
-    bool GetIsOnScreen() const { return m_OnScreen; }
-    Result SetIsOnScreen(bool onScreen, CBFunctor0 onChange = {});
-    bool GetIsVisible() const { return m_Visible; }
-    Result SetIsVisible(bool visible, CBFunctor0 onChange = {});
-    /// A locked field keeps the position that the layout designer gave it.
-    bool GetLockedState() const { return m_Locked; }
-    void SetLockedState(bool locked) { m_Locked = locked; }
-    bool GetIsPrinted() const { return !m_HideOnPrint && HasEntries(); }
-    /// Off deletes the entries; on gives a field without entries a default one on each side it uses.
-    virtual Result SetIsPrinted(bool printed, CBFunctor0 onChange = {});
-    /// Keeps the field from printing without touching its entries. The mark is not stored.
-    virtual void SetHideOnPrint(bool hide) { m_HideOnPrint = hide; }
-    bool GetHideOnPrint() const { return m_HideOnPrint; }
-
-    /// The title on screen and in the customization tabs.
-    virtual const Util::TString& GetScreenTitle() const { return m_ScreenTitle; }
-    virtual Result SetScreenTitle(const Util::TString& title, CBFunctor0 onChange = {});
-    /// The title of a label entry; that of entry 0 is the screen title.
-    virtual const Util::TString& GetTitle(int index) const;
-    virtual Result SetTitle(const Util::TString& title, int index);
-    const Util::TString& GetDefaultTitle() const { return m_DefaultTitle; }
-    /// The name under which the layout designer lists the field.
-    virtual Util::TString GetLayoutDesignerStr() const { return m_DefaultTitle; }
-    /// What the layout designer draws inside the field's data box.
-    virtual Util::TString GetSampleText() const { return {}; }
-
-    int GetNumberOfEntries(EntrySide side) const { return static_cast<int>(SideOf(side).entries.size()); }
-    int GetNumberOfLabelFields() const { return GetNumberOfEntries(EntrySide::Label); }
-    int GetNumberOfDataFields() const { return GetNumberOfEntries(EntrySide::Data); }
-    /// Appends an entry and answers its index, or -1 when the side is full. The first label names the field.
-    virtual int AddLabelField(const CPrintResInfo& attributes, const Util::TString& title);
-    virtual int AddDataField(const CPrintResInfo& attributes);
-    /// Removes an entry; the later ones move up.
-    virtual void RemoveLabelField(int index);
-    virtual void RemoveDataField(int index);
-
-    /// The attributes of an entry; default attributes when there is no such entry.
-    CPrintResInfo GetRes(EntrySide side, int index) const;
-    CPrintResInfo GetLabelRes(int index) const { return StoredRes(EntrySide::Label, index); }
-    virtual CPrintResInfo GetDataRes(int index) const { return StoredRes(EntrySide::Data, index); }
-    /// Replaces the attributes of an entry; without `overwrite` it keeps its border colour.
-    Result SetRes(EntrySide side, const CPrintResInfo& attributes, int index, bool overwrite = true);
-    Result SetLabelRes(const CPrintResInfo& attributes, int index, bool overwrite = true);
-    Result SetDataRes(const CPrintResInfo& attributes, int index, bool overwrite = true);
-    /// Lets `change` edit the attributes of every entry of a side that the field uses; font counts follow.
-    void ChangeEntries(EntrySide side, const std::function<void(CPrintResInfo&)>& change);
-    /// The same for one entry, if there is such.
-    void ChangeEntry(EntrySide side, int index, const std::function<void(CPrintResInfo&)>& change);
-
-    /// Gives the font of entry 0 (`FONTMGR_NIL` without entries) and answers whether all entries share it.
-    bool GetCommonFont(EntrySide side, FontIndex& font) const;
-    bool GetLabelCommonFont(FontIndex& font) const { return GetCommonFont(EntrySide::Label, font); }
-    bool GetDataCommonFont(FontIndex& font) const { return GetCommonFont(EntrySide::Data, font); }
-    /// Gives each entry that has a font the id under which that font is registered with the printer.
-    void SetFontPrinterIndexes();
-    /// After reading: turns each stored font reference into the font's place in the table, and counts the use.
-    void UpdateFonts(std::span<const FontIndex> newFonts, std::span<const FontIndex> storedFonts);
-
     /// The tag by which the print engine knows an entry.
     PrintTag GetLabelTag(int index) const;
     PrintTag GetDataTag(int index) const;
     static STYLE_FIELDS GetIDFromTag(PrintTag tag);
     static int GetIndexFromTag(PrintTag tag);
-
-    /// Takes the attributes of the entries from the print engine's form.
-    virtual void LoadCFFAttributes(CUSTOM_FORM& form, bool overwrite);
-    /// Puts the attributes of the entries into the print engine's form.
-    virtual void SaveCFFAttributes(CUSTOM_FORM& form) const;
-    /// Moves the field's default records to where its kind belongs on the page.
-    virtual void CalculatePosition(PrintGenericResType& data, PrintGenericResType& label, const PR_PAGEMETRIC& page);
-
-    /// Shows, hides and titles the field's controls when the transaction form is built.
-    virtual void Create(FormWinTag* window, ZoritTableTag* table);
-    /// Moves the field's controls after the transaction form grew by (dx, dy).
-    virtual void ScreenResize(FormWinTag* window, int dx, int dy, bool changed);
-
-    /// Called on every field before the first one is written.
-    virtual void BeforeWrite() {}
-    /// Adds the field's record.
-    bool Write(UTagBufWriter& writer) const;
-    /// Reads the record whose tag was just read. Its font references are counted by `UpdateFonts`.
-    bool Read(UTagBufReader& reader, const UTag& tag);
-    /// Takes the field's settings from a template of the old fixed layout.
-    virtual void GetEdlistData54(const CustomStyleTag54& record);
 
     /// Binders for the customization tabs; they must not outlive the field.
     Binder IsOnScreenBinder();
@@ -177,6 +188,10 @@ protected:
         CPrintResInfo attributes;
     };
 
+    /// Write and read the inner records: the base record, then the kind's.
+    virtual bool InternalWrite(UTagBufWriter& writer) const;
+    virtual bool InternalRead(UTagBufReader& reader);
+
     /// Applies a row of traits; for constructors.
     virtual void Describe(const FieldTraits& traits);
     /// Sets the default title; for constructors that compute it from their arguments.
@@ -186,9 +201,6 @@ protected:
 
     /// The assignment; each kind adds its own members when `other` is of that kind too.
     virtual void AssignFrom(const FormField& other);
-    /// Write and read the inner records: the base record, then the kind's.
-    virtual bool InternalWrite(UTagBufWriter& writer) const;
-    virtual bool InternalRead(UTagBufReader& reader);
     /// Stops the field printing right after it was read, while its font references are not yet counted.
     void StopPrintingAfterRead();
 
@@ -217,6 +229,8 @@ private:
     Side& SideOf(EntrySide side) { return side == EntrySide::Label ? m_Labels : m_Data; }
     bool HasEntries() const { return !m_Labels.entries.empty() || !m_Data.entries.empty(); }
     CPrintResInfo StoredRes(EntrySide side, int index) const;
+    Result StoreRes(EntrySide side, const CPrintResInfo& attributes, int index, bool overwrite);
+    static bool FindCommonFont(const Side& side, FontIndex& font);
     int AddEntry(EntrySide side, Entry entry);
     bool RemoveEntry(EntrySide side, int index);
     void RemoveEntries(EntrySide side);

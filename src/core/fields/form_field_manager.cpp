@@ -17,23 +17,6 @@ int CountEntries(const std::vector<Field*>& fields)
     return count;
 }
 
-/// A property of a field that the template lacks, so that every control of a tab can be bound whatever the form kind.
-template <class Value>
-class EmptyProperty
-{
-public:
-    static Binder Bind()
-    {
-        static EmptyProperty property;
-        return MakeBinder(property, &EmptyProperty::Get, &EmptyProperty::Set);
-    }
-
-private:
-    const Value& Get() const { return m_Value; }
-    Result Set(const Value&, CBFunctor0) { return kNotImplemented; }
-
-    Value m_Value{};
-};
 } // namespace
 
 FormFieldManager& FormFieldManager::operator=(const FormFieldManager& other)
@@ -143,21 +126,41 @@ void FormFieldManager::SortColumnsByOrder()
         std::ranges::stable_sort(m_Columns.fields, {}, &FormColumnField::GetOrder);
 }
 
-Binder FormFieldManager::EmptyIsVisibleBinder()
+Binder FormFieldManager::EmptyIsVisibleBinder() const
 {
-    return EmptyProperty<bool>::Bind();
+    return MakeBinder(*this, &FormFieldManager::GetEmptyIsVisible, &FormFieldManager::SetEmptyIsVisible);
+}
+
+Binder FormFieldManager::EmptyIsOnScreenBinder() const
+{
+    return MakeBinder(*this, &FormFieldManager::GetEmptyIsOnScreen, &FormFieldManager::SetEmptyIsOnScreen);
+}
+
+Binder FormFieldManager::EmptyIsPrintedBinder() const
+{
+    return MakeBinder(*this, &FormFieldManager::GetEmptyIsPrinted, &FormFieldManager::SetEmptyIsPrinted);
+}
+
+Binder FormFieldManager::EmptyScreenTitleBinder() const
+{
+    return MakeBinder(*this, &FormFieldManager::GetEmptyScreenTitle, &FormFieldManager::SetEmptyScreenTitle);
+}
+
+Binder FormFieldManager::EmptyOrderBinder() const
+{
+    return MakeBinder(*this, &FormFieldManager::GetEmptyOrder, &FormFieldManager::SetEmptyOrder);
 }
 
 Binder FormFieldManager::GetIsOnScreenBinderByID(STYLE_FIELDS id) const
 {
     FormField* field = GetFieldByID(id);
-    return field ? field->IsOnScreenBinder() : EmptyProperty<bool>::Bind();
+    return field ? field->IsOnScreenBinder() : EmptyIsOnScreenBinder();
 }
 
 Binder FormFieldManager::GetIsPrintedBinderByID(STYLE_FIELDS id) const
 {
     FormField* field = GetFieldByID(id);
-    return field ? field->IsPrintedBinder() : EmptyProperty<bool>::Bind();
+    return field ? field->IsPrintedBinder() : EmptyIsPrintedBinder();
 }
 
 Binder FormFieldManager::GetIsVisibleBinderByID(STYLE_FIELDS id) const
@@ -169,11 +172,11 @@ Binder FormFieldManager::GetIsVisibleBinderByID(STYLE_FIELDS id) const
 Binder FormFieldManager::GetScreenTitleBinderByID(STYLE_FIELDS id) const
 {
     FormField* field = GetFieldByID(id);
-    return field ? field->ScreenTitleBinder() : EmptyProperty<Util::TString>::Bind();
+    return field ? field->ScreenTitleBinder() : EmptyScreenTitleBinder();
 }
 
 Binder FormFieldManager::GetOrderBinderByID(STYLE_FIELDS id) const
 {
     FormColumnField* column = GetColumnFieldByID(id);
-    return column ? column->OrderBinder() : EmptyProperty<short>::Bind();
+    return column ? column->OrderBinder() : EmptyOrderBinder();
 }

@@ -112,8 +112,20 @@ public:
     Binder GetIsVisibleBinderByID(STYLE_FIELDS id) const;
     Binder GetScreenTitleBinderByID(STYLE_FIELDS id) const;
     Binder GetOrderBinderByID(STYLE_FIELDS id) const;
-    /// The flag binder of a field that the template lacks.
-    static Binder EmptyIsVisibleBinder();
+
+    /// The properties of such a field, so that every control of a tab can be bound whatever the form kind.
+    bool GetEmptyIsVisible() const { return false; }
+    Result SetEmptyIsVisible(bool, CBFunctor0) const { return kNotImplemented; }
+    Util::TString GetEmptyScreenTitle() const { return {}; }
+    Result SetEmptyScreenTitle(const Util::TString&, CBFunctor0) const { return kNotImplemented; }
+    bool GetEmptyIsOnScreen() const { return false; }
+    Result SetEmptyIsOnScreen(bool, CBFunctor0) const { return kNotImplemented; }
+    bool GetEmptyIsPrinted() const { return false; }
+    Result SetEmptyIsPrinted(bool, CBFunctor0) const { return kNotImplemented; }
+    short GetEmptyOrder() const { return 0; }
+    Result SetEmptyOrder(short, CBFunctor0) const { return kNotImplemented; }
+    /// A binder on the first of them.
+    Binder EmptyIsVisibleBinder() const;
 
 private:
     static bool IsValidID(STYLE_FIELDS id) { return id >= 0 && id < STYLE_NUMFIELDS; }
@@ -131,6 +143,11 @@ private:
         std::vector<Field*> fields;
         std::array<Field*, STYLE_NUMFIELDS> byID{};
     };
+
+    Binder EmptyIsOnScreenBinder() const;
+    Binder EmptyIsPrintedBinder() const;
+    Binder EmptyScreenTitleBinder() const;
+    Binder EmptyOrderBinder() const;
 
     void ReportProblemFields(bool quiet) const;
 

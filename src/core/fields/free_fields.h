@@ -27,11 +27,11 @@ class FormImageField : public FormItemListField
 public:
     FormImageField() : FormItemListField(CF_DATA_TYPE::Image) {}
 
-    int AddImageField(const CPrintResInfo& attributes, const Util::TString& fileName)
+    virtual int AddImageField(const CPrintResInfo& attributes, const Util::TString& fileName)
     {
         return AddItem(attributes, fileName);
     }
-    void RemoveImageField(int index) { RemoveDataField(index); }
+    virtual void RemoveImageField(int index) { RemoveDataField(index); }
     const Util::TString& GetFileName(int index) const { return GetTitle(index); }
     Result SetFileName(const Util::TString& fileName, int index) { return SetTitle(fileName, index); }
 
@@ -44,8 +44,11 @@ class FormTextField : public FormItemListField
 public:
     FormTextField() : FormItemListField(CF_DATA_TYPE::Text) {}
 
-    int AddTextField(const CPrintResInfo& attributes, const Util::TString& text) { return AddItem(attributes, text); }
-    void RemoveTextField(int index) { RemoveDataField(index); }
+    virtual int AddTextField(const CPrintResInfo& attributes, const Util::TString& text)
+    {
+        return AddItem(attributes, text);
+    }
+    virtual void RemoveTextField(int index) { RemoveDataField(index); }
     const Util::TString& GetText(int index) const { return GetTitle(index); }
     Result SetText(const Util::TString& text, int index) { return SetTitle(text, index); }
 

@@ -137,9 +137,9 @@ void SetSalesTaxForAllTemplates(bool on)
 
 void SetDefaultTemplateForAdvancedInventory(bool on)
 {
-    if (on)
-        MakeStyle(Invoice, nullptr, kInternalFeature)->m_CreateAdvancedInventoryProductInvoice();
-    else
+    if (!on)
         PrefsTag::SetStyle(TemplateUse::Invoice,
                            CCustomStyle::Named(HostString(kStandardNameList, kProductInvoiceName)));
+    else if (const StylePtr invoice = MakeStyle(Invoice, nullptr, kInternalFeature))
+        invoice->m_CreateAdvancedInventoryProductInvoice();
 }

@@ -1,4 +1,5 @@
-// Shows and hides the fields of sales tax, prepayments, classes and linked purchase orders in one stored template.
+// Shows and hides the fields of sales tax, prepayments, classes, linked purchase orders and enhanced pricing in one
+// stored template.
 #include "core/form_style.h"
 
 #include "core/switches/switch_steps.h"
@@ -143,4 +144,21 @@ void CFormStyle::m_SetItemPONumber(bool on, StyleFormSaveType save)
         m_CollapseOrders(m_hStyleFields);
         WriteBack(*this);
     }
+}
+
+void CFormStyle::ResetBaseRateColumnDefaults(bool on)
+{
+    const FormColumnField* rate = m_FieldMgr.GetColumnFieldByID(RATE);
+    FormColumnField* baseRate = m_FieldMgr.GetColumnFieldByID(BASERATE);
+    if (!on || !ReadStoredTemplate() || !rate || !baseRate)
+        return;
+
+    baseRate->ResetDefaults(false);
+    if (const short order = baseRate->GetSuggestedOrder(); rate->GetIsOnScreen() && order > 0) {
+        m_FieldMgr.ShiftAllColumnFieldOrderBy(1, order);
+        baseRate->SetOrder(order);
+    } else {
+        baseRate->SetIsOnScreen(false);
+    }
+    WriteBack(*this);
 }

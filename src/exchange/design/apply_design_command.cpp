@@ -1,5 +1,6 @@
 #include "exchange/design/apply_design_command.h"
 
+#include "core/tokenize.h"
 #include "exchange/design/apply_design.h"
 #include "exchange/design/design_download.h"
 #include "exchange/design/design_status.h"
@@ -13,7 +14,7 @@
 #include "host/windows/progress.h"
 
 #include <set>
-#include <sstream>
+#include <span>
 
 namespace {
 
@@ -71,9 +72,8 @@ Util::TString NextCopyName(const Util::TString& name, int& number)
     Util::TString next(kCopyPrefix);
     if (name.starts_with(kCopyPrefix)) {
         next += Util::Format("%02d", number++);
-        std::istringstream words(name);
-        Util::TString word;
-        for (words >> word; words >> word;)
+        const std::vector<Util::TString> words = TokenizeString(name, " ");
+        for (const Util::TString& word : std::span(words).subspan(1))
             next += ' ' + word;
     } else {
         next += ' ' + name;
@@ -184,7 +184,8 @@ bool ApplyDesignToTemplatesCommand::DownloadAndParseDesign(DesignXMLParser& desi
 }
 
 ApplyDesignToTemplatesCommand::Chosen
-ApplyDesignToTemplatesCommand::ShowApplyDesignWindow(DesignXMLParser& design, const Util::TString& formList, Choice choice)
+ApplyDesignToTemplatesCommand::ShowApplyDesignWindow(DesignXMLParser& design, const Util::TString& formList,
+                                                     Choice choice)
 {
     const Util::TString missingFonts = ListInWords(CollectMissingDesignFonts(design));
     std::vector<RecNum> checked;
@@ -221,7 +222,8 @@ Result ApplyDesignToTemplatesCommand::ApplyDesignToForms(const DesignXMLParser& 
     std::vector<RecNumType> copies;
     CFormCustomizationController controller(&design, &copies);
     for (const TemplateDesignInfo& entry : chosen)
-        if (const Result result = controller.AddElementToStyleIDList({entry.recNum, entry.templateName}); Failed(result))
+        if (const Result result = controller.AddElementToStyleIDList({entry.recNum, entry.templateName});
+            Failed(result))
             return result;
     const Result result = controller.ApplyNewDesignToVTForms();
     if (!Failed(result))

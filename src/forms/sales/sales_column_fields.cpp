@@ -3,6 +3,7 @@
 #include "core/fields/form_field_manager.h"
 #include "host/company/preferences.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -21,6 +22,15 @@ short OrderOfFirstInUse(const FormFieldManager* fields, std::initializer_list<ST
             return column->GetOrder();
     }
     return 0;
+}
+
+/// Whether the column has the order just before `next`, and shares it with no column in use.
+bool StandsAloneBefore(const FormFieldManager& fields, const FormColumnField& column, short next)
+{
+    return column.GetOrder() > 0 && column.GetOrder() == next - 1 &&
+           std::ranges::none_of(fields.GetColumns(), [&](const FormColumnField* other) {
+               return other != &column && other->IsInUse() && other->GetOrder() == column.GetOrder();
+           });
 }
 
 } // namespace
@@ -58,7 +68,8 @@ void FormBaseRateField::BeforeWrite()
         SetIsPrinted(true);
 
     // Its place may have been given away while it was hidden.
-    if (const short order = GetSuggestedOrder(); order > 0) {
+    if (const short order = GetSuggestedOrder();
+        order > 0 && !StandsAloneBefore(*GetFormFieldManager(), *this, order)) {
         GetFormFieldManager()->ShiftAllColumnFieldOrderBy(1, order);
         SetOrder(order);
     }

@@ -116,7 +116,7 @@ public:
     FormFooterURLField() : FieldOf(kDefaultRow) {}
 
     /// While special, the link prints without a border. The mark is not stored.
-    void SetIsSpecial(bool special) { m_Special = special; }
+    virtual void SetIsSpecial(bool special) { m_Special = special; }
 
     CPrintResInfo GetDataRes(int index) const override;
     void CalculatePosition(PrintGenericResType& data, PrintGenericResType& label, const PR_PAGEMETRIC& page) override;
