@@ -30,8 +30,10 @@ void UpdateSerialNumbers(const Preferences& now)
 
 void UpdateBins(const Preferences& now)
 {
-    SetRSBForAllTemplates(now.bins, kIfChanged);
-    if (now.bins)
+    // The bin column stands beside the site, so it comes and goes with that too.
+    const bool shown = now.sites && now.bins;
+    SetRSBForAllTemplates(shown, kIfChanged);
+    if (shown)
         ChangeLocationToBinForAllTemplates();
 }
 
@@ -49,7 +51,7 @@ std::vector<Feature> Features()
         {{&P::salesTax, &P::extendedTax}, [](const P& now) { SetSalesTaxForAllTemplates(now.salesTax); }},
         {{&P::classes}, [](const P&) { TurnOnClassFieldOnPredefinedTemplates(); }},
         {{&P::sites}, [](const P& now) { SetInventorySiteForAllTemplates(now.sites, kIfChanged); }},
-        {{&P::bins}, UpdateBins},
+        {{&P::sites, &P::bins}, UpdateBins},
         {{&P::serialNumbers, &P::lotNumbers, &P::serialNumbersOnSales, &P::serialNumbersOnBuilds}, UpdateSerialNumbers},
         {{&P::barcodes}, UpdateBarcodes},
         {{&P::advancedInventory}, [](const P& now) { SetDefaultTemplateForAdvancedInventory(now.advancedInventory); }},

@@ -42,6 +42,8 @@ public:
 protected:
     /// `kind` is a constant that outlives the template. The derived constructor adds the fields.
     TransactionStyle(const TransactionKind& kind, CCustomStyle* record, FeatureType feature);
+    /// Takes the kind along, so it is for templates of one kind; others are assigned as CFormStyle.
+    TransactionStyle& operator=(const TransactionStyle&) = default;
 
     /// The footer rows that fields start in, until they are renumbered for printing.
     static constexpr int kLongTextRow = 1;

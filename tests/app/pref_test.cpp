@@ -44,6 +44,15 @@ TEST_F(Pref, SwitchingAFeatureShowsAndHidesItsField)
     EXPECT_EQ(RunVtforms({"pref", TheCompany().Path(), "sites"}).output, "off\n");
 }
 
+TEST_F(Pref, BinsShowOnlyWhileThereAreSites)
+{
+    SetPreferenceAndUpdateTemplates("bins", "on");
+    for (const bool sites : {true, false}) {
+        SetPreferenceAndUpdateTemplates("sites", sites ? "on" : "off");
+        EXPECT_EQ(ReadDefaultTemplate()->m_FieldInUse(RSB), sites);
+    }
+}
+
 TEST_F(Pref, NothingChangesWhenATemplateCannotFollow)
 {
     StoreTemplate(*NewTemplate(), "Last");

@@ -60,6 +60,42 @@ TEST_F(StyleRecord, KeepsEverythingThatItStores)
     EXPECT_THAT(ListCustomStyles(), SizeIs(1));
 }
 
+TEST_F(StyleRecord, AHiddenBaseRateIsStoredAsItsOwnTemplateChoseIt)
+{
+    ChangePreferences([](Preferences& preferences) { preferences.enhancedPricing = true; });
+    const StylePtr style = NewTemplate();
+    Field(*style, BASERATE).SetIsPrinted(true);
+    SetFont(*style, BASERATE, EntrySide::Data, {{.height = -7, .faceName = "Courier New"}, {}});
+    StoreTemplate(*style, "With");
+    const StylePtr plain = NewTemplate();
+    Field(*plain, BASERATE).SetIsOnScreen(false);
+    StoreTemplate(*plain, "Without");
+
+    ChangePreferences([](Preferences& preferences) { preferences.enhancedPricing = false; });
+    const LogRecorder log;
+    const StylePtr read = ReadTemplate("With");
+    EXPECT_TRUE(FontCountsMatchEntries(*read));
+    EXPECT_THAT(log.lines, IsEmpty());
+    ASSERT_TRUE(read->m_Read("Without", true, true) && read->m_Write({}));
+
+    ChangePreferences([](Preferences& preferences) { preferences.enhancedPricing = true; });
+    EXPECT_FALSE(ReadTemplate("Without")->m_FieldInUse(BASERATE));
+}
+
+TEST_F(StyleRecord, AbsurdLengthsAndWidthsAreReadWithinBounds)
+{
+    const StylePtr style = NewTemplate();
+    Field(*style, BILLTO).ChangeEntry(EntrySide::Data, 0, [](CPrintResInfo& entry) {
+        entry.SetRect({INT32_MIN, 0, INT32_MAX, 0});
+    });
+    Column(*style, DESC).SetWidth(BalType::Quantity(-5));
+    StoreTemplate(*style, "Absurd");
+
+    const StylePtr read = ReadTemplate("Absurd");
+    EXPECT_GT(Field(*read, BILLTO).GetDataRes(0).GetRect().Width(), 0);
+    EXPECT_EQ(Column(*read, DESC).GetWidth(), Column(*read, DESC).GetDefaultWidth());
+}
+
 TEST_F(StyleRecord, AnUnknownNameGivesDefaultsOnlyWhenAskedTo)
 {
     const StylePtr style = StoreTitled("First", "One");
