@@ -2,6 +2,7 @@
 
 #include "core/form_style.h"
 #include "core/style_registry.h"
+#include "forms/print_only_style.h"
 #include "host/company/company_file.h"
 #include "host/company/preferences.h"
 
@@ -10,6 +11,7 @@ namespace {
 constexpr CustomFormType kKinds[] = {
     CustomFormType::Invoice,  CustomFormType::CashSale,      CustomFormType::CreditMemo,
     CustomFormType::Estimate, CustomFormType::BuildAssembly,
+    CustomFormType::Statement,
 };
 
 /// A new company's forms tell the customer how to reach it, when to pay, and when that day is over.
@@ -17,10 +19,12 @@ void PrintCompanyDetails(CFormStyle& style)
 {
     const CompanyInfo& company = PrefGetPrefHandle()->Values().company;
     const bool invoice = style.GetView() == CustomFormType::Invoice;
-    const std::pair<STYLE_FIELDS, bool> wanted[] = {{PHONE, !company.phone.empty()},
-                                                    {FAX, !company.fax.empty()},
-                                                    {EMAIL, !company.email.empty()},
-                                                    {COMPANYWEBSITE, !company.webSite.empty()},
+    const auto* printOnly = dynamic_cast<const PrintOnlyStyle*>(&style);
+    const LetterheadFields ids = printOnly ? printOnly->GetLetterheadFields() : LetterheadFields();
+    const std::pair<STYLE_FIELDS, bool> wanted[] = {{ids.phone, !company.phone.empty()},
+                                                    {ids.fax, !company.fax.empty()},
+                                                    {ids.email, !company.email.empty()},
+                                                    {ids.webSite, !company.webSite.empty()},
                                                     {DUEDATE, invoice},
                                                     {PASTDUE, invoice}};
     for (const auto& [id, print] : wanted)

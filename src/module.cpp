@@ -3,6 +3,7 @@
 #include "forms/sales/cash_sale_style.h"
 #include "forms/sales/credit_memo_style.h"
 #include "forms/sales/invoice_style.h"
+#include "forms/statements/statement_style.h"
 
 namespace {
 
@@ -24,5 +25,6 @@ void StyleInitMod()
     StyleProcRegister(CreateStyleProc<InvoiceStyle>, CustomFormType::Invoice);
     StyleProcRegister(CreateStyleProc<CashSaleStyle>, CustomFormType::CashSale);
     StyleProcRegister(CreateStyleProc<CreditMemoStyle>, CustomFormType::CreditMemo);
+    StyleProcRegister(CreateStyleProc<CStatementStyle>, CustomFormType::Statement);
     StyleProcRegister(CreateStyleProc<BuildStyle>, CustomFormType::BuildAssembly);
 }

@@ -1,6 +1,7 @@
 #include "host/application/pdf_export.h"
 
 #include "core/gfx_functions.h"
+#include "forms/statements/statement_style.h"
 #include "host/base/log.h"
 #include "host/base/messages.h"
 #include "host/base/scope.h"
@@ -190,4 +191,34 @@ void ExportPdf(const PdfRequest& request)
         if (printer.kind == request.kind)
             return printer.save(request);
     Fail("Forms of this kind cannot be printed.");
+}
+
+void ExportStatementsPdf(StmtEditTag run, CCustomStyle style, const std::filesystem::path& file)
+{
+    using Outcome = CStatementStyle::EPrintStmtsResult;
+    CheckWritable(file);
+    if (CStatementCustJobIter(run).GetItemCount() > CStatementStyle::kMaxNames)
+        Fail("One run cannot be for more than " + std::to_string(CStatementStyle::kMaxNames) + " customers.");
+    if (!style.IsValid())
+        style = ELStyleGetDefaultForView(TViewType::StatementCharge);
+    const std::string name = "The template \"" + style.GetName() + '"';
+    CStatementStyle statement(&style);
+    if (!style.IsValid() || !statement.m_Read({}, false, true))
+        Fail(style.IsValid() ? name + " cannot be read." : "The company has no statement template.");
+    if (!PrinterSettingsScope(statement).IsApplied())
+        Fail(name + " asks for a paper size that is not supported.");
+    if (!statement.PreparePrintStatements(run))
+        Fail("The customers' transactions cannot be read from the company file.");
+
+    const PdfOutputScope pdf;
+    if (!pdf.IsReady())
+        FailToWrite(file);
+    GfxSetPdfOutputFile(file);
+    statement.SetIsPDF(CFormStyle::PrintOutputType::PDF);
+    Outcome outcome{};
+    if (statement.PrintAllStatements(run, outcome))
+        return;
+    if (outcome == Outcome::NoCustomers || outcome == Outcome::NonePassedFilters)
+        Fail("No customer gets a statement for this period.");
+    FailToWrite(file, "the disk may be full, or the template may not fit its page");
 }

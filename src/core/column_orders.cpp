@@ -154,13 +154,13 @@ short CFormStyle::GetUnitMeasureColumnOrder(STYLE_FIELDS anchorId) const
         return static_cast<short>(Util::Ops::Verify(anchor != nullptr, "pAnchorColumn != 0") ? anchor->GetOrder() - 1
                                                                                              : 0);
     }
-    if (anchorId != QTY)
+    if (anchorId != m_UnitColumnIDs.quantity)
         return static_cast<short>(column->GetOrder() == 0 ? 1 : column->GetOrder() - 1);
 
     // "2 Shelves" reads as one phrase, so the unit follows an item and description that follow the quantity.
     int next = column->GetOrder() + 1;
-    const FormColumnField* item = m_FieldMgr.GetColumnFieldByID(ITEM);
-    const FormColumnField* description = m_FieldMgr.GetColumnFieldByID(DESC);
+    const FormColumnField* item = m_FieldMgr.GetColumnFieldByID(m_UnitColumnIDs.item);
+    const FormColumnField* description = m_FieldMgr.GetColumnFieldByID(m_UnitColumnIDs.description);
     if (Util::Ops::Verify(item != nullptr, "pItemColumn != 0") &&
         Util::Ops::Verify(description != nullptr, "pDescColumn != 0")) {
         while (next == item->GetOrder() || next == description->GetOrder())

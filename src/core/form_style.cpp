@@ -88,7 +88,7 @@ void CFormStyle::m_SetStyleName(std::string_view name)
 
 Util::TString CFormStyle::m_GetTitle() const
 {
-    const FormField* field = m_FieldMgr.GetFieldByID(TITLE);
+    const FormField* field = m_FieldMgr.GetFieldByID(GetTitleFieldID());
     return Util::Ops::Verify(field != nullptr, "pField != NULL") ? field->GetTitle(0) : Util::TString();
 }
 

@@ -418,6 +418,7 @@ public:
     CCustomStyle& m_GetCustomStyle(CCustomStyle* record) const;
     DOC_TYPE GetDocType() const { return m_DocType; }
     std::int16_t GetSubDocType() const { return m_SubDocType; }
+    const UnitColumnFields& GetUnitColumnIDs() const { return m_UnitColumnIDs; }
     VTPrinterType GetPrinterType() const { return m_PrinterType; }
     /// Prints under another report number than the kind's own.
     void SetCurrentReport(StyleReportNumbers report) { m_CurrentReport = report; }
@@ -624,6 +625,10 @@ protected:
     bool ReadStoredTemplate(std::string_view name = {});
     /// Restores the defaults of those of the fields that the template has.
     void ResetFields(std::initializer_list<STYLE_FIELDS> ids);
+    /// Gives the titles capitals only at the start of their words.
+    void MakeTitlesMixedCase();
+    /// SetUnitsVisible for a kind that has the column.
+    void SwitchUnitColumn(bool on, bool store);
     /// Sets where a field shows, if the template has it.
     void SetFieldUse(STYLE_FIELDS id, bool onScreen, bool printed);
     /// Gives the printed fields of a footer list consecutive rows, and the pages that they print on.
@@ -712,6 +717,7 @@ protected:
     /// The layout of the setup window.
     int m_SetupWinID = 12300;
     TabLists m_TabLists;
+    UnitColumnFields m_UnitColumnIDs;
 
     // The template and where it is stored.
     CCustomStyle m_CustomStyle;

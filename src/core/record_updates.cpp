@@ -23,15 +23,6 @@ void ShowClassColumn(FormFieldManager& fields)
     anchor->SetOrder(static_cast<short>(anchor->GetOrder() + 1));
 }
 
-void MakeTitlesMixedCase(FormFieldManager& fields)
-{
-    for (FormField* field : fields.GetFields()) {
-        // What these call their title is a file name or the user's own text.
-        if (!dynamic_cast<FormLogoField*>(field) && !dynamic_cast<FormItemListField*>(field))
-            field->SetScreenTitle(Util::MakeMixedcase(field->GetScreenTitle()));
-    }
-}
-
 /// Logos used to lie beside the company file.
 void CopyLogoToPicturesFolder(std::string_view fileName)
 {
@@ -58,12 +49,21 @@ void CFormStyle::MordaneStyleUpdate(UTagBufReader&, const UTag&)
     ResetFields({SONUM, SOQTY, PREVINVQTY, SONO, BACKORDERQTY});
 }
 
+void CFormStyle::MakeTitlesMixedCase()
+{
+    for (FormField* field : m_FieldMgr.GetFields()) {
+        // What these call their title is a file name or the user's own text.
+        if (!dynamic_cast<FormLogoField*>(field) && !dynamic_cast<FormItemListField*>(field))
+            field->SetScreenTitle(Util::MakeMixedcase(field->GetScreenTitle()));
+    }
+}
+
 void CFormStyle::TivaneStyleUpdate(UTagBufReader&, const UTag&)
 {
     if (IsPredefined()) {
         if (PrefGetPrefHandle()->GetUseClasses())
             ShowClassColumn(m_FieldMgr);
-        MakeTitlesMixedCase(m_FieldMgr);
+        MakeTitlesMixedCase();
     }
     if (const auto* logo = m_FieldMgr.GetFieldAs<FormLogoField>(GetLogoFieldID()); PrintsAPicture(logo))
         CopyLogoToPicturesFolder(logo->GetFileName());

@@ -48,6 +48,16 @@ struct LetterheadFields
     STYLE_FIELDS webSite = COMPANYWEBSITE;
 };
 
+/// A kind's identifiers of the unit-of-measure column and of those that it is placed by.
+struct UnitColumnFields
+{
+    STYLE_FIELDS unit = UOM;
+    STYLE_FIELDS quantity = QTY;
+    STYLE_FIELDS rate = RATE;
+    STYLE_FIELDS item = ITEM;
+    STYLE_FIELDS description = DESC;
+};
+
 /// Gives the field that shows the custom field at a position: a header box, or a column.
 using CustomFieldFamily = STYLE_FIELDS (*)(int position);
 

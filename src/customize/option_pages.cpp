@@ -57,7 +57,7 @@ void ArrangeFormatPage(FormMgrTag* page, const FormFieldManager& fields)
         MoveUp(page,
                {kPageNumbers, kStatusStampGroup, kStatusStamp, kStatusStampNote, kPastDueStamp, kPastDueStampNote,
                 kZerosGroup, kFixedZerosGroup, kPrintZeros, kZerosNote, kFixedZerosNote, kMinimumPlacesLabel,
-                kFixedPlacesLabel, kDecimalPlaces},
+                kFixedPlacesLabel, kDecimalPlaces, kFixedZerosExample},
                FormPosition2PixelV(kTaxableMarkUnits));
     }
     if (!HasStatusStamp(fields)) {

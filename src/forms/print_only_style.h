@@ -48,6 +48,7 @@ public:
     STYLE_FIELDS GetTextFieldID() const override { return m_Kind->textField; }
     STYLE_FIELDS GetCompanyNameFieldID() const override { return m_Kind->letterhead.name; }
     STYLE_FIELDS GetCompanyAddressFieldID() const override { return m_Kind->letterhead.address; }
+    const LetterheadFields& GetLetterheadFields() const { return m_Kind->letterhead; }
 
     /// Builds the values with the edit record of the print information that `userData` is.
     int BuildFieldDataToPrint(PrintData& result, void* userData) override;

@@ -3,44 +3,12 @@
 #include "core/gfx_functions.h"
 #include "host/base/log.h"
 #include "host/company/preferences.h"
+#include "print/printed_fields.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-/// A printed field with the records of its first entry.
-template <typename Field>
-struct Placed
-{
-    Field* field;
-    PrintResourcePair* pair;
-};
-
-template <typename Field>
-using FieldLookup = Field* (FormFieldManager::*)(STYLE_FIELDS) const;
-
-/// The printed fields that `find` knows, from the last pair to the first: boxes and footers fill up from the right.
-template <typename Field>
-std::vector<Placed<Field>> PrintedFields(PrintResource& resource, const FormFieldManager& fields,
-                                         FieldLookup<Field> find)
-{
-    std::vector<Placed<Field>> printed;
-    for (auto pair = resource.rbegin(); pair != resource.rend(); ++pair) {
-        if (pair->IsTableArea() || FormField::GetIndexFromTag(pair->data.tag) != 0)
-            continue;
-        Field* field = (fields.*find)(FormField::GetIDFromTag(pair->data.tag));
-        if (field && field->GetIsPrinted())
-            printed.push_back({field, &*pair});
-    }
-    return printed;
-}
-
-void Narrow(PrintResourcePair& pair, int by)
-{
-    pair.data.width = static_cast<std::int16_t>(pair.data.width - by);
-    pair.label.width = static_cast<std::int16_t>(pair.label.width - by);
-}
 
 /// Takes one unit from each pair in turn until the excess is gone or a pair has nothing left.
 void NarrowInTurn(std::span<PrintResourcePair* const> pairs, int excess)
@@ -93,13 +61,6 @@ void FitBoxes(PrintResource& resource, const FormFieldManager& fields, int pageW
     }
     // Many widths that are rounded up would push the first box into the margin.
     NarrowInTurn(pairs, excess);
-}
-
-/// What a footer field takes of its row, label and data together.
-int SpanOf(const PrintResourcePair& pair)
-{
-    return std::max(pair.data.x, pair.label.x) -
-           std::min(pair.data.x - pair.data.width, pair.label.x - pair.label.width);
 }
 
 /// A footer row that is too long takes the excess from its left-fixed fields.

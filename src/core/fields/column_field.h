@@ -42,6 +42,7 @@ public:
     void LoadCFFAttributes(CUSTOM_FORM& form, bool overwrite) override;
     void SaveCFFAttributes(CUSTOM_FORM& form) const override;
     void Create(FormWinTag* window, ZoritTableTag* table) override;
+    void GetEdlistData54(const CustomStyleTag54& record) override;
 
 protected:
     void Describe(const FieldTraits& traits) override;

@@ -50,6 +50,16 @@ struct SetupRow
     std::optional<int> order{};
 };
 
+/// The fields that a template record of the old fixed layout has, in the order of their titles there.
+// clang-format off
+enum class OldField {
+    Date, Number, Terms, DueDate, BillTo, ShipTo, PONumber, Other1, Item, Description, Quantity, Rate, Amount,
+    ServiceDate, Other2, Other3, Rep, FOB, ShipVia, ShipDate, Title, Message, Total, Job, Class,
+    // The statement's.
+    AmountDue, AmountEnclosed, Balance, AmountDueFooter, AgingCurrent, Aging1To30, Aging31To60, Aging61To90, AgingOver90
+};
+// clang-format on
+
 /// What sets one field class apart from its base class. Whatever a row leaves out stays as the base class has it.
 struct FieldTraits
 {
@@ -68,6 +78,7 @@ struct FieldTraits
     std::optional<bool> usesData{};
     std::optional<bool> ownLabelFont{};
     std::optional<bool> ownDataFont{};
+    std::optional<OldField> old{}; ///< Whose settings it takes from a record of the old layout.
 };
 
 /// The field class that is `Base` with one row of traits; it takes the constructor arguments of `Base`.

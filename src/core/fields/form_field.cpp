@@ -45,6 +45,8 @@ void FormField::Describe(const FieldTraits& traits)
     Apply(traits.usesData, m_Data.used);
     Apply(traits.ownLabelFont, m_Labels.ownFont);
     Apply(traits.ownDataFont, m_Data.ownFont);
+    if (traits.old)
+        m_OldField = traits.old;
 }
 
 FormField& FormField::operator=(const FormField& other)
@@ -398,8 +400,6 @@ void FormField::CalculatePosition(PrintGenericResType&, PrintGenericResType&, co
 void FormField::Create(FormWinTag*, ZoritTableTag*) {}
 
 void FormField::ScreenResize(FormWinTag*, int, int, bool) {}
-
-void FormField::GetEdlistData54(const CustomStyleTag54&) {}
 
 Binder FormField::IsOnScreenBinder()
 {

@@ -199,6 +199,10 @@ protected:
     bool IsOnScreenByDefault() const { return m_DefaultOnScreen; }
     bool IsPrintedByDefault() const { return m_DefaultPrinted; }
 
+    std::optional<OldField> GetOldField() const { return m_OldField; }
+    /// Takes the title that stands in a slot of an old record, and where the field shows.
+    void TakeOldSettings(std::span<const char> titleSlot, bool onScreen, bool printed);
+
     /// The assignment; each kind adds its own members when `other` is of that kind too.
     virtual void AssignFrom(const FormField& other);
     /// Stops the field printing right after it was read, while its font references are not yet counted.
@@ -266,4 +270,5 @@ private:
     int m_SetupScreenID = SCREEN_FIELD_NOTUSED;
     int m_SetupPrintID = SCREEN_FIELD_NOTUSED;
     int m_SetupTitleID = SCREEN_FIELD_NOTUSED;
+    std::optional<OldField> m_OldField;
 };

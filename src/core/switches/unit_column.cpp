@@ -19,16 +19,20 @@ const FormColumnField* FindFirst(const FormFieldManager& fields, std::span<const
     return nullptr;
 }
 
-constexpr STYLE_FIELDS kQuantityAndRate[] = {QTY, RATE};
+std::array<STYLE_FIELDS, 2> QuantityAndRate(const CFormStyle& style)
+{
+    return {style.GetUnitColumnIDs().quantity, style.GetUnitColumnIDs().rate};
+}
 
 /// The unit shows wherever a number does that is counted in it: beside the quantity or rate, or else at the end.
 void PlaceUnitColumn(CFormStyle& style, FormColumnField& unit)
 {
     FormFieldManager& fields = style.GetFieldManager();
-    unit.SetIsOnScreen(FindFirst(fields, kQuantityAndRate, &FormField::GetIsOnScreen) != nullptr);
-    unit.SetIsPrinted(FindFirst(fields, kQuantityAndRate, &FormField::GetIsPrinted) != nullptr);
+    const auto numbers = QuantityAndRate(style);
+    unit.SetIsOnScreen(FindFirst(fields, numbers, &FormField::GetIsOnScreen) != nullptr);
+    unit.SetIsPrinted(FindFirst(fields, numbers, &FormField::GetIsPrinted) != nullptr);
     if (unit.IsInUse())
-        unit.SetOrder(style.GetUnitMeasureColumnOrder(style.m_FieldInUse(QTY) ? QTY : RATE));
+        unit.SetOrder(style.GetUnitMeasureColumnOrder(style.m_FieldInUse(numbers.front()) ? numbers.front() : numbers.back()));
 
     const bool alsoOnScreen = !unit.GetIsOnScreen() && FindFirst(fields, kQuantityLike, &FormField::GetIsOnScreen);
     const bool alsoPrinted = !unit.GetIsPrinted() && FindFirst(fields, kQuantityLike, &FormField::GetIsPrinted);
@@ -40,14 +44,15 @@ void PlaceUnitColumn(CFormStyle& style, FormColumnField& unit)
 }
 
 /// The printed column whose look the unit takes: the one before it, or else one that it belongs to.
-const FormColumnField* FindNeighbour(const FormFieldManager& fields, const FormColumnField& unit)
+const FormColumnField* FindNeighbour(const CFormStyle& style, const FormColumnField& unit)
 {
+    const FormFieldManager& fields = style.GetFieldManager();
     const FormColumnField* neighbour = nullptr;
     for (const FormColumnField* column : fields.GetColumnsByOrder(&FormColumnField::GetIsPrinted))
         if (column->GetOrder() > 0 && column->GetOrder() < unit.GetOrder())
             neighbour = column;
     if (!neighbour)
-        neighbour = FindFirst(fields, kQuantityAndRate, &FormField::GetIsPrinted);
+        neighbour = FindFirst(fields, QuantityAndRate(style), &FormField::GetIsPrinted);
     return neighbour ? neighbour : FindFirst(fields, kQuantityLike, &FormField::GetIsPrinted);
 }
 
@@ -57,7 +62,7 @@ void FitIntoDesignedTable(CFormStyle& style, const StyleEditTag& edit, FormColum
     style.FixupColumnPositions(edit, nullptr);
     unit.SetLockedState(true);
 
-    const FormColumnField* neighbour = FindNeighbour(style.GetFieldManager(), unit);
+    const FormColumnField* neighbour = FindNeighbour(style, unit);
     if (!neighbour)
         return;
     for (const EntrySide side : kEntrySides) {
@@ -109,14 +114,20 @@ void HideUnitColumn(CFormStyle& style, StyleEditTag& edit, FormColumnField& unit
 
 void CFormStyle::SetUnitsVisible(bool on, bool store)
 {
-    if (!m_ColumnFormKind || (store && !ReadStoredTemplate()))
+    if (m_ColumnFormKind)
+        SwitchUnitColumn(on, store);
+}
+
+void CFormStyle::SwitchUnitColumn(bool on, bool store)
+{
+    if (store && !ReadStoredTemplate())
         return;
     m_PageInfo.SetWhichPrinter(GetPrinterKind());
 
-    FormColumnField* unit = m_FieldMgr.GetColumnFieldByID(UOM);
+    FormColumnField* unit = m_FieldMgr.GetColumnFieldByID(m_UnitColumnIDs.unit);
     if (!Util::Ops::Verify(unit != nullptr, "pUnitColumn != 0") ||
-        !Util::Ops::Verify(m_FieldMgr.GetColumnFieldByID(QTY) != nullptr, "pQtyColumn != 0") ||
-        !Util::Ops::Verify(m_FieldMgr.GetColumnFieldByID(RATE) != nullptr, "pRateColumn != 0"))
+        !Util::Ops::Verify(m_FieldMgr.GetColumnFieldByID(m_UnitColumnIDs.quantity) != nullptr, "pQtyColumn != 0") ||
+        !Util::Ops::Verify(m_FieldMgr.GetColumnFieldByID(m_UnitColumnIDs.rate) != nullptr, "pRateColumn != 0"))
         return;
 
     if (on)

@@ -6,6 +6,7 @@
 #include "exchange/design/design_xml_parser.h"
 #include "exchange/design/entry_design.h"
 #include "exchange/design/table_design.h"
+#include "forms/statements/statement_field_ids.h"
 #include "host/base/scope.h"
 
 #include <cstdlib>
@@ -20,14 +21,14 @@ struct NamedField
 {
     std::string_view name;
     STYLE_FIELDS id;
-    int statementId;
+    STYLE_FIELDS statementId;
 };
 
 constexpr NamedField kNamedFields[] = {
-    {"email", EMAIL, 27},         {"fax", FAX, 30},
-    {"phone", PHONE, 29},         {"website", COMPANYWEBSITE, 28},
-    {"company_name", CONAME, 22}, {"company_address", COADDRESS, 23},
-    {"title", TITLE, 0},
+    {"email", EMAIL, StmtField::kEmail},         {"fax", FAX, StmtField::kFax},
+    {"phone", PHONE, StmtField::kPhone},         {"website", COMPANYWEBSITE, StmtField::kWebSite},
+    {"company_name", CONAME, StmtField::kCompanyName}, {"company_address", COADDRESS, StmtField::kCompanyAddress},
+    {"title", TITLE, StmtField::kTitle},
 };
 
 /// NIL for a name that designs do not have.
@@ -35,7 +36,7 @@ STYLE_FIELDS ConvertStringToStyleFields(const CFormStyle& form, std::string_view
 {
     for (const NamedField& field : kNamedFields)
         if (IsDesignWord(name, field.name))
-            return form.GetView() == CustomFormType::Statement ? static_cast<STYLE_FIELDS>(field.statementId) : field.id;
+            return form.GetView() == CustomFormType::Statement ? field.statementId : field.id;
     return NIL;
 }
 

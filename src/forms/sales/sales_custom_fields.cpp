@@ -1,5 +1,7 @@
 #include "forms/sales/sales_custom_fields.h"
 
+#include "core/fields/old_record.h"
+
 FormCustomBoxField::FormCustomBoxField(int number, CustomFieldRow nameKind) : m_Number(number), m_NameKind(nameKind)
 {
     FormBoxField::Describe({.type = CF_DATA_TYPE::Text});
@@ -14,4 +16,30 @@ FormCustomColumnField::FormCustomColumnField(int number) : m_Number(number)
     FormColumnField::Describe(SalesField::kCustomColumns.at(number));
     if (GetDictIndex() >= 0)
         SetDefaultTitle(CCustomFieldDefs::GetItemCustomDictLabel(GetDictIndex()));
+}
+
+void FormCustomBoxField::GetEdlistData54(const CustomStyleTag54& record)
+{
+    const int slot = GetDictIndex();
+    if (slot < 0 || slot >= CustomStyleTag54::kCustomSlots)
+        TakeOldSettings({}, false, false);
+    else
+        TakeOldSettings(record.nameCustomTitles[slot], record.customOnScreen.Has(slot), record.customPrinted.Has(slot));
+}
+
+void FormCustomColumnField::GetEdlistData54(const CustomStyleTag54& record)
+{
+    const int slot = GetDictIndex();
+    if (slot < 0 || slot >= CustomStyleTag54::kCustomSlots) {
+        TakeOldSettings({}, false, false);
+    } else {
+        const bool flagged = slot < CustomStyleTag54::kItemSlotsWithFlags;
+        const int bit = CustomStyleTag54::kCustomSlots + slot;
+        TakeOldSettings(record.itemCustomTitles[slot], flagged && record.customOnScreen.Has(bit),
+                        flagged && record.customPrinted.Has(bit));
+    }
+    if (slot >= 0) {
+        SetOrder(record.customOrders.at(m_Number).Get());
+        SetWidth(record.customWidths.at(m_Number).Get());
+    }
 }

@@ -54,6 +54,7 @@ public:
 
     /// Only while the company has a custom field at that position.
     bool CanBeAddedByUser() const override { return GetDictIndex() >= 0; }
+    void GetEdlistData54(const CustomStyleTag54& record) override;
 
 private:
     int GetDictIndex() const { return CCustomFieldDefs::GetDictIndex(m_NameKind, m_Number); }
@@ -70,6 +71,8 @@ public:
 
     /// `number` counts from 0.
     explicit FormCustomColumnField(int number);
+
+    void GetEdlistData54(const CustomStyleTag54& record) override;
 
 private:
     int GetDictIndex() const { return CCustomFieldDefs::GetDictIndex(CustomFieldRow::Item, m_Number); }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <span>
 
+struct StmtEditTag;
+
 // Printing stored transactions to a PDF file without asking anything. The file appears whole, with every form, or not
 // at all; what went wrong is thrown as a std::runtime_error with one sentence for the user.
 
@@ -21,3 +23,7 @@ struct PdfRequest
 
 /// Prints the forms in their order.
 void ExportPdf(const PdfRequest& request);
+
+/// Prints a run of statements, through the company's default template when `style` is no element. As on paper, this
+/// dates the statement charges, and a customer whose charge another user is editing is left out with a message.
+void ExportStatementsPdf(StmtEditTag run, CCustomStyle style, const std::filesystem::path& file);

@@ -1,0 +1,381 @@
+// A run of statements: reading what all customers owe, printing one statement after the other, and dating the charges.
+#include "forms/statements/statement_style.h"
+
+#include "core/gfx_functions.h"
+#include "core/style_registry.h"
+#include "forms/statements/aging.h"
+#include "forms/statements/run_criteria.h"
+#include "forms/statements/statement_lists.h"
+#include "forms/statements/stopwatch.h"
+#include "host/base/messages.h"
+#include "host/base/resources.h"
+#include "host/base/scope.h"
+#include "host/company/company_file.h"
+#include "host/company/ledger.h"
+#include "host/company/preferences.h"
+#include "host/windows/form_window.h"
+#include "print/job_setup.h"
+#include "print/print_scopes.h"
+
+namespace {
+
+constexpr int kTooManyNamesMessage = 3035;
+
+enum class LockText { Caption = 1, InUse = 2, Deleted = 3, Changed = 4 };
+
+Util::TString LoadLockText(LockText text, std::string_view value)
+{
+    constexpr int kLockTexts = 1400;
+    return Util::Substitute(GetIndStringC(GetStyleInstance(), kLockTexts, static_cast<int>(text)), {value});
+}
+
+void ReportRefusedLock(const LockReturnInfoType& answer, const CName& name)
+{
+    const LockText text = answer.state == LockState::InUse     ? LockText::InUse
+                          : answer.state == LockState::Deleted ? LockText::Deleted
+                                                               : LockText::Changed;
+    ShowMessage({.kind = MessageKind::Warning,
+                 .title = LoadLockText(LockText::Caption, name.GetName()),
+                 .text = LoadLockText(text, WhoHasTheLock(answer)),
+                 .buttons = {{0, "OK"}}});
+}
+
+bool StmtLockAllStmtCharges(TxListTag& list, const CName& name)
+{
+    for (const ItemInTxListTag& item : TxListGetItems(&list)) {
+        LockReturnInfoType answer;
+        if (item.view == TViewType::StatementCharge && !TxlLockTarg(list, item, answer)) {
+            ReportRefusedLock(answer, name);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CopyStatementLocks(StmtPrintInfoTag& info)
+{
+    if (!info.newList || !info.locks)
+        return;
+    for (TargLock& lock : TxlGetTargLocks(*info.newList))
+        info.locks->Add(std::move(lock));
+}
+
+void PutPeriodInOrder(StmtEditTag& edit)
+{
+    if (edit.from > edit.to)
+        std::swap(edit.from, edit.to);
+}
+
+void TakeOptions(StmtPrintInfoTag& info, const StmtEditTag& edit)
+{
+    info.customStatementType = PrefGetPrefHandle()->GetStmtType() == StatementType::Custom;
+    info.preview = edit.preview;
+    info.statementDate = edit.statementDate;
+    info.openingBalanceDate = DecDate(edit.from);
+    info.ageDates = InitAgeDates(LastDayOfRun(edit));
+    info.skipZeroBalance = edit.skipZeroBalance;
+    info.itemDetails = edit.itemDetails;
+    info.openTransactions = edit.openTransactions;
+    info.showDueDates = edit.showDueDates;
+    info.showMemos = edit.showMemos;
+}
+
+/// The balance that the statement's lines end with.
+BalType ClosingBalance(const StmtPrintInfoTag& info)
+{
+    BalType balance = info.balances.opening;
+    for (const ItemInTxListTag& item : TxListGetItems(info.newList)) {
+        if (!info.openTransactions)
+            balance += item.amount;
+        else if (TargType target; TxListTargRead(item, target))
+            balance += OpenTargetBalance(target);
+    }
+    return balance;
+}
+
+void AnnounceBulkChange(bool finished)
+{
+    const CNotifyDataBulkChange notice{finished};
+    CNotify<CNotifyDataBulkChange>::NotifyAll(&notice);
+}
+
+bool DateCharge(const TargLock& lock, DateType32 statementDate)
+{
+    CTargChange change;
+    TargType* charge = change.Start(lock);
+    if (!charge || (!charge->GetBilledDate().IsZero() && !charge->GetDueDate().IsZero()))
+        return true;
+    if (charge->GetBilledDate().IsZero())
+        charge->Data().billedDate = statementDate;
+    charge->Data().dueDate = CalcDueDate(charge->GetName(), statementDate);
+    return change.End();
+}
+
+} // namespace
+
+/// The jobs of one PrintAllStatements: a preview may be followed by the print.
+class CStatementStyle::Run
+{
+public:
+    Run(CStatementStyle& style, const StmtEditTag& edit, StmtPrintInfoTag& info)
+        : m_Style(style), m_Edit(edit), m_Info(info)
+    {}
+
+    /// True when statements came out for real.
+    bool Print()
+    {
+        const PrinterSettingsScope printer(m_Style);
+        printer.WarnIfRefused();
+        DOC_INFO document = m_Style.SetupDocInfo();
+        WarnOfUnitsOnPreprintedForms(m_Style);
+
+        JOB_END_TYPE end = RunJob(document);
+        while (end == JOB_END_TYPE::PrintFromPreview || (end == JOB_END_TYPE::PreviewClosed && !m_Info.preview)) {
+            document.printFromPreview = end == JOB_END_TYPE::PrintFromPreview;
+            m_Info.preview = false;
+            end = RunJob(document);
+        }
+        if (end != JOB_END_TYPE::Printed && end != JOB_END_TYPE::PreviewClosed && m_Result == Outcome::Printed)
+            m_Result = Outcome::NotPrinted;
+        if (end != JOB_END_TYPE::Printed || m_Info.preview || (m_Info.statementsPrinted == 0 && !m_Info.locksFailed))
+            return false;
+
+        if (!m_Edit.oneAtATime) {
+            CDynamicPrefs::SetLastStmtDate(m_Edit.to);
+            m_Style.UpdateTxDates(m_Info);
+        }
+        return m_Info.statementsPrinted > 0;
+    }
+
+    EPrintStmtsResult GetResult() const { return m_Result; }
+
+private:
+    using Outcome = EPrintStmtsResult;
+
+    JOB_END_TYPE RunJob(DOC_INFO& document)
+    {
+        m_Style.SetTrailingZeroQtyPrecision(m_Info.edit.get());
+        PrintJobScope job(m_Style, document);
+        {
+            const ScopedValue printing(m_Style.m_TemplatePrinting, true);
+            job.Start(m_Info.preview, DoRegisterFlagTag::Engine, nullptr);
+        }
+        m_Info.job = job.Number();
+        m_Result = Outcome::NotPrinted;
+        if (!job.IsRunning())
+            return JOB_END_TYPE::Failed;
+
+        if (job.IsRegistered())
+            m_Result = DoStmtsForAllCusts();
+        const bool printed = job.IsRegistered() && m_Info.statementsPrinted > 0;
+        if (printed)
+            m_Result = Outcome::Printed;
+        const JOB_END_TYPE end = job.End(printed);
+        GfxAfterPrintJob();
+        return end;
+    }
+
+    std::vector<CName> NamesToPrint() const
+    {
+        if (m_Style.m_SpecifiedName != kNoRecord)
+            return {CName(m_Style.m_SpecifiedName)};
+        const CStatementCustJobIter names(m_Edit);
+        return {names.begin(), names.end()};
+    }
+
+    Outcome DoStmtsForAllCusts()
+    {
+        m_Info.statementsPrinted = 0;
+        const std::vector<CName> names = NamesToPrint();
+        const WaitCursorDisabler noWaitCursor;
+        const WorkingScope progress = ShowRunProgress(static_cast<int>(names.size()));
+
+        Outcome result = names.empty() ? Outcome::NoCustomers : Outcome::NonePassedFilters;
+        for (const CName& name : names) {
+            if (UserAborted()) {
+                result = Outcome::Stopped;
+                break;
+            }
+            Percent();
+            if (!TurnTo(name) || !m_Style.ApplyAdditionalFilters(m_Edit, m_Info))
+                continue;
+            result = PrintStatement() ? Outcome::Printed : Outcome::NotPrinted;
+            if (m_Edit.oneAtATime)
+                break;
+        }
+        LogTimes();
+        return result;
+    }
+
+    /// Makes the print information the name's; false when it can have no statement.
+    bool TurnTo(const CName& name)
+    {
+        const OldAndNewTxLists::TxLists* lists = m_Style.m_pTxLists->Find(name);
+        TxListTag* lines = lists ? lists->newList.get() : nullptr;
+        if (!lines || (m_Edit.openTransactions && TxListGetItems(lines).empty()))
+            return false;
+        SortTxList(*lines);
+        if (!m_Info.preview && !StmtLockAllStmtCharges(*lines, name)) {
+            m_Info.locksFailed = true;
+            return false;
+        }
+
+        m_Info.name = name;
+        m_Info.oldList = lists->oldList.get();
+        m_Info.newList = lines;
+        m_Info.runningBalance = {};
+        FindBalances();
+        return true;
+    }
+
+    void FindBalances()
+    {
+        if (!m_Style.m_ValidateAging) {
+            m_Info.balances = m_Style.m_pAgingQuery->GetAgingBalances(m_Info.name);
+            return;
+        }
+        const Stopwatch watch;
+        m_Style.CalcAgingBalsForCustJob(m_Info);
+        const double seconds = watch.Seconds();
+        m_AgingSeconds += seconds;
+        Log(LogLevel::Timing, Util::Format("Aging bals cycle = %d\tTime for cycle = %f\tTotal = %f", ++m_AgingCycles,
+                                           seconds, m_AgingSeconds));
+    }
+
+    bool PrintStatement()
+    {
+        const Stopwatch watch;
+        const bool printed = m_Style.PrintOneStatement(m_Info);
+        if (printed)
+            ++m_Info.statementsPrinted;
+        const double seconds = watch.Seconds();
+        m_PrintSeconds += seconds;
+        Log(LogLevel::Timing,
+            Util::Format("Time to print one statement for this cycle = %f\tTotal = %f", seconds, m_PrintSeconds));
+        return printed;
+    }
+
+    void LogTimes() const
+    {
+        if (m_Style.m_ValidateAging)
+            Log(LogLevel::Timing,
+                Util::Format("Time elapsed to calculate aging balances the old way = %f seconds.", m_AgingSeconds));
+        Log(LogLevel::Timing, Util::Format("Total time elapsed to print all statements = %f seconds.", m_PrintSeconds));
+        Log(LogLevel::Timing, "----------END NEW STATEMENT PERFORMANCE TESTS--------------");
+    }
+
+    CStatementStyle& m_Style;
+    const StmtEditTag& m_Edit;
+    StmtPrintInfoTag& m_Info;
+    Outcome m_Result = Outcome::NotPrinted;
+    int m_AgingCycles = 0;
+    double m_AgingSeconds = 0;
+    double m_PrintSeconds = 0;
+};
+
+bool CStatementStyle::PreparePrintStatements(StmtEditTag& edit)
+{
+    m_pTxLists.reset();
+    if (CStatementCustJobIter(edit).GetItemCount() > kMaxNames) {
+        VTWarnMsgO(kTooManyNamesMessage);
+        return false;
+    }
+    UpdateAllVTWindows();
+    PutPeriodInOrder(edit);
+    Log(LogLevel::Timing, "----------BEGIN NEW STATEMENT PERFORMANCE TESTS--------------");
+
+    auto lists = std::make_unique<OldAndNewTxLists>();
+    if (!CalcAllAgingBalsUsingQuery(edit) || Failed(lists->Read(edit, m_ValidateAging)))
+        return false;
+    m_pTxLists = std::move(lists);
+    return true;
+}
+
+bool CStatementStyle::PrintAllStatements(StmtEditTag& edit, EPrintStmtsResult& result,
+                                         std::unique_ptr<StmtPrintInfoTag>* handedBack)
+{
+    const Stopwatch watch;
+    PutPeriodInOrder(edit);
+    auto info = std::make_unique<StmtPrintInfoTag>();
+    TakeOptions(*info, edit);
+    info->edit = AllocTEdit();
+    info->locks = TargLockList::AcquireLock();
+    result = info->locks ? EPrintStmtsResult::NotPrinted : EPrintStmtsResult::NoLockList;
+    if (!info->locks || !m_pTxLists || !m_Read(m_GetStyleName(), true, true))
+        return false;
+
+    const ScopedValue current(m_pPrintInfo, info.get());
+    Run run(*this, edit, *info);
+    const bool printed = run.Print();
+    result = run.GetResult();
+    if (printed && edit.oneAtATime && handedBack) {
+        info->edit.reset();
+        *handedBack = std::move(info);
+    }
+    Log(LogLevel::Timing, Util::Format("Total time print all statements = %f", watch.Seconds()));
+    return printed;
+}
+
+bool CStatementStyle::ApplyAdditionalFilters(const StmtEditTag& edit, const StmtPrintInfoTag& info) const
+{
+    if (info.balances.total.IsZero() && (edit.skipZeroBalance || info.name.GetIsHidden()))
+        return false;
+    if (!Util::Ops::Verify(info.newList != nullptr, "hTxList"))
+        return true;
+    if (edit.skipNoActivity && TxListGetItems(info.newList).empty())
+        return false;
+    return !edit.skipBelowMinimum || ClosingBalance(info) >= edit.minimumBalance;
+}
+
+bool CStatementStyle::PrintOneStatement(StmtPrintInfoTag& info)
+{
+    const std::span<const ItemInTxListTag> lines = TxListGetItems(info.newList);
+    // The transaction of the statement before must not stay behind.
+    *info.edit = TEditTag();
+    const bool hasLines = !lines.empty() && FillTEditBuffer(lines.front().transaction, info.edit.get());
+    if (!hasLines && info.skipZeroBalance && info.balances.opening.IsZero() && info.balances.total.IsZero())
+        return false;
+
+    if (!PrintOneForm(&info, info.job))
+        return false;
+    if (!info.preview)
+        CopyStatementLocks(info);
+    return true;
+}
+
+void CStatementStyle::UpdateTxDates(const StmtPrintInfoTag& info) const
+{
+    if (!info.locks)
+        return;
+    AnnounceBulkChange(false);
+    const ScopeExit announceEnd([] { AnnounceBulkChange(true); });
+
+    DatabaseTransaction transaction;
+    const auto date = [&info](const TargLock& lock) { return DateCharge(lock, info.statementDate); };
+    if (!transaction.IsOpen() || !std::ranges::all_of(info.locks->GetLocks(), date) || !transaction.Commit())
+        Log(LogLevel::Failure, "The statement charges could not be marked as billed.");
+}
+
+bool CStatementStyle::CalcAllAgingBalsUsingQuery(const StmtEditTag& edit)
+{
+    m_pAgingQuery = std::make_unique<AgingBalancesQuery>();
+    const Stopwatch watch;
+    const Result status = m_pAgingQuery->Execute(edit);
+    Log(LogLevel::Timing,
+        Util::Format("Time elapsed to calculate aging balances the NEW way = %f seconds.", watch.Seconds()));
+    return !Failed(status);
+}
+
+void CStatementStyle::CalcAgingBalsForCustJob(StmtPrintInfoTag& info) const
+{
+    info.balances = AgeStatementLists(info);
+    const AgeBalsTag& queried = m_pAgingQuery->GetAgingBalances(info.name);
+    const Util::TString& name = info.name.GetName();
+    if (queried == info.balances) {
+        Log(LogLevel::Timing, "SUCCESS: The old and new calculations yield the same results for customer " + name);
+        return;
+    }
+    Log(LogLevel::HardFailure, "ERROR: The old and new calculations gave DIFFERENT results for customer " + name);
+    info.balances.Dump();
+    queried.Dump();
+}

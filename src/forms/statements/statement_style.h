@@ -1,0 +1,110 @@
+#pragma once
+
+#include "forms/print_only_style.h"
+#include "host/company/statement_records.h"
+
+class AgingBalancesQuery;
+class OldAndNewTxLists;
+
+/// The template of the customer statement: the balance brought forward, the transactions of a period or all open
+/// ones with a running balance, and the amount due split by age.
+class CStatementStyle : public PrintOnlyStyle
+{
+public:
+    enum class EPrintStmtsResult : std::int32_t {
+        /// At least one statement came out.
+        Printed = 0,
+        NoCustomers = 1,
+        NonePassedFilters = 2,
+        NotPrinted = 3,
+        Stopped = 4,
+        NoLockList = 6
+    };
+
+    /// The most customers and jobs that one run may be for.
+    static constexpr int kMaxNames = 4500;
+
+    explicit CStatementStyle(CCustomStyle* record = nullptr, FeatureType feature = kDefaultFeature);
+    ~CStatementStyle() override;
+    /// Takes over the template; a run that either has prepared stays its own.
+    CStatementStyle& operator=(const CStatementStyle& source);
+
+    /// Reads the balances and lines of all the run's names; nothing can be printed when that fails. A period that is
+    /// given backwards is turned round.
+    bool PreparePrintStatements(StmtEditTag& edit);
+    /// Keeps the runs from now on to this one of the prepared names; kNoRecord for all.
+    void SpecifyPrintStatement(RecNum name) { m_SpecifiedName = name; }
+    /// Prints or previews the prepared run as one job; true when it printed. A run in one-at-a-time mode that printed
+    /// leaves its print information, with the locks, in `handedBack`, which may be null.
+    bool PrintAllStatements(StmtEditTag& edit, EPrintStmtsResult& result,
+                            std::unique_ptr<StmtPrintInfoTag>* handedBack = nullptr);
+    /// Whether the name of the print information gets a statement, given its balances and lines.
+    bool ApplyAdditionalFilters(const StmtEditTag& edit, const StmtPrintInfoTag& info) const;
+    /// Gives the statement charges that were printed the billed and due dates that they lack.
+    void UpdateTxDates(const StmtPrintInfoTag& info) const;
+
+    bool PrintTableData(void* userData, CUSTOM_FORM_INFO& info, PrintJobNumber job) override;
+    bool BuildFormDataToPrint(TEditTag* edit, const TargType* line, PrintTag tag, PrintData& result,
+                              int lineIndex) override;
+    /// Draws a statement without customer or lines into the area, whatever the other arguments say.
+    bool PrintForm(FormWinTag* window, TEditTag* edit, bool preview, DoRegisterFlagTag mode, HDC dc,
+                   const RECT& area) override;
+    using PrintOnlyStyle::PrintForm;
+    void CalcFieldWidths(PrintResource& resource) override;
+
+    void SetUnitsVisible(bool on, bool store) override { SwitchUnitColumn(on, store); }
+    void CastrelStyleUpdate(UTagBufReader& reader, const UTag& tag) override;
+    void PelornStyleUpdate(UTagBufReader& reader, const UTag& tag) override;
+    void TivaneStyleUpdate(UTagBufReader& reader, const UTag& tag) override;
+    FontIndex SetupFontCompanyId(SETUPFONT_TYPE type) override;
+
+    bool m_SetupAdvHeaderOffsets(SubFormTag* page) override;
+    bool m_SetupHeaderOffsets(SubFormTag* page) override;
+    bool m_SetupColumnsOffsets(SubFormTag* page) override;
+    bool m_SetupBoxesOffsets(SubFormTag* page) override;
+    bool m_SetupOthersOffsets(SubFormTag* page) override;
+    Result m_GeneratePreview(FormWinTag* window, bool draw, const PaintInfo* paint) override;
+    void SetupFormatFieldDataChanged(FormMgrTag* page, FormObjTag* object, short id) override;
+    Result m_SetupDefault(FormWinTag* window, FormMgrTag* page) override;
+    Result m_SetupColumnsTab(FormMgrTag* page) override;
+    Result m_SetupFormatTab(FormMgrTag* page) override;
+    void ShowPrintTrailingZerosUI(FormMgrTag* page) override;
+
+    /// Whether any of the five aging cells prints; setting it switches all of them.
+    virtual bool GetPrintAging() const;
+    virtual Result SetPrintAging(bool print, CBFunctor0 onChange = {});
+    /// A binder on that; it must not outlive the template.
+    Binder PrintAgingBinder();
+
+private:
+    /// What a row of the table is.
+    enum class LineKind { OpeningBalance, Blank, JobName, Transaction, BalanceDue };
+
+    class Run;
+
+    TEditTag* GetEditRecord(void* printInfo) const override;
+
+    bool CalcAllAgingBalsUsingQuery(const StmtEditTag& edit);
+    void CalcAgingBalsForCustJob(StmtPrintInfoTag& info) const;
+    bool PrintOneStatement(StmtPrintInfoTag& info);
+    /// Shows a statement without customer or lines in the preview window, or draws it as the thumbnail.
+    bool DoPreview(const ThumbNailParams* thumbnail);
+
+    FieldValue GetLineValue(STYLE_FIELDS id, const TargType& line, const TEditTag& edit);
+    FieldValue GetLineDate(const TEditTag& edit) const;
+    FieldValue GetLineDescription(const TargType& line, const TEditTag& edit) const;
+    /// What the row adds to the running balance, or for the last one the amount due; nothing for a heading.
+    std::optional<BalType> GetLineAmount(const TargType& line) const;
+
+    /// Set only while a statement prints; whoever prints owns it.
+    StmtPrintInfoTag* m_pPrintInfo = nullptr;
+    LineKind m_LineKind = LineKind::OpeningBalance;
+    std::unique_ptr<OldAndNewTxLists> m_pTxLists;
+    RecNum m_SpecifiedName = kNoRecord;
+    std::unique_ptr<AgingBalancesQuery> m_pAgingQuery;
+    /// Each statement's balances are worked out again from its lists, and compared with the query's.
+    bool m_ValidateAging;
+};
+
+/// The day on which a statement of this date is due, by the terms of the name's customer; none for no name.
+DateType32 CalcDueDate(const CName& name, DateType32 statementDate);

@@ -1,0 +1,3 @@
+#include "forms/statements/tx_list.h"
+
+template class CTxList<ItemInTxListTag>;
