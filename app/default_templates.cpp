@@ -9,9 +9,8 @@
 namespace {
 
 constexpr CustomFormType kKinds[] = {
-    CustomFormType::Invoice,  CustomFormType::CashSale,      CustomFormType::CreditMemo,
-    CustomFormType::Estimate, CustomFormType::BuildAssembly,
-    CustomFormType::Statement,
+    CustomFormType::Invoice,       CustomFormType::CashSale,  CustomFormType::CreditMemo,    CustomFormType::Estimate,
+    CustomFormType::BuildAssembly, CustomFormType::Statement, CustomFormType::PurchaseOrder, CustomFormType::SalesOrder,
 };
 
 /// A new company's forms tell the customer how to reach it, when to pay, and when that day is over.
@@ -32,12 +31,35 @@ void PrintCompanyDetails(CFormStyle& style)
             field->SetIsPrinted(true);
 }
 
+/// Its orders say when the goods are due, and what has been paid in advance.
+void PrintOrderDetails(CFormStyle& style)
+{
+    if (style.GetView() != CustomFormType::SalesOrder && style.GetView() != CustomFormType::PurchaseOrder)
+        return;
+    const FormFieldManager& fields = style.GetFieldManager();
+    for (const STYLE_FIELDS id : {SHIPDATE, SHIPVIA}) {
+        fields.GetFieldByID(id)->SetIsOnScreen(true);
+        fields.GetFieldByID(id)->SetIsPrinted(true);
+    }
+    if (FormField* balance = fields.GetFieldByID(BALANCEDUE); balance && balance->GetIsOnScreen()) {
+        fields.GetFieldByID(PREPAYMENT)->SetIsPrinted(true);
+        balance->SetIsPrinted(true);
+        // Without a font of its own the total hands the large one on, as it does after a click on the footer page.
+        fields.GetFieldByID(TOTAL)->ResetDefaults(false);
+        style.SetupOthersFieldDataChanged(nullptr, nullptr, static_cast<short>(balance->GetSetupPrintID()));
+    }
+    // A purchase order starts with its unit column behind the amount.
+    StyleEditTag edit;
+    style.m_CollapseOrders(edit);
+}
+
 void CreateDefaultTemplate(CustomFormType kind)
 {
     const StylePtr style = MakeStyle(kind, nullptr, kInternalFeature);
     const Util::TString name = style->m_GetStyleName();
     if (style->m_Read(name, true, true)) {
         PrintCompanyDetails(*style);
+        PrintOrderDetails(*style);
         style->GetPageInfo()->SetShowTotalOnLastPageOnly(style->IsOkToShowTotalOnLastPageOnlyPref());
         // The company's name and address move aside for its logo.
         style->UseGFXData();

@@ -1,5 +1,7 @@
 #include "core/style_create_proc.h"
 #include "forms/orders/build_style.h"
+#include "forms/orders/purchase_order_style.h"
+#include "forms/orders/sales_order_style.h"
 #include "forms/sales/cash_sale_style.h"
 #include "forms/sales/credit_memo_style.h"
 #include "forms/sales/invoice_style.h"
@@ -25,6 +27,8 @@ void StyleInitMod()
     StyleProcRegister(CreateStyleProc<InvoiceStyle>, CustomFormType::Invoice);
     StyleProcRegister(CreateStyleProc<CashSaleStyle>, CustomFormType::CashSale);
     StyleProcRegister(CreateStyleProc<CreditMemoStyle>, CustomFormType::CreditMemo);
+    StyleProcRegister(CreateStyleProc<PurchaseOrderStyle>, CustomFormType::PurchaseOrder);
     StyleProcRegister(CreateStyleProc<CStatementStyle>, CustomFormType::Statement);
+    StyleProcRegister(CreateStyleProc<SalesOrderStyle>, CustomFormType::SalesOrder);
     StyleProcRegister(CreateStyleProc<BuildStyle>, CustomFormType::BuildAssembly);
 }

@@ -167,7 +167,8 @@ void FormMgrTag::HideUnboundRows()
 {
     for (const RowTable& table : m_Description.rowTables) {
         for (const RowTable::Row& row : table.rows) {
-            if (std::ranges::any_of(row.items, [this](std::size_t i) { return bool(m_Controls[i]->Source()); }))
+            if (row.isNote ||
+                std::ranges::any_of(row.items, [this](std::size_t i) { return bool(m_Controls[i]->Source()); }))
                 continue;
             for (const std::size_t i : row.items)
                 m_Description.items[i].flags.insert(ItemFlag::Hidden);

@@ -173,6 +173,17 @@ public:
         m_Form.rowTables.back().rows.push_back(std::move(added));
     }
 
+    void AddNote(const ResourceRow& row)
+    {
+        const Column whole{ItemKind::Label, m_Left, m_Width};
+        const std::size_t note = Add({.rect = CellRect(whole, m_NextRowTop, kTallRowHeight),
+                                      .text = row.Text(1),
+                                      .flags = {ItemFlag::Wrap, ItemFlag::Muted}},
+                                     whole);
+        m_NextRowTop += kTallRowHeight;
+        m_Form.rowTables.back().rows.push_back({.items = {note}, .height = kTallRowHeight, .isNote = true});
+    }
+
 private:
     struct Column
     {
@@ -222,7 +233,7 @@ FormDescription ReadItemList(const Resource& resource)
     std::optional<RowTableReader> table;
     for (const ResourceRow& row : resource) {
         const std::string& word = row.Text(0);
-        if ((word == "column" || word == "row") && !table)
+        if ((word == "column" || word == "row" || word == "note") && !table)
             row.Reject("no rows line before it");
         if (word == "title")
             form.title = row.Text(1);
@@ -238,6 +249,8 @@ FormDescription ReadItemList(const Resource& resource)
             table->AddColumn(row);
         else if (word == "row")
             table->AddRow(row);
+        else if (word == "note")
+            table->AddNote(row);
         else
             form.items.push_back(ReadItem(row));
     }

@@ -74,6 +74,8 @@ struct RowTable
         /// Indexes into the form's items.
         std::vector<std::size_t> items;
         int height = 0;
+        /// It is only a text, and shows without a binding.
+        bool isNote = false;
     };
 
     std::vector<Row> rows;

@@ -20,6 +20,7 @@ constexpr int kTemplateNotSaved = 18501;
 namespace EntryWarning {
 constexpr int kList = 2000;
 constexpr int kDuplicateOrder = 600;
+constexpr int kMissingOrder = 612;
 constexpr int kDuplicateName = 691;
 constexpr int kEmptyName = 692;
 constexpr int kPredefinedName = 698;

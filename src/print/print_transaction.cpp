@@ -148,7 +148,7 @@ private:
     {
         const ScopedValue previewing(m_Style.m_TemplatePrinting, m_Preview);
         m_Style.HideMTLFieldsOnPrint();
-        m_Style.m_PrintIntoWindow = IntoDevice();
+        const ScopedValue intoWindow(m_Style.m_PrintIntoWindow, IntoDevice());
         if (IntoDevice())
             return job.Start(m_Preview, m_Mode, &m_Edit, &m_Thumbnail);
         const FormGenericPrintHandler approval(&m_Style, m_Window);
