@@ -2,9 +2,14 @@
 
 #include "core/form_style.h"
 #include "core/style_registry.h"
+#include "forms/orders/order_invoice_styles.h"
 #include "forms/print_only_style.h"
 #include "host/company/company_file.h"
+#include "host/company/ledger.h"
 #include "host/company/preferences.h"
+#include "host/company/transaction.h"
+
+#include <set>
 
 namespace {
 
@@ -53,22 +58,52 @@ void PrintOrderDetails(CFormStyle& style)
     style.m_CollapseOrders(edit);
 }
 
+/// Stores the template under its name as this company's own: with its letterhead and details.
+void StoreWithLetterhead(CFormStyle& style)
+{
+    PrintCompanyDetails(style);
+    PrintOrderDetails(style);
+    style.GetPageInfo()->SetShowTotalOnLastPageOnly(style.IsOkToShowTotalOnLastPageOnlyPref());
+    // The company's name and address move aside for its logo.
+    style.UseGFXData();
+    style.SetAttributesDefaults(true);
+    if (!style.m_Write(style.m_GetStyleName()))
+        throw CompanyError("The template \"" + style.m_GetStyleName() + "\" could not be stored.");
+}
+
 void CreateDefaultTemplate(CustomFormType kind)
 {
     const StylePtr style = MakeStyle(kind, nullptr, kInternalFeature);
     const Util::TString name = style->m_GetStyleName();
     if (style->m_Read(name, true, true)) {
-        PrintCompanyDetails(*style);
-        PrintOrderDetails(*style);
-        style->GetPageInfo()->SetShowTotalOnLastPageOnly(style->IsOkToShowTotalOnLastPageOnlyPref());
-        // The company's name and address move aside for its logo.
-        style->UseGFXData();
-        style->SetAttributesDefaults(true);
-        if (style->m_Write(name) &&
-            ELStyleSetDefaultForView(ConvertCFTypeToTViewType(kind), *style->GetSpecifiedStyle()))
+        StoreWithLetterhead(*style);
+        if (ELStyleSetDefaultForView(ConvertCFTypeToTViewType(kind), *style->GetSpecifiedStyle()))
             return;
     }
     throw CompanyError("The template \"" + name + "\" could not be stored.");
+}
+
+RecNum OrderInvoiceTemplate(bool severalOrders)
+{
+    CCustomStyle record =
+        PrefGetPrefHandle()->GetStyle(severalOrders ? TemplateUse::SOsInvoice : TemplateUse::SOInvoice);
+    if (!record.IsValid()) {
+        const StylePtr style =
+            ReadStyle(severalOrders ? CreateSOsInvoiceStyle(&record) : CreateSOInvoiceStyle(&record));
+        if (!style)
+            throw CompanyError("The template for invoicing sales orders could not be stored.");
+        StoreWithLetterhead(*style);
+    }
+    return record.GetRecNum();
+}
+
+std::size_t CountSalesOrders(const CTransaction& invoice)
+{
+    std::set<Util::TString> orders;
+    for (const TargType& line : invoice.GetTrans().Lines())
+        if (line.GetItemFromSalesOrder())
+            orders.insert(line.GetLinkedTxDoc());
+    return orders.size();
 }
 
 } // namespace
@@ -77,4 +112,19 @@ void CreateDefaultTemplates()
 {
     for (const CustomFormType kind : kKinds)
         CreateDefaultTemplate(kind);
+}
+
+void AssignOrderInvoiceTemplates()
+{
+    if (ListTransactions(TViewType::SalesOrder).empty())
+        return;
+    for (const RecNum number : ListTransactions(TViewType::Invoice)) {
+        const auto invoice = CTransaction::Create(number);
+        const std::size_t orders = invoice ? CountSalesOrders(*invoice) : 0;
+        if (orders == 0)
+            continue;
+        invoice->Edit().GetMaster()->Data().customStyle = OrderInvoiceTemplate(orders > 1);
+        if (!invoice->Save())
+            throw CompanyError("Invoice " + invoice->GetDocNumber() + " could not be given its template.");
+    }
 }

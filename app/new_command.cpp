@@ -9,5 +9,6 @@ void RunNew(const Arguments& arguments)
     VTCompanyFile::Create(arguments.company, [&] {
         LoadDataFile(arguments.input.empty() ? SampleDataFile() : arguments.input);
         CreateDefaultTemplates();
+        AssignOrderInvoiceTemplates();
     });
 }

@@ -1,10 +1,12 @@
 #include "host/application/pdf_export.h"
 
 #include "core/gfx_functions.h"
+#include "forms/orders/sales_order_style.h"
 #include "forms/statements/statement_style.h"
 #include "host/base/log.h"
 #include "host/base/messages.h"
 #include "host/base/scope.h"
+#include "host/company/preferences.h"
 #include "host/company/transaction.h"
 #include "host/printing/forms_list.h"
 #include "host/printing/pdf_support.h"
@@ -69,6 +71,12 @@ CFormStyle& Usable(CFormStyle* style, const CTransaction& form)
     return *style;
 }
 
+/// Whether the template is the one that the company has chosen for pick lists.
+bool IsPickListTemplate(const CCustomStyle& style)
+{
+    return style.IsValid() && style == PrefGetPrefHandle()->GetStyle(TemplateUse::SOPickList);
+}
+
 /// The library explains a failure to a person at a window; here the caller gets a sentence instead.
 class [[nodiscard]] MessagesWithheld
 {
@@ -130,6 +138,8 @@ private:
     CFormStyle* GetFormStyle(const CTransaction& form) const override
     {
         CFormStyle* style = SharedFormStyle(form);
+        if (auto* order = dynamic_cast<SalesOrderStyle*>(style))
+            order->SetIsPickList(IsPickListTemplate(m_Request.style));
         return m_Checked.insert(style).second ? &Usable(style, form) : style;
     }
 
@@ -161,7 +171,8 @@ void SaveAsBatch(const PdfRequest& request)
 /// Sales, orders and builds print from their edit records.
 void SaveTransactionForms(const PdfRequest& request)
 {
-    if (request.transactions.size() == 1)
+    // Only a batch lets its caller prepare the template object.
+    if (request.transactions.size() == 1 && !IsPickListTemplate(request.style))
         SaveOneForm(request);
     else
         SaveAsBatch(request);

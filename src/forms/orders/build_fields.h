@@ -1,6 +1,7 @@
 // The field classes of the build assembly.
 #pragma once
 
+#include "forms/orders/order_fields.h"
 #include "forms/sales/sales_fields.h"
 
 namespace BuildField {
@@ -71,10 +72,6 @@ inline constexpr FieldTraits kBin{.screen = {24}};
 inline constexpr FieldTraits kRate{.id = RATE, .type = CF_DATA_TYPE::Money, .title = FieldTitle::Rate};
 
 inline constexpr FieldTraits kCompanyAddress{.shown = false, .printed = false};
-inline constexpr FieldTraits kSignature{.id = SIGNATURE,
-                                        .type = CF_DATA_TYPE::Label,
-                                        .title = FieldTitle::Signature,
-                                        .setupRow = {12672, 12674, 12673, 12675}};
 inline constexpr FieldTraits kMemo{
     .id = MEMO, .type = CF_DATA_TYPE::Text, .title = FieldTitle::Memo, .setupRow = {12651, 12653, 12652}};
 inline constexpr FieldTraits kTotal{.shown = false, .printed = false};
@@ -103,17 +100,7 @@ using FormBuildRateField = FieldOf<FormColumnField, BuildField::kRate>;
 using BuildFormCompanyAddressField = FieldOf<FormCompanyAddressField, BuildField::kCompanyAddress>;
 using FormBuildMemoField = FieldOf<FormLeftFixedFooterField, BuildField::kMemo>;
 using FormBuildTotalField = FieldOf<FormTotalField, BuildField::kTotal>;
-
-/// A line to sign on.
-class FormBuildSignatureField : public FieldOf<FormRightFixedFooterField, BuildField::kSignature>
-{
-public:
-    static constexpr std::string_view kLine = "_____________________________________";
-
-    explicit FormBuildSignatureField(int row) : FieldOf(row) {}
-
-    Util::TString GetSampleText() const override { return Util::TString(kLine); }
-};
+using FormBuildSignatureField = FormSignatureField;
 
 /// The box of the assembly's custom field at one position; its default title is that field's label.
 class FormBuildCustomBoxField : public FormBoxField

@@ -65,7 +65,7 @@ void BuildStyle::AddLaterFields()
 {
     m_FieldMgr.AddEach<FormCompanyNameField, BuildFormCompanyAddressField, FormInvoiceLogoField>();
     m_FieldMgr.Add<FormInvoiceStaticTextFooterField>(kLongTextRow);
-    m_FieldMgr.AddEach<FormPendingArtField, FormInvoiceTextField, FormInvoiceImageField>();
+    m_FieldMgr.AddEach<FormInvoicedInFullArtField, FormInvoiceTextField, FormInvoiceImageField>();
     m_FieldMgr.Add<FormBuildSignatureField>(RowAfterTax(kSignatureRow));
     m_FieldMgr.Add<FormBuildMemoField>(kMemoRow);
     m_FieldMgr.Add<FormCompanyIDField>(RowAfterTax(kContactRow), FieldTitle::CompanyID);

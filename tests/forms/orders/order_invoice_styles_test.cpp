@@ -1,3 +1,4 @@
+#include "app/default_templates.h"
 #include "forms/orders/order_invoice_styles.h"
 #include "support/invoice_fixture.h"
 
@@ -16,10 +17,10 @@ TEST_F(OrderInvoiceStyles, AnInvoiceOfTwoOrdersShowsEachLineWithItsOrder)
          "lines": [{"item": "Fitting", "quantity": "1", "rate": "7.00"}]},)" +
                 InvoiceData("1", R"("lines": [{"item": "Shelf", "salesOrder": "301", "quantity": "6", "rate": "2.00"},
                                 {"item": "Fitting", "salesOrder": "302", "quantity": "1", "rate": "7.00"}])"));
-    CCustomStyle record;
-    const StylePtr style = ReadStyle(CreateSOsInvoiceStyle(&record));
+    AssignOrderInvoiceTemplates();
+    const StylePtr style = ReadStyle(PrefGetPrefHandle()->GetStyle(TemplateUse::SOsInvoice));
     ASSERT_TRUE(style);
-    const PrintedPages pages = PrintToPages(*style, *Invoice());
+    const PrintedPages pages = PrintToPages(*Invoice());
     EXPECT_EQ(pages.at(0).LineOf("Shelf"), "Shelf 301 10 0 4 6 2.00 12.00");
     EXPECT_EQ(pages.at(0).LineOf("Fitting"), "Fitting 302 1 0 0 1 7.00 7.00");
     EXPECT_THAT(LayoutProblems(pages), IsEmpty());

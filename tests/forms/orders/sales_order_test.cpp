@@ -1,5 +1,7 @@
 #include "forms/orders/order_fields.h"
 #include "forms/orders/sales_order_style.h"
+#include "host/application/pdf_export.h"
+#include "host/company/ledger.h"
 #include "order_fixture.h"
 
 using namespace testing;
@@ -124,6 +126,13 @@ TEST_F(SalesOrder, APickListHasWhatIsStillToBePickedInTheUnitsThatItIsPickedIn)
     EXPECT_TRUE(page.Contains("Unstocked"));
     for (const char* leftOut : {"Gone", "Dropped", "Labour", "Invoiced"})
         EXPECT_FALSE(page.Contains(leftOut)) << leftOut;
+
+    StoreTemplate(*m_Style, "Picking");
+    SetPreference("pickListTemplate", "Picking");
+    const RecNum order = FindTransaction(TViewType::SalesOrder, "1");
+    const std::filesystem::path file = TheCompany().Folder() / "picking.pdf";
+    ExportPdf({m_Kind, {&order, 1}, CCustomStyle::Named("Picking"), file});
+    EXPECT_THAT(ReadPages(file).at(0).Text(), AllOf(HasSubstr("each"), Not(HasSubstr("Labour"))));
 }
 
 TEST_F(SalesOrder, TheRateIncludesTheMarkupAndALinkedOrderIsReported)
