@@ -80,7 +80,9 @@ constexpr ValueTable<TargType> kChargeValues{
     {kItem, [](Line line) { return Text(line.GetItem().GetName()); }},
     {kQuantity, ChargeQuantity},
     {kRate,
-     [](Line line) -> FieldValue { return FooterValue(ConvertTargetRate(line.GetUnitPrice(), line), line.GetCurrency()); }},
+     [](Line line) -> FieldValue {
+         return FooterValue(ConvertTargetRate(line.GetUnitPrice(), line), line.GetCurrency());
+     }},
     {kUnit, [](Line line) { return Text(line.GetUnit().GetName()); }},
     {kSite, [](Line line) { return Text(line.GetInventorySite().GetName()); }},
 };
@@ -91,6 +93,16 @@ bool IsOpenTransaction(const TEditTag& edit)
     const TViewType view = edit.GetView();
     return (view == Refund || view == Invoice || view == CreditMemo || view == Payment || view == StatementCharge) &&
            !OpenTransactionBalance(edit.trans).IsZero();
+}
+
+/// What is known of a transaction that cannot be read any more, so that its statement still adds up.
+TargType TargetOf(const ItemInTxListTag& item)
+{
+    TargType target;
+    target.Data().view = item.view;
+    target.Data().name = item.name;
+    target.SetAmount(item.amount);
+    return target;
 }
 
 /// A reminder covers all time, which it says by a period from the start of 1901: nothing is brought forward.
@@ -208,11 +220,9 @@ bool CStatementStyle::PrintTableData(void* userData, CUSTOM_FORM_INFO& form, Pri
     };
     CName currentName;
     const auto printItem = [&](const ItemInTxListTag& item) {
-        // A statement that lacks one of its lines would not add up.
-        if (!FillTEditBuffer(item.transaction, &edit))
-            return false;
-        const TargType& target = *edit.trans.GetTarget(0);
-        const bool startsJob = std::exchange(currentName, target.GetName()) != target.GetName() && target.GetName().IsJob();
+        const TargType target = FillTEditBuffer(item.transaction, &edit) ? *edit.trans.GetTarget(0) : TargetOf(item);
+        const bool startsJob =
+            std::exchange(currentName, target.GetName()) != target.GetName() && target.GetName().IsJob();
         return (!startsJob || (print(LineKind::Blank, target) && print(LineKind::JobName, target))) &&
                print(LineKind::Transaction, target);
     };

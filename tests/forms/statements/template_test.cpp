@@ -1,0 +1,156 @@
+#include "statement_fixture.h"
+
+#include "core/fields/old_record.h"
+#include "host/company/upgrade.h"
+
+#include <bit>
+#include <cstring>
+
+using namespace testing;
+using namespace StmtField;
+
+namespace {
+
+using StatementTemplate = StatementFixture;
+
+TEST_F(StatementTemplate, PlacesEveryFieldAndKeepsItsColumnsOffScreen)
+{
+    UseLedger({});
+    ChangeTemplate([](CFormStyle& style) { Field(style, kItem).SetIsOnScreen(true); });
+    const StylePtr style = ReadTemplate(kTemplate);
+    EXPECT_THAT(ColumnOrder(*style), ElementsAre(kLineDate, kDescription, kAmount, kBalance));
+    EXPECT_EQ(style->m_GetTitle(), "Statement");
+    EXPECT_THAT(style->GetFieldManager().GetFields(), SizeIs(44));
+    for (const FormField* field : style->GetFieldManager().GetFields())
+        EXPECT_TRUE(style->ReadPrintResourceForField(field->GetID())) << field->GetID();
+}
+
+TEST_F(StatementTemplate, PutsTheUnitColumnBesideAPrintedQuantity)
+{
+    UseLedger({});
+    ReadTemplate(kTemplate)->SetUnitsVisible(true, true);
+    EXPECT_FALSE(ReadTemplate(kTemplate)->IsFieldPrinted(kUnit));
+
+    ChangeTemplate([](CFormStyle& style) {
+        short order = 0;
+        for (const STYLE_FIELDS id : {kLineDate, kQuantity, kItem, kDescription, kAmount, kBalance}) {
+            Field(style, id).SetIsPrinted(true);
+            Column(style, id).SetOrder(++order);
+        }
+    });
+    ReadTemplate(kTemplate)->SetUnitsVisible(true, true);
+    EXPECT_THAT(ColumnOrder(*ReadTemplate(kTemplate)),
+                ElementsAre(kLineDate, kQuantity, kItem, kDescription, kUnit, kAmount, kBalance));
+    ReadTemplate(kTemplate)->SetUnitsVisible(false, true);
+    EXPECT_EQ(Column(*ReadTemplate(kTemplate), kAmount).GetOrder(), 5);
+}
+
+TEST_F(StatementTemplate, NarrowsOnlyTheFooterRowThatIsTooLong)
+{
+    const StylePtr style = NewTemplate(CustomFormType::Statement);
+    Field(*style, kPhone).SetIsPrinted(true);
+    PrintResource resource = style->ReadPrintResource().value();
+    const auto widthOf = [&](STYLE_FIELDS id) -> std::int16_t& {
+        return std::ranges::find(resource, Field(*style, id).GetDataTag(0),
+                                 [](const PrintResourcePair& pair) { return pair.data.tag; })
+            ->data.width;
+    };
+    widthOf(kCurrentDue) = 400;
+    widthOf(kBillTo) = 125;
+    const int phone = widthOf(kPhone);
+    style->CalcFieldWidths(resource);
+
+    EXPECT_EQ(widthOf(kPhone), phone);
+    EXPECT_EQ(widthOf(kDueOver90), 0);
+    EXPECT_EQ(widthOf(kBillTo), 122);
+}
+
+/// A record of format 54, written by byte offsets.
+class OldRecord
+{
+public:
+    OldRecord& Text(std::size_t offset, std::string_view text)
+    {
+        std::memcpy(&m_Bytes.at(offset), text.data(), text.size());
+        return *this;
+    }
+
+    OldRecord& Bits(std::size_t offset, std::initializer_list<int> bits)
+    {
+        for (const int bit : bits)
+            m_Bytes.at(offset + bit / 8) |= 1 << bit % 8;
+        return *this;
+    }
+
+    OldRecord& Column(std::size_t orderOffset, std::uint8_t order, std::size_t widthOffset, int width)
+    {
+        m_Bytes.at(orderOffset) = order;
+        const BalType value = BalType::Quantity(width);
+        m_Bytes.at(widthOffset) = value.GetMarkBits();
+        for (int byte = 0; byte < 8; ++byte)
+            m_Bytes.at(widthOffset + 1 + byte) = static_cast<std::uint8_t>(value.GetInternalToUInt64() >> 8 * byte);
+        return *this;
+    }
+
+    StylePtr Convert(CustomFormType kind) const
+    {
+        const DataFileUpdateScope updating;
+        StylePtr style = MakeStyle(kind, nullptr);
+        style->m_GetDefaults(StyleGetDefaultOption::Complete);
+        EXPECT_NE(style->CreateRecordFrom54(std::bit_cast<CustomStyleTag54>(m_Bytes)), kNoRecord);
+        return style;
+    }
+
+private:
+    std::array<std::uint8_t, 2836> m_Bytes{};
+};
+
+TEST_F(StatementTemplate, OfTheOldFixedLayoutPrintsWithItsOldTitlesAndOrder)
+{
+    UseLedger(Sale("invoice", "1", "2026-03-02", "Ash", "5.00"));
+    OldRecord old;
+    // The title fills its slot, and the message's title follows at once.
+    old.Text(1002, "Account Of The Month").Text(1022, "Message").Text(708, "Day").Text(540, "What").Text(666, "Sum");
+    old.Text(1404, "Owing").Text(1488, "Fresh").Text(1656, "Stale").Bits(44, {9, 12, 13, 20}).Bits(1316, {2, 4});
+    old.Column(56, 1, 90, 50).Column(66, 2, 135, 12).Column(52, 3, 72, 18);
+    const StylePtr style = old.Convert(CustomFormType::Statement);
+    EXPECT_EQ(style->m_GetTitle(), "Account Of The Month");
+    EXPECT_EQ(Column(*style, kDescription).GetWidth(), BalType::Quantity(50));
+    EXPECT_FALSE(style->IsFieldPrinted(kAmountDueFooter));
+
+    StoreTemplate(*style, kTemplate);
+    const PrintedPage page = Print().at(0);
+    EXPECT_EQ(page.LineOf("What"), "What Sum Day Owing");
+    EXPECT_EQ(page.LineOf("Fresh"), "Fresh Stale");
+    EXPECT_EQ(page.LineOf("#1."), "Invoice #1. $5.00 03/02/2026 $5.00");
+}
+
+TEST_F(StatementTemplate, AnOldInvoiceFindsItsCustomFieldsByTheirSlots)
+{
+    ASSERT_TRUE(CCustomFieldDefs::SetDefinitions(CustomFieldRow::Item, {{2, "Wood"}, {7, "Finish"}}));
+    ASSERT_TRUE(CCustomFieldDefs::SetDefinitions(CustomFieldRow::Customer, {{3, "Gate"}}));
+    OldRecord old;
+    old.Bits(44, {12, 19, 22}).Bits(48, {12, 18, 24}).Text(918, "Via").Text(960, "Shipped");
+    old.Column(66, 3, 135, 12).Column(1738, 2, 1875, 9).Column(1708, 1, 1740, 11).Column(1710, 6, 1749, 13);
+    old.Bits(1700, {3, 17, 22}).Text(2199 + 21 * 3, "Door").Text(1884 + 21 * 2, "Timber").Text(1884 + 21 * 7, "Oil");
+    const StylePtr style = old.Convert(CustomFormType::Invoice);
+
+    const auto state = [&](STYLE_FIELDS id) {
+        const FormField& field = Field(*style, id);
+        return field.GetScreenTitle() + (field.GetIsOnScreen() ? " shown" : "") +
+               (field.GetIsPrinted() ? " printed" : "");
+    };
+    const std::pair<STYLE_FIELDS, const char*> expected[] = {
+        {SHIPVIA, "Via printed"},      {SHIPDATE, "Shipped shown"},  {TOTAL, " printed"}, {DESC, ""},
+        {CUSTFLDBOX1, "Door printed"}, {CUSTFLD1, "Timber printed"}, {CUSTFLD2, "Oil"},   {CUSTFLD3, ""}};
+    for (const auto& [id, text] : expected)
+        EXPECT_EQ(state(id), text) << id;
+    EXPECT_THAT(ColumnOrder(*style), ElementsAre(BASERATE, CUSTFLD1, CLASS, AMOUNT));
+    EXPECT_EQ(Column(*style, CUSTFLD2).GetWidth(), BalType::Quantity(13));
+
+    // A column in use without an order has all of them numbered afresh.
+    EXPECT_THAT(ColumnOrder(*old.Bits(44, {9}).Convert(CustomFormType::Invoice)),
+                ElementsAre(BASERATE, DESC, CUSTFLD1, CLASS, AMOUNT));
+}
+
+} // namespace

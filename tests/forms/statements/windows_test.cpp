@@ -1,0 +1,127 @@
+#include "statement_fixture.h"
+
+#include "customize/texts.h"
+#include "host/application/statement_window.h"
+#include "host/base/clock.h"
+#include "host/company/stored_values.h"
+#include "support/customize_fixture.h"
+
+using namespace testing;
+using namespace StmtField;
+
+namespace {
+
+class StatementWindows : public StatementFixture
+{
+protected:
+    StatementWindows()
+    {
+        UseLedger(Sale("invoice", "1", "2026-03-02", "Ash", "5.00") +
+                  Sale("invoice", "2", "2026-03-02", "Beech", "7.00"));
+        SetOneTimeMessageAsked(CustomizeMessage::kOverlapTip);
+    }
+
+    static FieldRow Row(STYLE_FIELDS id) { return RowOf(id, CustomFormType::Statement); }
+
+    static void VisitEveryPage(ScriptedForm& window, const std::string& name)
+    {
+        for (const int tab : window.Tabs()) {
+            window.SelectTab(tab);
+            ExpectTidy(window, name + '-' + std::to_string(tab));
+        }
+    }
+
+    ScriptedUser m_User;
+};
+
+TEST_F(StatementWindows, TheAdditionalWindowEditsTheTemplateAndItsPreviewFollows)
+{
+    m_User.OnWindow(CustomizeWindow::kAdditional, [](ScriptedForm& window) {
+        VisitEveryPage(window, "statement-additional");
+        window.SelectTab(FieldTab::kAdvancedHeader);
+        const auto before = PreviewOf(window);
+        window.SetChecked(Row(kTerms).print);
+        window.Type(Row(kAmountEnclosed).title, "Paid");
+        EXPECT_NE(PreviewOf(window), before);
+
+        window.SelectTab(FieldTab::kColumns);
+        EXPECT_FALSE(window.IsVisible(Row(kUnit).print));
+        window.SetChecked(Row(kRate).print);
+        window.Type(Row(kBalance).title, "Owing");
+
+        window.SelectTab(FieldTab::kFooter);
+        window.SetChecked(Row(kCurrentDue).print, false);
+        window.SetChecked(Row(kStaticText).print);
+        window.Type(Row(kStaticText).print + 1, "Thanks");
+        window.Click(FormButton::kOk);
+    });
+    ReadTemplate(kTemplate)->m_AdvancedCustomization(nullptr, nullptr, {});
+
+    m_User.OnDialog("Print", [](ScriptedDialog& dialog) { dialog.Accept(); });
+    const PrintedPage page = Print().at(0);
+    EXPECT_EQ(page.LineOf("Terms"), "Terms Amount Due Paid");
+    EXPECT_EQ(page.LineOf("Description"), "Date Description Amount Owing Rate");
+    EXPECT_TRUE(page.Contains("Thanks"));
+    EXPECT_FALSE(page.Contains("Past Due"));
+}
+
+TEST_F(StatementWindows, TheSetupWindowOffersDecimalsOnlyForAPrintedQuantity)
+{
+    using namespace FormatControl;
+    m_User.OnWindow(CustomizeWindow::kSetup, [this](ScriptedForm& window) {
+        VisitEveryPage(window, "statement-setup");
+        window.SelectTab(FieldTab::kFormat);
+        EXPECT_THAT(window.Items(kFontChoice), SizeIs(5));
+        EXPECT_FALSE(window.IsEnabled(kPrintZeros));
+
+        window.SelectTab(FieldTab::kColumns);
+        window.SetChecked(Row(kQuantity).print);
+        window.SelectTab(FieldTab::kFormat);
+        window.SetChecked(kPrintZeros);
+        EXPECT_THAT(window.Items(kDecimalPlaces), ElementsAre("One", "Two", "Three", "Four", "Five"));
+        window.Choose(kDecimalPlaces, "Four");
+
+        m_User.OnMessage("Reset this template");
+        window.Click(FormButton::kDefault);
+        EXPECT_EQ(window.Text(kDecimalPlaces), "Two");
+        EXPECT_FALSE(window.IsEnabled(kPrintZeros));
+        window.Click(FormButton::kCancel);
+    });
+    ReadTemplate(kTemplate)->m_Setup(nullptr);
+}
+
+TEST_F(StatementWindows, TheBasicWindowSwitchesTheStatementsOwnLetterhead)
+{
+    m_User.OnWindow(CustomizeWindow::kBasic, [this](ScriptedForm& window) {
+        ExpectTidy(window, "statement-basic");
+        window.SetChecked(CompanyControl::kName, false);
+        m_User.OnDialog("Preview", [](ScriptedDialog& preview) { preview.Cancel(); });
+        window.Click(WindowControl::kPrintPreview);
+        window.Click(FormButton::kOk);
+    });
+    ReadTemplate(kTemplate)->m_BasicCustomization(nullptr, nullptr, nullptr, {});
+    EXPECT_FALSE(ReadTemplate(kTemplate)->IsFieldPrinted(kCompanyName));
+}
+
+TEST_F(StatementWindows, TheApplicationsWindowPrintsTheChosenRun)
+{
+    using namespace StatementControl;
+    const ManualClock clock(DateType32(2026, 3, 31));
+    m_User.OnWindow(kStatementWindow, [this](ScriptedForm& window) {
+        ExpectTidy(window, "statement-run");
+        EXPECT_EQ(window.Text(kFrom), "03/01/2026");
+        window.Type(kTo, "02/30/2026");
+        m_User.OnMessage("Enter the dates");
+        window.Click(FormButton::kPrint);
+
+        window.Type(kTo, "3/31/2026");
+        window.Click(kOneCustomer);
+        window.Choose(kName, "Beech");
+        m_User.OnDialog("Print", [](ScriptedDialog& dialog) { dialog.Accept(); });
+        window.Click(FormButton::kPrint);
+    });
+    ShowStatementWindow(nullptr);
+    EXPECT_THAT(Addressees(m_Printer.TakePages()), ElementsAre("Beech"));
+}
+
+} // namespace
