@@ -17,16 +17,19 @@
 #include "print/job_setup.h"
 #include "print/print_scopes.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTooManyNamesMessage = 3035;
+constexpr int kChargeTexts = 1400;
+constexpr int kChargesNotDated = 5;
 
 enum class LockText { Caption = 1, InUse = 2, Deleted = 3, Changed = 4 };
 
 Util::TString LoadLockText(LockText text, std::string_view value)
 {
-    constexpr int kLockTexts = 1400;
-    return Util::Substitute(GetIndStringC(GetStyleInstance(), kLockTexts, static_cast<int>(text)), {value});
+    return Util::Substitute(GetIndStringC(GetStyleInstance(), kChargeTexts, static_cast<int>(text)), {value});
 }
 
 void ReportRefusedLock(const LockReturnInfoType& answer, const CName& name)
@@ -109,6 +112,14 @@ bool DateCharge(const TargLock& lock, DateType32 statementDate)
         charge->Data().billedDate = statementDate;
     charge->Data().dueDate = CalcDueDate(charge->GetName(), statementDate);
     return change.End();
+}
+
+/// All of them or none.
+bool DateCharges(const TargLockList& charges, DateType32 statementDate)
+{
+    DatabaseTransaction transaction;
+    const auto date = [statementDate](const TargLock& lock) { return DateCharge(lock, statementDate); };
+    return transaction.IsOpen() && std::ranges::all_of(charges.GetLocks(), date) && transaction.Commit();
 }
 
 } // namespace
@@ -350,10 +361,8 @@ void CStatementStyle::UpdateTxDates(const StmtPrintInfoTag& info) const
     AnnounceBulkChange(false);
     const ScopeExit announceEnd([] { AnnounceBulkChange(true); });
 
-    DatabaseTransaction transaction;
-    const auto date = [&info](const TargLock& lock) { return DateCharge(lock, info.statementDate); };
-    if (!transaction.IsOpen() || !std::ranges::all_of(info.locks->GetLocks(), date) || !transaction.Commit())
-        Log(LogLevel::Failure, "The statement charges could not be marked as billed.");
+    if (!DateCharges(*info.locks, info.statementDate))
+        WarnMsgO(GetStyleInstance(), kChargeTexts, kChargesNotDated);
 }
 
 bool CStatementStyle::CalcAllAgingBalsUsingQuery(const StmtEditTag& edit)

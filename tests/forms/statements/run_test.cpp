@@ -111,7 +111,9 @@ TEST_F(StatementRun, OneAtATimeHandsTheLockedChargesToTheCaller)
     BulkChanges changes;
     {
         const FailingWrites failing(FailingWrites::Of::Transactions);
+        const MessageRecorder messages;
         Statement(style).UpdateTxDates(*info);
+        EXPECT_THAT(messages.texts, ElementsAre(HasSubstr("could not be marked as billed")));
     }
     EXPECT_THAT(changes.seen, ElementsAre(false, true));
     ExpectNothingChanged();
