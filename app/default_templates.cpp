@@ -16,6 +16,7 @@ namespace {
 constexpr CustomFormType kKinds[] = {
     CustomFormType::Invoice,       CustomFormType::CashSale,  CustomFormType::CreditMemo,    CustomFormType::Estimate,
     CustomFormType::BuildAssembly, CustomFormType::Statement, CustomFormType::PurchaseOrder, CustomFormType::SalesOrder,
+    CustomFormType::PaymentReceipt, CustomFormType::BillPayment,
 };
 
 /// A new company's forms tell the customer how to reach it, when to pay, and when that day is over.

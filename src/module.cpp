@@ -2,6 +2,8 @@
 #include "forms/orders/build_style.h"
 #include "forms/orders/purchase_order_style.h"
 #include "forms/orders/sales_order_style.h"
+#include "forms/payments/bill_payment_style.h"
+#include "forms/payments/payment_receipt_style.h"
 #include "forms/sales/cash_sale_style.h"
 #include "forms/sales/credit_memo_style.h"
 #include "forms/sales/invoice_style.h"
@@ -31,4 +33,6 @@ void StyleInitMod()
     StyleProcRegister(CreateStyleProc<CStatementStyle>, CustomFormType::Statement);
     StyleProcRegister(CreateStyleProc<SalesOrderStyle>, CustomFormType::SalesOrder);
     StyleProcRegister(CreateStyleProc<BuildStyle>, CustomFormType::BuildAssembly);
+    StyleProcRegister(CreateStyleProc<CPaymentReceiptStyle>, CustomFormType::PaymentReceipt);
+    StyleProcRegister(CreateStyleProc<CBillPaymentStyle>, CustomFormType::BillPayment);
 }

@@ -1,5 +1,6 @@
 #include "host/application/pdf_export.h"
 
+#include "application/payment_job.h"
 #include "core/gfx_functions.h"
 #include "forms/orders/sales_order_style.h"
 #include "forms/statements/statement_style.h"
@@ -178,6 +179,24 @@ void SaveTransactionForms(const PdfRequest& request)
         SaveAsBatch(request);
 }
 
+/// Receipts and stubs print as one list, through the template of the first; nothing is uploaded.
+void SavePaymentForms(const PdfRequest& request)
+{
+    const auto first = OpenForm(request, 0);
+    CCustomStyle element = first->GetCustomStyle();
+    const StylePtr style = MakeStyle(request.kind, element.IsValid() ? &element : nullptr);
+    Usable(style->m_Read({}, true, true) ? style.get() : nullptr, *first).SetIsPDF(CFormStyle::PrintOutputType::PDF);
+
+    FOTxlTag payments;
+    for (const RecNum payment : request.transactions)
+        payments.rows.push_back({payment, first->GetView()});
+    const PdfOutputScope pdf;
+    if (pdf.IsReady())
+        GfxSetPdfOutputFile(request.file);
+    if (!pdf.IsReady() || RunPaymentsJob(*style, payments, false) != JOB_END_TYPE::Printed)
+        FailToWrite(request.file, "the disk may be full, or the template may not fit its page");
+}
+
 struct KindPrinter
 {
     CustomFormType kind;
@@ -188,7 +207,8 @@ constexpr KindPrinter kPrinters[] = {
     {CustomFormType::Invoice, SaveTransactionForms},       {CustomFormType::CreditMemo, SaveTransactionForms},
     {CustomFormType::CashSale, SaveTransactionForms},      {CustomFormType::Estimate, SaveTransactionForms},
     {CustomFormType::SalesOrder, SaveTransactionForms},    {CustomFormType::PurchaseOrder, SaveTransactionForms},
-    {CustomFormType::BuildAssembly, SaveTransactionForms},
+    {CustomFormType::BuildAssembly, SaveTransactionForms}, {CustomFormType::PaymentReceipt, SavePaymentForms},
+    {CustomFormType::BillPayment, SavePaymentForms},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/style_registry.h"
 #include "estimates/estimate_style.h"
 #include "exchange/design/apply_design_command.h"
+#include "host/application/payment_printing.h"
 #include "host/application/template_windows.h"
 #include "host/base/log.h"
 #include "host/base/usage_tracking.h"
@@ -85,6 +86,7 @@ Runtime::Runtime(Display display) : m_State(std::make_unique<State>())
     RegisterUsageTracking();
     RegisterBrowserCommand();
     RegisterCustomizationCommands();
+    RegisterReceiptPrinter();
     StyleInitMod();
     RegisterEstimateStyle();
     ApplyDesignToTemplatesCommand::InitMod();

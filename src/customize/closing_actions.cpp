@@ -7,31 +7,31 @@
 
 namespace {
 
-constexpr std::pair<short, std::string_view> kActions[] = {
-    {FormButton::kOk, "OK"},
-    {FormButton::kCancel, "Cancel"},
-    {FormButton::kHelp, "Help"},
-    {SelectStyleControl::kCopy, "Copy"},
-    {SelectStyleControl::kDelete, "Delete"},
-    {SelectStyleControl::kDownload, "DownloadTemplates"},
-    {WindowControl::kPrintPreview, "Preview"},
-    {WindowControl::kAdditionalCustomization, "AdditionalCustomization"},
-    {WindowControl::kLayoutDesigner, "LayoutDesigner"},
-    {WindowControl::kBasicCustomization, "BasicCustomization"},
+constexpr ClosingAction kActions[] = {
+    {FormButton::kOk, "OK", "OK"},
+    {FormButton::kCancel, "Cancel", "CANCEL"},
+    {FormButton::kHelp, "Help", "HELP"},
+    {SelectStyleControl::kCopy, "Copy", "COPY"},
+    {SelectStyleControl::kDelete, "Delete", "DELETE"},
+    {SelectStyleControl::kDownload, "DownloadTemplates", "DOWNLOAD_TEMPLATE"},
+    {WindowControl::kPrintPreview, "Preview", "PREVIEW"},
+    {WindowControl::kAdditionalCustomization, "AdditionalCustomization", "ADDITIONAL_CUSTOMIZATION"},
+    {WindowControl::kLayoutDesigner, "LayoutDesigner", "LAYOUT_DESIGNER"},
+    {WindowControl::kBasicCustomization, "BasicCustomization", "BASIC_CUSTOMIZATION"},
 };
 
 } // namespace
 
-std::string_view ClosingActionName(short closingId)
+const ClosingAction* FindClosingAction(short closingId)
 {
-    for (const auto& [id, name] : kActions)
-        if (id == closingId)
-            return name;
-    return {};
+    for (const ClosingAction& action : kActions)
+        if (action.id == closingId)
+            return &action;
+    return nullptr;
 }
 
 void CFormStyle::TrackCustomizationResult(short closingId, std::string_view windowName) const
 {
-    if (const std::string_view action = ClosingActionName(closingId); !action.empty())
-        TrackPaymentReceiptStyleData(Util::TString(action).append("_").append(windowName));
+    if (const ClosingAction* action = FindClosingAction(closingId))
+        TrackPaymentReceiptStyleData(Util::TString(action->name).append("_").append(windowName));
 }

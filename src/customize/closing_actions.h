@@ -2,5 +2,14 @@
 
 #include <string_view>
 
-/// The name under which usage tracking knows the button that closed a customization window; empty for any other id.
-std::string_view ClosingActionName(short closingId);
+/// A button that closes a customization window, and the names under which usage tracking knows it.
+struct ClosingAction
+{
+    short id;
+    std::string_view name;
+    /// In the events of the bill payment stub.
+    std::string_view stubName;
+};
+
+/// Null for any other id.
+const ClosingAction* FindClosingAction(short closingId);

@@ -68,6 +68,15 @@ Util::TString DisclosureTotal(const TargType& header)
                                        header.GetCurrency().GetForeignCurrencyFormat());
 }
 
+std::optional<Util::TString> MerchantTransactionId(const CTransaction& payment)
+{
+    if (payment.GetPaymentMethod().GetKind() == PayMethKind::Electronic)
+        return payment.GetTrans().GetTarget(0)->GetEPaymentTxnID();
+    if (const CARCreditCardPmtData* card = payment.GetCreditCardPmtData())
+        return card->GetCreditCardTransID();
+    return std::nullopt;
+}
+
 bool CFormStyle::IsMTLReceiptEnabled()
 {
     if (!CreditCardPayment::UserHasKPS())

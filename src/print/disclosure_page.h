@@ -3,6 +3,9 @@
 
 #include "host/base/text.h"
 
+#include <optional>
+
+class CTransaction;
 class TargType;
 
 enum class DisclosureText {
@@ -20,3 +23,6 @@ const Util::TString& LoadDisclosureText(DisclosureText text);
 
 /// The page's line with the amount of a transaction's target 0, without its sign.
 Util::TString DisclosureTotal(const TargType& header);
+
+/// The id under which the merchant service knows a payment; nothing unless it is electronic or has card data.
+std::optional<Util::TString> MerchantTransactionId(const CTransaction& payment);

@@ -115,6 +115,12 @@ const InnerRecord& ItemRecordOf(const FormItemListField& field)
     return field.GetDataType() == CF_DATA_TYPE::Image ? kImageRecord : kTextRecord;
 }
 
+/// The payment receipt gives these fields identifiers of its own; they are the only texts that stay hidden on print.
+bool BelongsToDisclosurePage(const FormField& field)
+{
+    return IsDisclosureField(field.GetID()) || (field.GetHideOnPrint() && dynamic_cast<const FormTextField*>(&field));
+}
+
 } // namespace
 
 bool FormFieldManager::Write(UTagBufWriter& writer)
@@ -124,7 +130,7 @@ bool FormFieldManager::Write(UTagBufWriter& writer)
 
     UTagBufWriter records;
     for (const FormField* field : GetFields())
-        if (!IsDisclosureField(field->GetID()) && !field->Write(records))
+        if (!BelongsToDisclosurePage(*field) && !field->Write(records))
             return false;
     return writer.AddRecord({STYLESTORAGE_FORMFIELDS, kOuterVersion}, records);
 }

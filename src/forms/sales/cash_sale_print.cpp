@@ -7,6 +7,7 @@
 #include "host/base/lists.h"
 #include "host/company/transaction.h"
 #include "host/net/merchant_service.h"
+#include "print/disclosure_page.h"
 
 namespace {
 
@@ -20,16 +21,6 @@ FieldValue PaymentMethod(const FormSource& s)
 constexpr KindValues kCashSaleValues{
     .form = {{TERMS, PaymentMethod}, {MSG, SalesValue::Message}, {TOTAL, SalesValue::Total}},
     .lines = {{QTY, SalesValue::Quantity}, {AMOUNT, SalesValue::Amount}, {TAX_CODE, SalesValue::TaxCode}}};
-
-/// The id under which the merchant service knows the payment; nothing when the sale has no such payment.
-std::optional<Util::TString> PaymentIdOf(const CTransaction& sale)
-{
-    if (sale.GetPaymentMethod().GetKind() == PayMethKind::Electronic)
-        return sale.GetTrans().GetTarget(0)->GetEPaymentTxnID();
-    if (const CARCreditCardPmtData* card = sale.GetCreditCardPmtData())
-        return card->GetCreditCardTransID();
-    return std::nullopt;
-}
 
 /// The receipt has printed, so the user is not troubled with this.
 void TrackFailure(const Util::TString& what)
@@ -75,7 +66,7 @@ bool CashSaleStyle::RunStyleSpecificPrintJob(const DOC_INFO& document, TEditTag*
 bool CashSaleStyle::RunStyleSpecificUploadTask(const DOC_INFO& document, TEditTag* edit, PrintJobNumber, void*)
 {
     const CTransaction* sale = edit ? edit->transaction : nullptr;
-    const std::optional<Util::TString> paymentId = sale ? PaymentIdOf(*sale) : std::nullopt;
+    const std::optional<Util::TString> paymentId = sale ? MerchantTransactionId(*sale) : std::nullopt;
     if (!paymentId)
         return false;
 

@@ -1,0 +1,96 @@
+#include "host/application/payment_printing.h"
+
+#include "application/payment_job.h"
+#include "core/style_registry.h"
+#include "forms/payments/bill_payment_style.h"
+#include "forms/payments/payment_receipt_style.h"
+#include "host/base/messages.h"
+#include "host/company/ledger.h"
+#include "host/company/transaction.h"
+#include "host/net/merchant_service.h"
+
+namespace {
+
+StylePtr MakeStyleFor(TViewType view, CCustomStyle& element)
+{
+    return MakeStyle(ConvertTViewTypeToCFType(view), element.IsValid() ? &element : nullptr);
+}
+
+PaymentPrintResult PrintThrough(CFormStyle* style, CTransaction& payment)
+{
+    if (auto* receipt = dynamic_cast<CPaymentReceiptStyle*>(style))
+        return receipt->PrintPaymentReceiptAsPerTemplate(payment.GetTEditHandle(), &payment.GetTrans());
+    if (auto* stub = dynamic_cast<CBillPaymentStyle*>(style))
+        return stub->PrintBillPaymentAsPerTemplate(payment.GetTEditHandle(), &payment.GetTrans());
+    return PaymentPrintResult::NothingPrinted;
+}
+
+void ReportNothingPrinted()
+{
+    constexpr int kPaymentNotPrinted = 16300;
+    VTErrorMsgO(kPaymentNotPrinted);
+}
+
+} // namespace
+
+JOB_END_TYPE RunPaymentsJob(CFormStyle& style, const FOTxlTag& payments, bool preview)
+{
+    if (auto* receipt = dynamic_cast<CPaymentReceiptStyle*>(&style))
+        return receipt->PrintAllPaymentReceiptsAsPerTemplate(&payments, preview);
+    if (auto* stub = dynamic_cast<CBillPaymentStyle*>(&style))
+        return stub->PrintAllBillPaymentAsPerTemplate(&payments, preview);
+    return JOB_END_TYPE::Failed;
+}
+
+bool PrintPaymentForm(RecNum recNum, CCustomStyle element)
+{
+    PaymentPrintResult result = PaymentPrintResult::NothingPrinted;
+    if (const auto payment = CTransaction::Create(recNum)) {
+        if (!element.IsValid())
+            element = payment->GetCustomStyle();
+        result = PrintThrough(MakeStyleFor(payment->GetView(), element).get(), *payment);
+        if (result == PaymentPrintResult::Printed)
+            payment->LogTransactionPrinted();
+    }
+    if (result != PaymentPrintResult::Printed && result != PaymentPrintResult::JobNotStarted)
+        ReportNothingPrinted();
+    return result == PaymentPrintResult::Printed;
+}
+
+bool PrintPaymentForms(const FOTxlTag& payments, CCustomStyle element, bool preview)
+{
+    std::vector<RecNum> checked;
+    for (const FOTxlTag::Row& row : payments.rows)
+        if (row.checked)
+            checked.push_back(row.transaction);
+    if (checked.empty()) {
+        VTWarnMsgO(kNoFormsSelectedMessage);
+        return false;
+    }
+    if (checked.size() == 1 && !preview)
+        return PrintPaymentForm(checked.front(), element);
+
+    const TViewType view = FOTxlGetView(&payments, 0);
+    if (!element.IsValid())
+        element = ELStyleGetDefaultForView(view);
+    const StylePtr style = MakeStyleFor(view, element);
+    const JOB_END_TYPE end = style ? RunPaymentsJob(*style, payments, preview) : JOB_END_TYPE::Failed;
+    if (end == JOB_END_TYPE::PrintFromPreview)
+        return PrintPaymentForms(payments, element, false);
+    if (end == JOB_END_TYPE::Printed)
+        LogTransactionsPrinted(checked);
+    else if (end == JOB_END_TYPE::Failed)
+        ReportNothingPrinted();
+    return end == JOB_END_TYPE::Printed;
+}
+
+void RegisterReceiptPrinter()
+{
+    CTransactionMessage::SetPrinter([](RecNum recNum, DOC_TYPE) {
+        // This copy is for the merchant service: it is not counted, and its failure is not the user's concern.
+        if (const auto payment = CTransaction::Create(recNum)) {
+            CCustomStyle element = payment->GetCustomStyle();
+            PrintThrough(MakeStyleFor(payment->GetView(), element).get(), *payment);
+        }
+    });
+}

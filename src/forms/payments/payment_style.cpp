@@ -1,0 +1,61 @@
+#include "forms/payments/payment_style.h"
+
+#include "print/table_rows.h"
+
+PaymentStyle::PaymentStyle(const PrintOnlyKind& kind, const PaymentKind& payment, CCustomStyle* record,
+                           FeatureType feature)
+    : PrintOnlyStyle(kind, record, feature), m_Payment(&payment)
+{}
+
+TEditTag* PaymentStyle::GetEditRecord(void* printInfo) const
+{
+    return static_cast<PaymentPrintInfo*>(printInfo)->edit;
+}
+
+void PaymentStyle::LogLine(LogLevel level, std::string_view text) const
+{
+    Log(level, Util::TString(m_Payment->logPrefix).append(text));
+}
+
+bool PaymentStyle::BuildFormDataToPrint(TEditTag* edit, const TargType* line, PrintTag tag, PrintData& result,
+                                        int lineIndex)
+{
+    if (!edit) {
+        LogLine(m_Payment->missingInputLevel, "BuildFormDataToPrint: invalid hTEdit");
+        return false;
+    }
+    if (const auto added = GetValues().Add(*this, *edit, line, tag, result, lineIndex))
+        return *added;
+    return !line && AddValue(result, tag, GetLetterheadValue(tag));
+}
+
+bool PaymentStyle::PrintTableData(void* printInfo, CUSTOM_FORM_INFO& form, PrintJobNumber job)
+{
+    const auto* info = static_cast<const PaymentPrintInfo*>(printInfo);
+    if (!info || !info->edit) {
+        LogLine(m_Payment->missingInputLevel,
+                info ? "PrintTableData: invalid hTEdit" : "PrintTableData: invalid print handle");
+        return false;
+    }
+
+    std::optional<std::vector<TargType>> lines;
+    try {
+        lines = GetTableLines(*info);
+    } catch (const std::exception& error) {
+        Log(LogLevel::Failure, error.what());
+    }
+    if (!lines) {
+        LogLine(LogLevel::Failure, "PrintTableData: failed to extract table data for Print");
+        return false;
+    }
+
+    TableRows rows(*this, *info->edit, form, job);
+    int index = 0;
+    for (const TargType& line : *lines) {
+        if (rows.PrintLine(line, index++) == TableRows::Outcome::Refused) {
+            LogLine(LogLevel::Failure, "PrintTableData: failed to print form");
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,239 @@
+#include "forms/payments/payment_receipt_style.h"
+#include "forms/payments/receipt_fields.h"
+#include "host/base/settings.h"
+#include "payment_fixture.h"
+#include "support/customize_fixture.h"
+#include "support/local_server.h"
+
+#include <fstream>
+
+using namespace testing;
+using namespace ReceiptField;
+
+namespace {
+
+class Receipt : public PaymentFixture<CPaymentReceiptStyle, TViewType::Payment>
+{
+protected:
+    EPrintPayRcptResult Print(std::string_view number)
+    {
+        const auto payment = Payment(number);
+        return TheStyle().PrintPaymentReceiptAsPerTemplate(payment->GetTEditHandle(), &payment->GetTrans());
+    }
+
+    PrintedPages Pages(std::string_view number)
+    {
+        EXPECT_EQ(Print(number), EPrintPayRcptResult::Printed);
+        return m_Printer.TakePages();
+    }
+
+    static void UseDisclosure() { OverrideSetting(IniFile::Remote, "VTDT_PAYMENTS_MTL", "MTLReceipts", "on"); }
+};
+
+TEST_F(Receipt, ShowsWhoPaidWhatAndWhatIsLeft)
+{
+    UseData(SmallCompanyData(R"("paymentMethods": [{"name": "Check", "type": "check"}], "transactions": [
+        {"kind": "invoice", "number": "A1", "date": "2026-01-05", "name": "Birch Cafe", "lines": [{"amount": "1200.10"}]},
+        {"kind": "invoice", "number": "A2", "date": "2026-02-06", "name": "Birch Cafe", "lines": [{"amount": "80.05"}]},
+        {"kind": "invoice", "number": "A3", "date": "2026-02-07", "name": "Birch Cafe", "lines": [{"amount": "9.00"}]},
+        {"kind": "payment", "date": "2026-02-10", "name": "Birch Cafe", "applied": [{"invoice": "A1", "amount": "200.00"}]},
+        {"kind": "payment", "number": "77", "date": "2026-03-20", "name": "Birch Cafe", "method": "Check", "applied": [
+            {"invoice": "A1"}, {"invoice": "A2", "amount": "30.01"}, {"invoice": "A3", "amount": "0"}]}])"));
+    EXPECT_THAT(FieldIds(TheStyle()),
+                ElementsAre(0, 19, 20, 21, 33, 1, 29, 2, 30, 31, 34, 3, 5, 7, 6, 24, 25, 22, 23, 26, 27));
+
+    const PrintedPages pages = Pages("77");
+    ASSERT_EQ(pages.size(), 1u);
+    const PrintedPage& page = pages[0];
+    EXPECT_EQ(page.LineOf("A1"), "01/05/2026 A1 $1,000.10 $1,000.10");
+    EXPECT_EQ(page.LineOf("A2"), "02/06/2026 A2 $80.05 $30.01");
+    EXPECT_FALSE(page.Contains("A3"));
+    EXPECT_THAT(page.LineOf("$1,030.11"), EndsWith("Payment Amount $1,030.11"));
+    EXPECT_THAT(page.LineOf("$59.04"), EndsWith("Outstanding Balance $59.04"));
+    EXPECT_EQ(page.LineOf("03/20/2026"), "Date 03/20/2026");
+    EXPECT_EQ(page.LineOf("Method"), "Payment Method Check");
+    EXPECT_EQ(page.LineOf("77"), "Check/Ref. No. 77");
+    EXPECT_TRUE(page.Contains("Birch Cafe"));
+    EXPECT_NEAR(page.Word("$59.04").right, page.width - 36, 6);
+}
+
+TEST_F(Receipt, StaysWithinTheMarginsOfLetterAndA4WithAllContacts)
+{
+    for (const STYLE_FIELDS id : {kPhone, kFax, kEmail, kWebSite})
+        Field(TheStyle(), id).SetIsPrinted(true);
+    for (const int paper : {PaperSize::kLetter, PaperSize::kA4}) {
+        UsePaper(TheStyle(), paper);
+        Store();
+        const PrintedPages pages = Pages("78");
+        EXPECT_THAT(LayoutProblems(pages), IsEmpty());
+        EXPECT_EQ(pages.at(0).LineOf("541-555-0142"),
+                  "541-555-0142 accounts@alder.example www.alder.example 541-555-0143");
+    }
+}
+
+TEST_F(Receipt, ACardOrElectronicPaymentGetsADisclosurePageAndIsUploaded)
+{
+    std::vector<std::pair<std::string, std::string>> uploads;
+    LocalServer service;
+    service.Post("/receipts", [&](const httplib::Request& request, httplib::Response&) {
+        uploads.emplace_back(request.get_param_value("type") + ' ' + request.get_param_value("id"), request.body);
+    });
+    service.Start();
+    OverrideSetting(IniFile::Remote, "urls", "Payments.ReceiptUpload", service.Url("/receipts"));
+    EXPECT_EQ(Pages("78").size(), 1u) << "while the remote switch is off";
+    UseDisclosure();
+
+    const PrintedPages card = Pages("78");
+    ASSERT_EQ(card.size(), 2u);
+    EXPECT_THAT(LayoutProblems(card), IsEmpty());
+    for (const char* text : {"1002", "1008", "Received From", "Amount Applied"})
+        EXPECT_THAT(PagesContaining(card, text), ElementsAre(1)) << text;
+    for (const char* text : {"Total Amount : $2,358.50", "9026", "PG0041903556", "payment processor"})
+        EXPECT_THAT(PagesContaining(card, text), ElementsAre(2)) << text;
+    EXPECT_THAT(PagesContaining(card, "Alder Joinery"), ElementsAre(1, 2));
+
+    // The disclosure fields neither reach the stored template nor suffer from its being read again.
+    Store();
+    const MessageRecorder messages;
+    EXPECT_EQ(FieldIds(*ReadTemplate(kMine)).size(), 21u);
+    EXPECT_THAT(messages.texts, IsEmpty());
+    EXPECT_EQ(Pages("77").size(), 1u) << "a check";
+    EXPECT_THAT(PagesContaining(Pages("79"), "EP-660214"), ElementsAre(2));
+    CFormStyle::SetUploadReqest(false);
+    EXPECT_EQ(Pages("78").size(), 2u);
+    EXPECT_TRUE(CFormStyle::GetUploadRequest());
+
+    ASSERT_THAT(uploads, ElementsAre(Key("2 PG0041903556"), Key("2 EP-660214")));
+    const std::filesystem::path copy = TheCompany().Folder() / "uploaded.pdf";
+    std::ofstream(copy, std::ios::binary) << uploads[0].second;
+    const PrintedPages uploaded = ReadPages(copy);
+    ASSERT_EQ(uploaded.size(), 2u);
+    EXPECT_EQ(uploaded[0].Text() + uploaded[1].Text(), card[0].Text() + card[1].Text());
+}
+
+TEST_F(Receipt, AListGoesBackToTheReceiptAfterEachDisclosurePage)
+{
+    UseDisclosure();
+    const FOTxlTag list = List({"78", "77", "79"});
+    ASSERT_EQ(TheStyle().PrintAllPaymentReceiptsAsPerTemplate(&list, false), JOB_END_TYPE::Printed);
+    const PrintedPages pages = m_Printer.TakePages();
+    EXPECT_THAT(PagesContaining(pages, "Received From"), ElementsAre(1, 3, 4));
+    EXPECT_THAT(PagesContaining(pages, "Total Amount :"), ElementsAre(2, 5));
+}
+
+TEST_F(Receipt, NothingIsUploadedWithoutInformationOrCardData)
+{
+    const auto check = Payment("77");
+    PayRcptPrintInfoTag info;
+    info.edit = check->GetTEditHandle();
+    EXPECT_FALSE(TheStyle().RunStyleSpecificUploadTask({}, info.edit, kNoJob, nullptr));
+    EXPECT_FALSE(TheStyle().RunStyleSpecificUploadTask({}, info.edit, kNoJob, &info));
+}
+
+TEST_F(Receipt, PrepaymentTitlesPrintButDoNotReachTheTemplate)
+{
+    Field(TheStyle(), kInvoiceNumber).SetScreenTitle("Ours");
+    Store();
+    EXPECT_TRUE(Pages("80").at(0).Contains("Invoices Paid")) << "the user's own template keeps its table title";
+
+    TheStyle().SetIsPreDefinedFlag(true);
+    Store();
+    const PrintedPage prepaid = Pages("80").at(0);
+    EXPECT_TRUE(prepaid.Contains("Sales Orders Prepaid"));
+    EXPECT_FALSE(prepaid.Contains("Ours"));
+    EXPECT_EQ(Field(TheStyle(), kInvoiceNumber).GetScreenTitle(), "Ours");
+    EXPECT_EQ(Field(TheStyle(), kTableTitle).GetScreenTitle(), "Invoices Paid");
+    EXPECT_THAT(LogLinesWith("PrintSuccessful"),
+                ElementsAre(HasSubstr("template=customTemplate"), HasSubstr("template=defaultTemplate")));
+}
+
+TEST_F(Receipt, TellsWhyNothingPrintedAndHandsOverItsLockOnlyAfterAPrint)
+{
+    const auto payment = Payment("77");
+    std::unique_ptr<PayRcptPrintInfoTag> kept;
+    const auto print = [&](TEditTag* edit) {
+        return TheStyle().PrintPaymentReceiptAsPerTemplate(edit, &payment->GetTrans(), &kept);
+    };
+    EXPECT_EQ(print(nullptr), EPrintPayRcptResult::NotLocked);
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(print(payment->GetTEditHandle()), EPrintPayRcptResult::Printed);
+    EXPECT_TRUE(kept && kept->lock && kept->printedCount == 1);
+    m_Printer.TakePages();
+
+    const MessageRecorder messages;
+    UseTinyPaper(TheStyle());
+    Store();
+    EXPECT_EQ(Print("77"), EPrintPayRcptResult::NothingPrinted);
+    EXPECT_THAT(m_Printer.TakePages(), IsEmpty());
+
+    ScriptedUser user;
+    user.OnDialog("Print -", [](ScriptedDialog& dialog) { dialog.Cancel(); });
+    EXPECT_EQ(Print("77"), EPrintPayRcptResult::JobNotStarted);
+}
+
+TEST_F(Receipt, ThePreviewPrintsOnRequestAndEndsWhenThatJobIsRefused)
+{
+    const auto payment = Payment("78");
+    ScriptedUser user;
+    user.OnDialog("Print Preview", [](ScriptedDialog& preview) { preview.Click("Print..."); });
+    user.OnDialog("Print -", [](ScriptedDialog& dialog) { dialog.Click("Print"); });
+    EXPECT_TRUE(TheStyle().PrintForm(nullptr, payment->GetTEditHandle(), true));
+    EXPECT_THAT(PagesContaining(m_Printer.TakePages(), "1008"), ElementsAre(1));
+    EXPECT_THAT(LogLinesWith("UserAction=TriggerPrint,AccessPoint=AdditionalCustomization"), SizeIs(1));
+
+    user.OnDialog("Print Preview", [](ScriptedDialog& preview) { preview.Click("Print..."); });
+    user.OnDialog("Print -", [](ScriptedDialog& dialog) { dialog.Cancel(); });
+    TheStyle().PrintForm(nullptr, payment->GetTEditHandle(), true);
+}
+
+TEST_F(Receipt, ItsCustomizationWindowsChangeWhatPrints)
+{
+    ScriptedUser user;
+    user.OnEveryMessage("overlap");
+    user.OnWindow(CustomizeWindow::kBasic, [](ScriptedForm& window) {
+        ExpectTidy(window, "receipt-basic");
+        window.Click(FormButton::kCancel);
+    });
+    TheStyle().m_BasicCustomization(nullptr, nullptr, nullptr, {});
+    EXPECT_THAT(LogLinesWith("Tracking::Cancel_BasicCustomization,EventId=Cancel_BasicCustomization type = 8"),
+                SizeIs(1));
+
+    user.OnWindow(CustomizeWindow::kAdditional, [](ScriptedForm& window) {
+        const auto row = [](STYLE_FIELDS id) { return RowOf(id, CustomFormType::PaymentReceipt); };
+        constexpr int kTitleEdit = 15608;
+        const auto before = PreviewOf(window);
+        window.Type(kTitleEdit, "Thanks");
+        window.SetChecked(row(kOutstanding).print, false);
+        EXPECT_NE(PreviewOf(window), before);
+        ExpectTidy(window, "receipt-header");
+        window.SelectTab(FieldTab::kColumns);
+        window.SetChecked(row(kAmountDue).print, false);
+        window.SetChecked(row(kInvoiceDate).print, false);
+        window.SetChecked(row(kInvoiceDate).print);
+        window.Type(row(kAmountApplied).title, "Paid");
+        ExpectTidy(window, "receipt-columns");
+        window.SelectTab(FieldTab::kAdvancedPrint);
+        ExpectTidy(window, "receipt-print");
+        window.Click(FormButton::kOk);
+    });
+    TheStyle().m_AdvancedCustomization(nullptr, nullptr, {});
+
+    m_Style = ReadTemplate(kMine);
+    user.OnDialog("Print -", [](ScriptedDialog& dialog) { dialog.Click("Print"); });
+    const PrintedPage page = Pages("77").at(0);
+    EXPECT_TRUE(page.Contains("Thanks"));
+    EXPECT_FALSE(page.Contains("Outstanding"));
+    EXPECT_EQ(page.LineOf("1001"), "1001 $1,500.00 03/02/2026");
+    EXPECT_EQ(page.LineOf("Number"), "Number Paid Date");
+
+    user.OnWindow(CustomizeWindow::kSetup, [](ScriptedForm& window) {
+        for (const int tab : {FieldTab::kHeader, FieldTab::kColumns, FieldTab::kCompany}) {
+            window.SelectTab(tab);
+            ExpectTidy(window, "receipt-setup-" + std::to_string(tab));
+        }
+        window.Click(FormButton::kCancel);
+    });
+    TheStyle().m_Setup(nullptr);
+}
+
+} // namespace
