@@ -5,6 +5,7 @@
 #include "forms/payments/bill_payment_style.h"
 #include "forms/payments/payment_receipt_style.h"
 #include "host/base/messages.h"
+#include "host/base/scope.h"
 #include "host/company/ledger.h"
 #include "host/company/transaction.h"
 #include "host/net/merchant_service.h"
@@ -23,6 +24,18 @@ PaymentPrintResult PrintThrough(CFormStyle* style, CTransaction& payment)
     if (auto* stub = dynamic_cast<CBillPaymentStyle*>(style))
         return stub->PrintBillPaymentAsPerTemplate(payment.GetTEditHandle(), &payment.GetTrans());
     return PaymentPrintResult::NothingPrinted;
+}
+
+/// Prints the merchant service's copy of a receipt: it is not counted, and its failure is not the user's concern.
+CTransactionMessage::Printer CopyPrinter(const CCustomStyle& chosen)
+{
+    return [number = chosen.GetRecNum()](RecNum recNum, DOC_TYPE) {
+        if (const auto payment = CTransaction::Create(recNum)) {
+            payment->UseCustomStyle(CCustomStyle(number));
+            CCustomStyle element = payment->GetCustomStyle();
+            PrintThrough(MakeStyleFor(payment->GetView(), element).get(), *payment);
+        }
+    };
 }
 
 void ReportNothingPrinted()
@@ -48,6 +61,9 @@ bool PrintPaymentForm(RecNum recNum, CCustomStyle element)
     if (const auto payment = CTransaction::Create(recNum)) {
         if (!element.IsValid())
             element = payment->GetCustomStyle();
+        // The uploaded copy must look like the one that the customer gets.
+        const auto usual = CTransactionMessage::SetPrinter(CopyPrinter(element));
+        const ScopeExit restore([&usual] { CTransactionMessage::SetPrinter(usual); });
         result = PrintThrough(MakeStyleFor(payment->GetView(), element).get(), *payment);
         if (result == PaymentPrintResult::Printed)
             payment->LogTransactionPrinted();
@@ -86,11 +102,5 @@ bool PrintPaymentForms(const FOTxlTag& payments, CCustomStyle element, bool prev
 
 void RegisterReceiptPrinter()
 {
-    CTransactionMessage::SetPrinter([](RecNum recNum, DOC_TYPE) {
-        // This copy is for the merchant service: it is not counted, and its failure is not the user's concern.
-        if (const auto payment = CTransaction::Create(recNum)) {
-            CCustomStyle element = payment->GetCustomStyle();
-            PrintThrough(MakeStyleFor(payment->GetView(), element).get(), *payment);
-        }
-    });
+    CTransactionMessage::SetPrinter(CopyPrinter({}));
 }

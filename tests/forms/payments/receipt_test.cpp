@@ -1,5 +1,7 @@
+#include "designer/designer_ids.h"
 #include "forms/payments/payment_receipt_style.h"
 #include "forms/payments/receipt_fields.h"
+#include "host/application/payment_printing.h"
 #include "host/base/settings.h"
 #include "payment_fixture.h"
 #include "support/customize_fixture.h"
@@ -103,12 +105,19 @@ TEST_F(Receipt, ACardOrElectronicPaymentGetsADisclosurePageAndIsUploaded)
     EXPECT_EQ(Pages("78").size(), 2u);
     EXPECT_TRUE(CFormStyle::GetUploadRequest());
 
-    ASSERT_THAT(uploads, ElementsAre(Key("2 PG0041903556"), Key("2 EP-660214")));
+    const StylePtr other = NewTemplate(CustomFormType::PaymentReceipt);
+    Field(*other, kTitle).SetScreenTitle("Thanks");
+    StoreTemplate(*other, "Chosen");
+    ASSERT_TRUE(PrintPaymentForm(Payment("78")->GetRecNum(), CCustomStyle::Named("Chosen")));
+    const PrintedPages chosen = m_Printer.TakePages();
+
+    ASSERT_THAT(uploads, ElementsAre(Key("2 PG0041903556"), Key("2 EP-660214"), Key("2 PG0041903556")));
     const std::filesystem::path copy = TheCompany().Folder() / "uploaded.pdf";
-    std::ofstream(copy, std::ios::binary) << uploads[0].second;
+    std::ofstream(copy, std::ios::binary) << uploads[2].second;
     const PrintedPages uploaded = ReadPages(copy);
     ASSERT_EQ(uploaded.size(), 2u);
-    EXPECT_EQ(uploaded[0].Text() + uploaded[1].Text(), card[0].Text() + card[1].Text());
+    EXPECT_EQ(uploaded[0].Text() + uploaded[1].Text(), chosen.at(0).Text() + chosen.at(1).Text());
+    EXPECT_TRUE(uploaded[0].Contains("Thanks"));
 }
 
 TEST_F(Receipt, AListGoesBackToTheReceiptAfterEachDisclosurePage)
@@ -119,6 +128,41 @@ TEST_F(Receipt, AListGoesBackToTheReceiptAfterEachDisclosurePage)
     const PrintedPages pages = m_Printer.TakePages();
     EXPECT_THAT(PagesContaining(pages, "Received From"), ElementsAre(1, 3, 4));
     EXPECT_THAT(PagesContaining(pages, "Total Amount :"), ElementsAre(2, 5));
+}
+
+TEST_F(Receipt, ADesignedTemplateKeepsItsPlacesAndItsDisclosurePage)
+{
+    UseDisclosure();
+    const PrintedPages before = Pages("78");
+    {
+        ScriptedUser user;
+        user.OnWindow(DesignerWindow::kEditor, [](ScriptedForm& window) {
+            ExpectTidy(window, "receipt-designer");
+            window.Click(FormButton::kOk);
+        });
+        StyleEditTag edit;
+        TheStyle().GetStyleData(edit);
+        TheStyle().SpawnLayoutEditor(nullptr, &edit);
+    }
+    MarkAsDesigned(TheStyle());
+    Store();
+    m_Style = ReadTemplate(kMine);
+
+    const PrintedPages after = Pages("78");
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].Text(), before[0].Text());
+    EXPECT_EQ(after[1].Text(), before[1].Text());
+    EXPECT_THAT(LayoutProblems(after), IsEmpty());
+}
+
+TEST_F(Receipt, ARefusedRowFailsTheTable)
+{
+    const auto payment = Payment("78");
+    PayRcptPrintInfoTag info;
+    info.edit = payment->GetTEditHandle();
+    CUSTOM_FORM_INFO form;
+    EXPECT_FALSE(TheStyle().PrintTableData(&info, form, kNoJob));
+    EXPECT_THAT(LogLinesWith("failed to print form"), SizeIs(1));
 }
 
 TEST_F(Receipt, NothingIsUploadedWithoutInformationOrCardData)

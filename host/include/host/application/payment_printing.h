@@ -16,7 +16,7 @@ bool PrintPaymentForms(const FOTxlTag& payments, CCustomStyle style, bool previe
 /// Lets the user check payments of TViewType::Payment or TViewType::BillPayment, and preview or print them.
 void ShowPrintPaymentsWindow(HWND parent, TViewType view);
 
-/// Has a receipt that is to be uploaded print itself through PrintPaymentForm.
+/// Has a receipt that is to be uploaded print its copy through its payment's template.
 void RegisterReceiptPrinter();
 
 /// That window, its controls, and the columns of its table.
