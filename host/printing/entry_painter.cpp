@@ -17,6 +17,7 @@ namespace {
 constexpr qreal kSidePadding = 3.6 * kDotsPerPoint;
 constexpr qreal kTopPadding = 2.0 * kDotsPerPoint;
 constexpr qreal kIndent = kDotsPerInch / 4.0;
+constexpr qreal kLogoClearance = kDotsPerInch / 12.0;
 constexpr qsizetype kLongestAddress = 4096;
 
 /// The part of a box that text is written across.
@@ -271,7 +272,9 @@ void EntryPainter::DrawLine(const ShapedText& text, const ShapedLine& line, QPoi
 void EntryPainter::DrawPicture(const CF_FIELD& entry, const Image& picture)
 {
     const QImage& image = picture.GetPixels().image;
-    const QRectF box = BoxOf(entry);
+    QRectF box = BoxOf(entry);
+    if (entry.format & FieldFormat::kLetterhead)
+        box.setWidth(box.width() - std::min(kLogoClearance, box.width() / 8));
     QRectF place({}, QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio));
     place.moveCenter(box.center());
 

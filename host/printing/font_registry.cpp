@@ -6,6 +6,7 @@
 namespace {
 
 constexpr COLORREF kAccent = MakeColor(0x1F, 0x3A, 0x5F);
+constexpr int kCompanyNamePoints = 16;
 constexpr COLORREF kLinkBlue = MakeColor(0x0B, 0x57, 0xB0);
 
 VTFontTAG MakeFont(int points, std::int32_t weight, COLORREF color)
@@ -17,7 +18,7 @@ VTFontTAG MakeStockFont(CF_FONT code)
 {
     switch (code) {
     case StockFont::kCompany:
-        return MakeFont(11, LOGFONTA::kNormalWeight, kBlack);
+        return MakeFont(10, LOGFONTA::kNormalWeight, kBlack);
     case StockFont::kLabel:
         return MakeFont(8, LOGFONTA::kBoldWeight, kAccent);
     case StockFont::kTitle:
@@ -71,8 +72,15 @@ const VTFontTAG& FontRegistry::Get(CF_FONT code) const
     return m_Fonts[Has(code) ? code : StockFont::kData];
 }
 
-bool FontRegistry::LooksLikeStockFont(const LOGFONTA& font) const
+VTFontTAG FontRegistry::AsPrinted(CF_FONT code, CF_FORMAT format) const
 {
-    return std::any_of(m_Fonts.begin(), m_Fonts.begin() + StockFont::kLast + 1,
-                       [&](const VTFontTAG& stock) { return LookOf(stock.lfFont) == LookOf(font); });
+    VTFontTAG font = Get(code);
+    const auto looksAlike = [look = Get(code).lfFont](const VTFontTAG& stock) {
+        return LookOf(stock.lfFont) == LookOf(look);
+    };
+    if ((format & FieldFormat::kEmphasized) && std::any_of(m_Fonts.begin(), m_Fonts.begin() + StockFont::kLast + 1, looksAlike))
+        font.lfFont.weight = LOGFONTA::kBoldWeight;
+    if ((format & FieldFormat::kLetterhead) && looksAlike(m_Fonts[StockFont::kCompany]))
+        font.lfFont = MakeFont(kCompanyNamePoints, LOGFONTA::kBoldWeight, kBlack).lfFont;
+    return font;
 }

@@ -18,8 +18,8 @@ public:
     std::optional<VTFontTAG> Find(CF_FONT code) const;
     /// The font of a number; the data font when there is none such.
     const VTFontTAG& Get(CF_FONT code) const;
-    /// Whether the font has the face, size and style of a stock font.
-    bool LooksLikeStockFont(const LOGFONTA& font) const;
+    /// That font as an entry of this format prints it. One that the user chose prints as it is.
+    VTFontTAG AsPrinted(CF_FONT code, CF_FORMAT format) const;
 
 private:
     FontRegistry();

@@ -1,7 +1,9 @@
 #include "host/printing/pdf_support.h"
 
 #include "host/base/log.h"
+#include "host/base/messages.h"
 #include "host/windows/choosers.h"
+#include "windows/help.h"
 
 #include <unistd.h>
 
@@ -28,6 +30,17 @@ bool DoSaveAsPDFFileDialog(GlueFSSpecTag& file, HWND owner)
 }
 
 PresetPdfFile::PresetPdfFile(GlueFSSpecTag file) : m_Answer(PresetAnswer(), std::move(file)) {}
+
+int VTActionMessageWithHelpO(int messageId, std::string_view helpAnchor)
+{
+    constexpr int kHelpAnswer = -1;
+    Message message = LoadMessage(messageId, MessageKind::Error);
+    message.buttons.push_back({kHelpAnswer, "&Help"});
+    int answer = ShowMessage(message);
+    for (; answer == kHelpAnswer; answer = ShowMessage(message))
+        ShowHelp(helpAnchor);
+    return answer;
+}
 
 bool Util::IsProcessRunningWithAdminPrivileges()
 {

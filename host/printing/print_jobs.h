@@ -18,6 +18,8 @@ public:
     /// Makes the form the one to print from now on; false, with no form left, when it does not fit the page.
     bool Register(CUSTOM_FORM form);
     void Unregister() { m_Form.reset(); }
+    /// Notes a form that did not fit, and answers how many there have been.
+    int CountMisfit() { return ++m_Misfits; }
 
     /// Prints the registered form with the values and rows that `source` gives.
     bool Print(PrintGeneric& source, const DOC_INFO& document, void* userData, PrintJobNumber number);
@@ -40,6 +42,7 @@ private:
     TextShaper m_Shaper;
     std::shared_ptr<const RegisteredForm> m_Form;
     std::optional<Paginator> m_Paginator;
+    int m_Misfits = 0;
     bool m_Shading = false;
     bool m_HasPages = false;
     bool m_LostPages = false;

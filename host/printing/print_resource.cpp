@@ -23,7 +23,7 @@ constexpr Word kPages[] = {{"first", FieldPages::kFirst},
                            {"middle", FieldPages::kMiddle},
                            {"last", FieldPages::kLast},
                            {"all", FieldPages::kAll}};
-constexpr Word kFormats[] = {{"plain", 0}, {"emphasized", FieldFormat::kEmphasized}};
+constexpr Word kFormats[] = {{"plain", 0}, {"emphasized", FieldFormat::kEmphasized}, {"letterhead", FieldFormat::kLetterhead}};
 constexpr Word kBorders[] = {
     {"none", FieldBorder::kNone},     {"left", FieldBorder::kLeft},     {"right", FieldBorder::kRight},
     {"top", FieldBorder::kTop},       {"bottom", FieldBorder::kBottom}, {"all", FieldBorder::kAllSides},
@@ -63,6 +63,12 @@ std::int16_t ValueOf(const ResourceRow& row, std::span<const Word> words, std::s
         value |= word->value;
     }
     return static_cast<std::int16_t>(value);
+}
+
+void SetFormatFlags(PrintGenericResType& record, CF_FORMAT format)
+{
+    for (std::size_t bit = 0; bit < record.formatFlags.size(); ++bit)
+        record.formatFlags[bit] = (format & FieldFormat::kEmphasized << bit) != 0;
 }
 
 /// Turns the rows of one resource into pairs.
@@ -125,7 +131,7 @@ private:
         else if (key == "font")
             record.font = NumberOf(row, value);
         else if (key == "format")
-            record.formatFlags[0] = ValueOf(row, kFormats, value) != 0;
+            SetFormatFlags(record, ValueOf(row, kFormats, value));
         else if (key == "border")
             record.border = ValueOf(row, kBorders, value);
         else if (key == "x")

@@ -13,10 +13,10 @@ namespace {
 
 constexpr std::size_t kTextsRemembered = 2048;
 
-// How far a text is made smaller, in percent of its size.
+// How far a text is made smaller, in percent of its size. Small print is better than words left out.
 constexpr int kShrinkStep = 5;
 constexpr int kSmallestForWholeWords = 75;
-constexpr int kSmallest = 60;
+constexpr int kSmallest = 35;
 
 /// The text's paragraphs, without the blank ones at its end.
 QStringList ParagraphsOf(const Util::TString& text)
@@ -102,18 +102,15 @@ qreal TextShaper::LineHeight(const CF_FIELD& entry)
 
 const TextShaper::Face& TextShaper::FaceOf(const CF_FIELD& entry)
 {
-    const std::pair key(entry.font, (entry.format & FieldFormat::kEmphasized) != 0);
+    const std::pair key(entry.font, entry.format & ~FieldFormat::kDecimalsMask);
     if (const auto known = m_Faces.find(key); known != m_Faces.end())
         return known->second;
 
-    const FontRegistry& registry = FontRegistry::Instance();
-    const VTFontTAG& description = registry.Get(entry.font);
+    const VTFontTAG description = FontRegistry::Instance().AsPrinted(entry.font, entry.format);
     QFont font = ToQFont(description.lfFont);
     font.setPixelSize(PointSizeOf(description.lfFont) * kDotsPerPoint);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
-    if (key.second && registry.LooksLikeStockFont(description.lfFont))
-        font.setBold(true);
 
     const QFontMetricsF metrics(font);
     const QColor color = ToQColor(GlueColorToColorRef(description.color));

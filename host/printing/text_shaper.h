@@ -93,6 +93,6 @@ private:
     const Face& FaceOf(const CF_FIELD& entry);
     static ShapedText Fit(const Request& request);
 
-    std::map<std::pair<CF_FONT, bool>, Face> m_Faces;
+    std::map<std::pair<CF_FONT, CF_FORMAT>, Face> m_Faces;
     std::unordered_map<Request, std::shared_ptr<const ShapedText>, RequestHash> m_Recent;
 };

@@ -2,11 +2,13 @@
 
 #include "host/windows/progress.h"
 #include "host/windows/window_system.h"
+#include "windows/help.h"
 #include "windows/input_queue.h"
 #include "windows/window.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QShortcut>
 
 namespace {
 
@@ -18,6 +20,8 @@ std::optional<std::string> AskForFile(const FileDialogSpec& spec, QFileDialog::A
     QFileDialog dialog(DialogParent(spec.owner), ToQString(spec.title), ToQString(spec.startPath),
                        ToQString(spec.filterName) + " (" + patterns + ")");
     dialog.setAcceptMode(mode);
+    if (!spec.helpAnchor.empty())
+        new QShortcut(QKeySequence::HelpContents, &dialog, [&spec] { ShowHelp(spec.helpAnchor); });
     if (mode == QFileDialog::AcceptOpen)
         dialog.setFileMode(QFileDialog::ExistingFile);
     else if (patterns.startsWith("*."))

@@ -7,43 +7,27 @@
 #include "host/base/scope.h"
 #include "host/company/delayed_messages.h"
 #include "host/windows/form_window.h"
+#include "print/print_scopes.h"
 
 namespace {
 
-/// While it lives the printer has the template's paper, as blank paper with lines.
-class DesignerPrinterScope
+/// Runs `work` while the printer has the template's paper, as blank paper with lines.
+template <typename Work>
+bool OnBlankPaper(CFormStyle& style, Work work)
 {
-public:
-    explicit DesignerPrinterScope(CFormStyle& style)
-        : m_PageInfo(*style.GetPageInfo()), m_Printer(style.GetPrinterType()), m_Kind(style.GetPrinterKind())
-    {
-        m_PageInfo.SetSubSubDoc(kBlankPaperWithLines);
-        if (!m_PageInfo.SavePrinterSettings(m_Printer))
-            VTWarnMsgO3(CustomizeMessage::kPaperNotSupported);
-        m_Settings = GfxGetPrinterSettings(m_Printer, m_Kind);
-        SetPaperType(kBlankPaperWithLines);
-    }
-    DesignerPrinterScope(const DesignerPrinterScope&) = delete;
-    DesignerPrinterScope& operator=(const DesignerPrinterScope&) = delete;
+    style.GetPageInfo()->SetSubSubDoc(kBlankPaperWithLines);
+    const ScopeExit forgetPaperType([&style] { style.GetPageInfo()->SetSubSubDoc(0); });
+    const PrinterSettingsScope printer(style);
+    printer.WarnIfRefused();
 
-    ~DesignerPrinterScope()
-    {
-        SetPaperType(m_Settings.subSubDoc);
-        m_PageInfo.RestorePrinterSettings(m_Printer);
-        m_PageInfo.SetSubSubDoc(0);
-    }
-
-private:
-    void SetPaperType(std::uint16_t subSubDoc) const
-    {
-        GfxSetPrinterSettings(m_Printer, m_Kind, m_Settings.paper, m_Settings.landscape, subSubDoc);
-    }
-
-    CPageInfo& m_PageInfo;
-    VTPrinterType m_Printer;
-    PRINTER_KIND m_Kind;
-    PR_PAGEMETRIC_EX m_Settings;
-};
+    const PR_PAGEMETRIC_EX page = GfxGetPrinterSettings(style.GetPrinterType(), style.GetPrinterKind());
+    const auto setPaperType = [&](std::uint16_t subSubDoc) {
+        GfxSetPrinterSettings(style.GetPrinterType(), style.GetPrinterKind(), page.paper, page.landscape, subSubDoc);
+    };
+    setPaperType(kBlankPaperWithLines);
+    const ScopeExit restorePaperType([&] { setPaperType(page.subSubDoc); });
+    return work();
+}
 
 } // namespace
 
@@ -60,11 +44,7 @@ bool CFormStyle::SpawnLayoutEditor(FormWinTag* window, StyleEditTag* edit)
         FormWinRefresh(window);
     });
 
-    const auto runDesigner = [&] {
-        const DesignerPrinterScope printer(*this);
-        return RunLayoutDesigner(FormWinGetWindow(window));
-    };
-    if (!runDesigner()) {
+    if (!OnBlankPaper(*this, [&] { return RunLayoutDesigner(FormWinGetWindow(window)); })) {
         m_FontMgr.RestoreUseCounts();
         return false;
     }

@@ -46,6 +46,7 @@ Result CFormStyle::m_GeneratePreview(FormWinTag* window, bool draw, const PaintI
     if (std::optional<DeviceContext> dc = paint ? BeginPreviewPaint(window, area, *paint) : std::nullopt) {
         const ScopedValue printing(m_TemplatePrinting, true);
         PrintForm(m_hCustomizeWin, nullptr, true, DoRegisterFlagTag::IntoDevice, &*dc, area);
+        m_PrintIntoWindow = false;
     }
     return kOk;
 }

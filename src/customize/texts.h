@@ -7,7 +7,6 @@ namespace CustomizeMessage {
 constexpr int kMixedFonts = 759;
 constexpr int kMixedDataFonts = 760;
 constexpr int kNoFontToChange = 914;
-constexpr int kPaperNotSupported = 1396;
 constexpr int kPredefinedTemplateTip = 2092;
 constexpr int kOverlapTip = 2281;
 constexpr int kCustomizeOnlineTip = 2356;

@@ -138,8 +138,9 @@ private:
                 continue;
             style->SetIsPDF(m_Batch.m_Output);
             if (!job) {
-                printer.emplace(*style);
-                printer->WarnIfRefused();
+                // A printer holds one paper for the whole job; in a PDF each form has its own.
+                if (m_Batch.m_Output == PrintOutputType::Paper)
+                    printer.emplace(*style).WarnIfRefused();
                 Start(job.emplace(*style, Document(*style)), *style, *transaction);
             }
             goOn = job->IsRunning() && PrintForm(row, *transaction, *style, job->Number());

@@ -22,6 +22,7 @@ constexpr int kCannotStartToSave = 16016;
 constexpr int kFailedWithTroubleshoot = 16019;
 constexpr int kFailed = 16020;
 constexpr int kTroubleshootAnswer = 1;
+constexpr std::string_view kFailureHelp = "HAP_PDF_GENERATION_FAILED_GENERIC";
 } // namespace PdfMessage
 
 /// Not a failure code: the PDF's own result decides.
@@ -48,11 +49,11 @@ void ReportFailedPdf(Result result)
     Log(LogLevel::Failure, "GFX: Error occured during pdf generation");
     if (const std::string_view reason = ReasonAgainstRepair(); !reason.empty()) {
         SendUsageText(UsageEvent::kPdfRepair, reason);
-        VTErrorMsgO(PdfMessage::kFailed);
+        VTActionMessageWithHelpO(PdfMessage::kFailed, PdfMessage::kFailureHelp);
         return;
     }
     SendUsageText(UsageEvent::kPdfRepair, "Vantrel Running with Elevated Permission. Troubleshoot option enabled");
-    if (VTActionMessageO(PdfMessage::kFailedWithTroubleshoot) == PdfMessage::kTroubleshootAnswer) {
+    if (VTActionMessageWithHelpO(PdfMessage::kFailedWithTroubleshoot, PdfMessage::kFailureHelp) == PdfMessage::kTroubleshootAnswer) {
         SendUsageText(UsageEvent::kPdfRepair, "User clicked on Troubleshoot. Running PrintPDF Repair");
         Util::RepairPrintPDF();
     }
@@ -120,7 +121,7 @@ bool SaveAsPDF(CTransaction* transaction, HWND owner, DOC_TYPE docType, GFX_JOBE
     const PdfOutputScope pdf;
     if (!pdf.IsReady()) {
         Log(LogLevel::Failure, "GFX: Error occured during pdf generation - HAP_PDF_DRIVER_INIT_FAILED_FOR_SAVE");
-        VTErrorMsgO(PdfMessage::kCannotStartToSave);
+        VTActionMessageWithHelpO(PdfMessage::kCannotStartToSave, "HAP_PDF_DRIVER_INIT_FAILED_FOR_SAVE");
         return false;
     }
     GfxSetPdfOutputFile(file);
@@ -139,7 +140,7 @@ Result CFormStyle::CreatePDFFile(DOC_TYPE docType, Util::TString& path, Util::TS
         return kMissingArgument;
     const PdfOutputScope pdf;
     if (!pdf.IsReady()) {
-        VTErrorMsgO(PdfMessage::kCannotStartToSend);
+        VTActionMessageWithHelpO(PdfMessage::kCannotStartToSend, "HAP_PDF_DRIVER_INIT_FAILED_FOR_SEND");
         return kPdfGenerationFailed;
     }
     fileName = ReceiptFileName(transactionId);

@@ -1,3 +1,4 @@
+#include "host/application/pdf_export.h"
 #include "host/company/ledger.h"
 #include "host/net/invoice_upload.h"
 #include "host/printing/forms_list.h"
@@ -5,7 +6,10 @@
 #include "print/print_batch.h"
 #include "printing/print_jobs.h"
 #include "support/invoice_fixture.h"
+#include "support/local_server.h"
 #include "support/scripted_user.h"
+
+#include <cmath>
 
 using namespace testing;
 
@@ -104,6 +108,44 @@ TEST_F(Batches, OnlyFormsThatPrintedLoseTheirMarksAndGoOnline)
     EXPECT_THAT(NumbersPrinted(), ElementsAre("W1", "W3"));
     EXPECT_THAT(StillMarked(), ElementsAre("W2", "W4"));
     EXPECT_THAT(NumbersOf(TransUploadList::Pending().GetTransactions()), ElementsAre("W1", "W3"));
+    EXPECT_THAT(messages.texts, Contains(HasSubstr("does not fit")).Times(1));
+}
+
+TEST_F(Batches, EachInvoiceGoesOnlineOnceAndWaitsWhileTheServiceIsAway)
+{
+    const MessageRecorder messages;
+    OverrideSetting(IniFile::Remote, "BillerDirect", "Enabled", "on");
+    SetPreference("uploadWithoutAsking", "on");
+    SetPreference("uploadBehavior", "now");
+    const auto print = [this](std::size_t first, std::size_t second) {
+        const std::array numbers{m_List.rows[first].transaction, m_List.rows[second].transaction};
+        NewTemplate()->PrintMoneyBarTransaction(numbers, kInvoiceTitle);
+    };
+    print(0, 1);
+    EXPECT_THAT(messages.texts.back(), HasSubstr("could not be sent"));
+
+    std::string received;
+    LocalServer server;
+    server.Post("/invoices", [&](const httplib::Request& request, httplib::Response&) { received += request.body; });
+    server.Start();
+    OverrideSetting(IniFile::Remote, "urls", "BillerDirect.Upload", server.Url("/invoices"));
+    print(1, 2);
+    std::erase_if(received, [](char c) { return c != 'W' && c != '"' && !std::isdigit(c); });
+    EXPECT_THAT(received, MatchesRegex(R"([^W]*"W1"[^W]*"W2"[^W]*"W3"[^W]*)"));
+    EXPECT_EQ(TransUploadList::Pending().GetTxnCount(), 0U);
+}
+
+TEST_F(Batches, InOnePdfEachFormKeepsItsOwnPaper)
+{
+    GiveTemplate({"W1", "W3"}, "Legal", [](CFormStyle& style) { UsePaper(style, PaperSize::kLegal); });
+    const TempFolder folder;
+    const std::vector<RecNum> all = ListTransactions(TViewType::Invoice);
+    ExportPdf({CustomFormType::Invoice, all, {}, folder / "all.pdf"});
+    std::vector<long> inches;
+    for (const PrintedPage& page : ReadPages(folder / "all.pdf"))
+        inches.push_back(std::lround(page.height / 72));
+    EXPECT_THAT(inches, ElementsAre(14, 11, 14, 11));
+    EXPECT_THAT(StillMarked(), SizeIs(4));
 }
 
 TEST_F(Batches, NothingIsPrintedWhenAnInvoiceCannotBeSavedToGoOnlineAndNothingQueuedUnasked)

@@ -62,6 +62,31 @@ TEST_P(InvoicePages, ADescriptionLongerThanAPageGoesOnWordForWord)
     ExpectWellPaged(pages, "$70.00");
 }
 
+using InvoiceTexts = InvoiceFixture;
+
+TEST_F(InvoiceTexts, TheCompanysNameHeadsThePageUntilTheUserChoosesItsFont)
+{
+    UseInvoices(InvoiceData("1"));
+    const StylePtr style = ReadDefaultTemplate();
+    const PrintedPage page = PrintToPages(*style, *Invoice()).at(0);
+    EXPECT_GT(page.Word("Alder").fontSize, 1.5 * page.Word("Mill").fontSize);
+
+    SetFont(*style, CONAME, EntrySide::Data, {{.height = -12, .faceName = "Arial"}});
+    EXPECT_NEAR(PrintToPages(*style, *Invoice()).at(0).Word("Alder").fontSize, 12, 0.01);
+}
+
+TEST_F(InvoiceTexts, TheLongestDisclaimerLosesNoWordAndStaysAboveTheContacts)
+{
+    UseInvoices(InvoiceData("1"));
+    const StylePtr style = ReadDefaultTemplate();
+    const std::vector<std::string> words = Numbered("word", 138);
+    PrintFields(*style, {STATICTEXTFOOTER, PHONE, EMAIL});
+    ASSERT_EQ(Field(*style, STATICTEXTFOOTER).SetScreenTitle(CatStrings(words, ' ')), kOk);
+    const PrintedPages pages = PrintToPages(*style, *Invoice());
+    EXPECT_EQ(WordsStartingWith(pages, "word"), words);
+    EXPECT_THAT(LayoutProblems(pages), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(, InvoicePages, Bool(),
                          [](const auto& info) { return info.param ? "A4Landscape" : "Letter"; });
 

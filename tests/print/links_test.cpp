@@ -154,6 +154,8 @@ TEST_F(EInvoicing, ARefusedTableStaysRefused)
     WriteWholeFile(m_File, "https://view.example/");
     CUSTOM_FORM_INFO info;
     EXPECT_FALSE(m_Style->PrintTableData(Invoice()->GetTEditHandle(), info, kNoJob));
+    // The address is used up, so this time the last step has nothing that could be refused.
+    EXPECT_FALSE(m_Style->PrintTableData(Invoice()->GetTEditHandle(), info, kNoJob));
 }
 
 } // namespace

@@ -222,6 +222,30 @@ TEST_F(PrintEntries, SavingAsPdfExplainsEachFailure)
     EXPECT_FALSE(GFileExists(m_Folder / "bad.pdf"));
 }
 
+TEST_F(PrintEntries, AFailedPdfOffersHelpAndToAnAdministratorTheRepair)
+{
+    constexpr int kHelp = -1;
+    constexpr int kTroubleshoot = 1;
+    const LogRecorder log;
+    m_Messages.answers = {kHelp, kTroubleshoot};
+    EXPECT_FALSE(Save(Invoice().get(), "/nowhere/at/all.pdf"));
+
+    const bool administrator = Util::IsProcessRunningWithAdminPrivileges();
+    EXPECT_THAT(m_Messages.ids, AllOf(SizeIs(2), Each(administrator ? 16019 : 16020)));
+    EXPECT_THAT(log.lines, Contains("Command vtw:help"));
+    EXPECT_THAT(log.lines, Contains(HasSubstr("Running PrintPDF Repair")).Times(administrator ? 1 : 0));
+    EXPECT_EQ(Invoice()->GetPrintCount(), 0);
+}
+
+TEST_F(PrintEntries, TheAlignmentSampleIsTheEmptyForm)
+{
+    CCustomStyle element = Invoice()->GetCustomStyle();
+    MakeStyle(CustomFormType::Invoice, &element)->Align();
+    const PrintedPages pages = m_Printer.TakePages();
+    ASSERT_THAT(pages, SizeIs(1));
+    EXPECT_THAT(pages[0].Text(), AllOf(HasSubstr("Bill To"), Not(HasSubstr("Alder"))));
+}
+
 TEST_F(PrintEntries, AReceiptsPdfGetsASafeNameInAFolderOfItsOwnAndReachesTheMerchantService)
 {
     const StylePtr style = ReadDefaultTemplate();

@@ -46,10 +46,17 @@ void FormInvoiceStaticTextFooterField::CalculatePosition(PrintGenericResType& da
                                                          const PR_PAGEMETRIC& page)
 {
     int lastRow = GetFooterRowNumber();
-    if (const FormFieldManager* fields = GetFormFieldManager())
-        for (const FormFooterField* footer : fields->GetFooters())
-            lastRow = std::max(lastRow, footer->GetFooterRowNumber());
-    data.height = HeightOfRows(GetFooterRowNumber(), lastRow);
+    int lastFreeRow = kRowCount;
+    if (const FormFieldManager* fields = GetFormFieldManager()) {
+        for (const FormFooterField* footer : fields->GetFooters()) {
+            const int row = footer->GetFooterRowNumber();
+            lastRow = std::max(lastRow, row);
+            // The text runs down beside the amounts, but not over the contacts below it.
+            if (row > GetFooterRowNumber() && footer->GetIsPrinted() && dynamic_cast<const FormLeftFixedFooterField*>(footer))
+                lastFreeRow = std::min(lastFreeRow, row - 1);
+        }
+    }
+    data.height = HeightOfRows(GetFooterRowNumber(), std::min(lastRow, lastFreeRow));
     FormLeftFixedFooterField::CalculatePosition(data, label, page);
 }
 

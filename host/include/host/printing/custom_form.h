@@ -64,6 +64,9 @@ namespace FieldFormat {
 constexpr CF_FORMAT kDecimalsMask = 0xFF;
 /// Prints bold for as long as the entry has a stock font, in whatever colour.
 constexpr CF_FORMAT kEmphasized = 0x100;
+/// The company's name or logo. Name and address share one stock font, so the name prints larger for as long as it has
+/// that font; the logo keeps clear of the text that starts at its right edge.
+constexpr CF_FORMAT kLetterhead = 0x200;
 
 } // namespace FieldFormat
 

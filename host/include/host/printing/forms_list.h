@@ -22,19 +22,16 @@ struct FOTxlTag
 /// The transactions of this view that are marked "to be printed", all checked.
 FOTxlTag ListFormsToBePrinted(TViewType view);
 
+/// How many rows the list has; none for a null one.
 inline std::size_t FOTxlGetItemCount(const FOTxlTag* list)
 {
     return list ? list->rows.size() : 0;
 }
 
+/// Whether the list has that row, and it is checked.
 inline bool FOTxlGetCheck(const FOTxlTag* list, std::size_t row)
 {
     return row < FOTxlGetItemCount(list) && list->rows[row].checked;
-}
-
-inline TViewType FOTxlGetView(const FOTxlTag* list, std::size_t row)
-{
-    return list->rows.at(row).view;
 }
 
 /// The number of the row's transaction.
@@ -50,7 +47,7 @@ constexpr int kNoFormsSelectedMessage = 16030;
 class InvoiceTypeFormsPrintConfirmation
 {
 public:
-    void ClearAllForms() { m_Forms.clear(); }
+    /// Adds a form that went to the printer.
     void AddFormA(RecNum transaction) { m_Forms.push_back(transaction); }
 
     /// True when the user wants to print the forms again. Without forms there is nothing to ask.

@@ -19,6 +19,9 @@ private:
     ScopedValue<std::optional<GlueFSSpecTag>> m_Answer;
 };
 
+/// Shows a numbered error with a button for the help topic of an anchor, and gives the chosen button's answer.
+int VTActionMessageWithHelpO(int messageId, std::string_view helpAnchor);
+
 namespace Util {
 
 /// Whether the process may change what belongs to all users.

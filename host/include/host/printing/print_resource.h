@@ -22,7 +22,8 @@
 //
 // Attributes: type (money, percent, quantity, text, date, image, label, art, none), align (left, center, right, indent,
 // decimal), valign (top, center, bottom), pages (first, middle, last, all), font (a stock font's number), format
-// (emphasized), border (left, right, top, bottom, all, none, dashed, dotted, double, thin, 2pt, 3pt), x and width.
+// (plain, emphasized, letterhead), border (left, right, top, bottom, all, none, dashed, dotted, double, thin, 2pt,
+// 3pt), x and width.
 // With "label." before it, an attribute is the label's. Data is text at the top left, without a border, on all pages,
 // in font 0. A label takes font 2 and the x, width and alignment of its data; it prints when it is given a place, and a
 // column's always does. The rows' order is the order of drawing, and of header boxes from left to right.

@@ -16,6 +16,7 @@ struct FileDialogSpec
     std::string filterName; ///< Such as "All Image Files".
     std::string patterns;   ///< Such as "*.png *.jpg".
     std::string startPath;  ///< A folder, or a file in it to propose.
+    std::string helpAnchor; ///< The topic that the help key asks for; none when empty.
 };
 
 /// The patterns of the picture files that can be drawn.
