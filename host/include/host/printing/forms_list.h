@@ -34,6 +34,12 @@ inline bool FOTxlGetCheck(const FOTxlTag* list, std::size_t row)
     return row < FOTxlGetItemCount(list) && list->rows[row].checked;
 }
 
+/// The view of the row's transaction.
+inline TViewType FOTxlGetView(const FOTxlTag* list, std::size_t row)
+{
+    return list->rows.at(row).view;
+}
+
 /// The number of the row's transaction.
 inline RecNum FOTxlGetRecNum(const FOTxlTag* list, std::size_t row)
 {
