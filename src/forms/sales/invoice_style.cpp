@@ -1,5 +1,6 @@
 #include "forms/sales/invoice_style.h"
 
+#include "forms/sales/sales_field_groups.h"
 #include "forms/sales/sales_fields.h"
 
 namespace {
@@ -32,18 +33,16 @@ InvoiceStyle::InvoiceStyle(CCustomStyle* record, FeatureType feature) : Transact
 void InvoiceStyle::AddHeaderFields()
 {
     m_FieldMgr.AddEach<FormDateField, FormInvNumField, FormBillToField, FormShipToField, FormSONumField,
-                       FormOrderedQtyField, FormPrevInvoicedQtyField, FormPONumField, FormTermsField, FormDueDateField,
-                       FormRepField, FormShipDateField, FormShipViaField, FormFOBField, FormJobField>();
-    m_FieldMgr.AddNumbered<FormCustomBoxField>(FormCustomBoxField::kCount, CustomFieldRow::Customer);
-    m_FieldMgr.AddEach<FormOther1Field, FormTaxIDField>();
+                       FormOrderedQtyField, FormPrevInvoicedQtyField, FormPONumField, FormTermsField>();
+    SalesField::AddDetailBoxes(m_FieldMgr);
+    m_FieldMgr.Add<FormTaxIDField>();
 }
 
 void InvoiceStyle::AddColumns()
 {
-    m_FieldMgr.AddEach<FormServiceDateField, FormItemField, FormDescField, FormManPartNumField, FormVendorField>();
-    m_FieldMgr.AddNumbered<FormCustomColumnField>(FormCustomColumnField::kCount);
-    m_FieldMgr.AddEach<FormClassField, FormTaxCodeField, FormOther2Field, FormQtyField, FormSalesSerialLotNumberField,
-                       FormBackorderField, FormOther3Field, FormCostPriceField>();
+    SalesField::AddItemColumns(m_FieldMgr);
+    m_FieldMgr.AddEach<FormOther2Field, FormQtyField, FormSalesSerialLotNumberField, FormBackorderField,
+                       FormOther3Field, FormCostPriceField>();
     m_FieldMgr.Add<FormBaseRateField>(true);
     m_FieldMgr.AddEach<FormRateField, FormAmountField>();
 }
