@@ -1,9 +1,12 @@
 #include "support/customize_fixture.h"
 
 #include "designer/designer_ids.h"
+#include "host/application/payment_forms.h"
 #include "host/application/style_ui.h"
 #include "host/application/template_windows.h"
+#include "host/base/resources.h"
 #include "host/base/settings.h"
+#include "host/company/preferences.h"
 #include "host/company/records.h"
 #include "host/windows/form_window.h"
 #include "print/form_approval.h"
@@ -20,6 +23,11 @@ using CustomizeWindow::kBasic;
 using FormButton::kCancel;
 using FormButton::kOk;
 
+long long Ignore(FormWinTag*, FormEvent, FormObjTag*, short, long long, long long)
+{
+    return 0;
+}
+
 /// Stands in for the invoice's form: a modeless window whose reference value is a CStyleUI.
 class OpenInvoice
 {
@@ -34,8 +42,6 @@ public:
     CStyleUI* operator->() { return &m_Form; }
 
 private:
-    static long long Ignore(FormWinTag*, FormEvent, FormObjTag*, short, long long, long long) { return 0; }
-
     std::unique_ptr<CTransaction> m_Invoice = OpenTransaction(TViewType::Invoice, "1001");
     CStyleUI m_Form{*m_Invoice};
 };
@@ -135,6 +141,28 @@ TEST_F(Sequence, APredefinedTemplateIsCopiedAndTheOpenFormGetsTheCopy)
     EXPECT_EQ(invoice->GetCustomStyle().GetName(), "Copy of: Standard");
     EXPECT_TRUE(ReadTemplate("Copy of: Standard")->IsFieldPrinted(SHIPTO));
     EXPECT_EQ(StoredRecord("Standard"), before);
+}
+
+TEST_F(Sequence, APaymentWindowCustomizesItsOwnTemplateOrElseTheDefault)
+{
+    for (const char* name : {"Usual", "Special"})
+        StoreTemplate(*NewTemplate(CustomFormType::PaymentReceipt), name);
+    ASSERT_TRUE(PrefsTag::SetStyle(TemplateUse::PaymentReceipt, CCustomStyle::Named("Usual")));
+    static const std::string folder = std::filesystem::path(__FILE__).parent_path() / "resources";
+    static const Module module{folder};
+    FormWinTag* payments = FormWinMultiPosCreateWithTxnView(
+        {.module = &module, .itemList = PaymentWindow::kReceivePayments, .proc = Ignore});
+
+    for (const auto& [current, name] :
+         {std::pair(CCustomStyle::Named("Special").GetRecNum(), "Special"), {kNoRecord, "Usual"}}) {
+        CReceivePaymentsForm::SetCurrentTemplate(current);
+        m_User.OnWindow(kAdditional, [expected = name](ScriptedForm& window) {
+            EXPECT_EQ(window.Text(WindowControl::kName), expected);
+            window.Click(kOk);
+        });
+        FormsCustomizationProcess("AdvancedBody", payments);
+    }
+    FormWinClose(payments);
 }
 
 TEST_F(Sequence, TheAccessPointDecidesWhereToCustomize)

@@ -246,6 +246,23 @@ TEST_F(PrintEntries, TheAlignmentSampleIsTheEmptyForm)
     EXPECT_THAT(pages[0].Text(), AllOf(HasSubstr("Bill To"), Not(HasSubstr("Alder"))));
 }
 
+TEST_F(PrintEntries, TheHostCanRegisterAFormItselfAndLearnItsReport)
+{
+    const StylePtr style = ReadDefaultTemplate();
+    EXPECT_FALSE(style->RegisterFormForPrinter(kNoJob));
+    DOC_INFO document;
+    PrintJobScope job(*style, document);
+    ASSERT_TRUE(job.Start(false, DoRegisterFlagTag::Caller, nullptr));
+    EXPECT_TRUE(style->RegisterFormForPrinter(job.Number()));
+
+    int report = 0;
+    EXPECT_STREQ(style->GetReportTypeAndNumber(report), "CFormStyle");
+    EXPECT_EQ(report, 1);
+    style->SetCurrentReport(CFormStyle::StyleReportNumbers::CashSale);
+    style->GetReportTypeAndNumber(report);
+    EXPECT_EQ(report, 6);
+}
+
 TEST_F(PrintEntries, AReceiptsPdfGetsASafeNameInAFolderOfItsOwnAndReachesTheMerchantService)
 {
     const StylePtr style = ReadDefaultTemplate();
