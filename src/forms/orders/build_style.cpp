@@ -1,7 +1,6 @@
 #include "forms/orders/build_style.h"
 
 #include "forms/orders/build_fields.h"
-#include "forms/orders/order_fields.h"
 #include "host/base/log.h"
 
 namespace {

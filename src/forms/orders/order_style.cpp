@@ -3,6 +3,7 @@
 #include "customize/page_rules.h"
 #include "customize/texts.h"
 #include "forms/sales/company_traits.h"
+#include "forms/sales/sales_field_groups.h"
 #include "host/base/resources.h"
 #include "host/company/transaction_record.h"
 #include "host/windows/form_manager.h"
@@ -22,10 +23,7 @@ bool OrderStyle::IsTrackingColumn(const FormField& field) const
 
 std::span<const STYLE_FIELDS> OrderStyle::GetFooterFields(bool texts) const
 {
-    static constexpr STYLE_FIELDS kTexts[] = {SUMMARY, MSG, STATICTEXTFOOTER};
-    if (!texts)
-        return FooterAmounts();
-    return std::span(kTexts).subspan(SalesField::UsesExtendedTax() ? 0 : 1);
+    return texts ? SalesField::FooterTexts() : FooterAmounts();
 }
 
 // ---- Printing ----
