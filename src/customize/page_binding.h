@@ -14,11 +14,11 @@ enum class RowColumn { Screen, Print, Visible, Order, Title };
 
 /// The usual rows, left to right.
 namespace RowShape {
-constexpr std::array kField{RowColumn::Screen, RowColumn::Print, RowColumn::Title};
-constexpr std::array kColumn{RowColumn::Screen, RowColumn::Print, RowColumn::Order, RowColumn::Title};
+inline constexpr std::array kField{RowColumn::Screen, RowColumn::Print, RowColumn::Title};
+inline constexpr std::array kColumn{RowColumn::Screen, RowColumn::Print, RowColumn::Order, RowColumn::Title};
 /// Those of forms that are never on screen.
-constexpr std::array kPrintedField{RowColumn::Print, RowColumn::Title};
-constexpr std::array kPrintedColumn{RowColumn::Print, RowColumn::Order, RowColumn::Title};
+inline constexpr std::array kPrintedField{RowColumn::Print, RowColumn::Title};
+inline constexpr std::array kPrintedColumn{RowColumn::Print, RowColumn::Order, RowColumn::Title};
 } // namespace RowShape
 
 using FieldList = std::vector<STYLE_FIELDS>;
