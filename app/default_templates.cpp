@@ -3,7 +3,7 @@
 #include "core/form_style.h"
 #include "core/style_registry.h"
 #include "forms/orders/order_invoice_styles.h"
-#include "forms/print_only_style.h"
+#include "host/application/template_sets.h"
 #include "host/company/company_file.h"
 #include "host/company/ledger.h"
 #include "host/company/preferences.h"
@@ -14,27 +14,19 @@
 namespace {
 
 constexpr CustomFormType kKinds[] = {
-    CustomFormType::Invoice,       CustomFormType::CashSale,  CustomFormType::CreditMemo,    CustomFormType::Estimate,
-    CustomFormType::BuildAssembly, CustomFormType::Statement, CustomFormType::PurchaseOrder, CustomFormType::SalesOrder,
-    CustomFormType::PaymentReceipt, CustomFormType::BillPayment,
+    CustomFormType::Invoice,       CustomFormType::CashSale,      CustomFormType::CreditMemo,
+    CustomFormType::Estimate,      CustomFormType::BuildAssembly, CustomFormType::Statement,
+    CustomFormType::PurchaseOrder, CustomFormType::SalesOrder,    CustomFormType::PaymentReceipt,
+    CustomFormType::BillPayment,
 };
 
 /// A new company's forms tell the customer how to reach it, when to pay, and when that day is over.
 void PrintCompanyDetails(CFormStyle& style)
 {
-    const CompanyInfo& company = PrefGetPrefHandle()->Values().company;
-    const bool invoice = style.GetView() == CustomFormType::Invoice;
-    const auto* printOnly = dynamic_cast<const PrintOnlyStyle*>(&style);
-    const LetterheadFields ids = printOnly ? printOnly->GetLetterheadFields() : LetterheadFields();
-    const std::pair<STYLE_FIELDS, bool> wanted[] = {{ids.phone, !company.phone.empty()},
-                                                    {ids.fax, !company.fax.empty()},
-                                                    {ids.email, !company.email.empty()},
-                                                    {ids.webSite, !company.webSite.empty()},
-                                                    {DUEDATE, invoice},
-                                                    {PASTDUE, invoice}};
-    for (const auto& [id, print] : wanted)
-        if (FormField* field = style.GetFieldManager().GetFieldByID(id); field && print)
-            field->SetIsPrinted(true);
+    PrintCompanyContacts(style);
+    if (style.GetView() == CustomFormType::Invoice)
+        for (const STYLE_FIELDS id : {DUEDATE, PASTDUE})
+            style.GetFieldManager().GetFieldByID(id)->SetIsPrinted(true);
 }
 
 /// Its orders say when the goods are due, and what has been paid in advance.

@@ -2,6 +2,7 @@
 
 #include "core/style_errors.h"
 #include "core/switches/all_templates.h"
+#include "host/application/template_sets.h"
 #include "host/base/messages.h"
 #include "host/company/company_file.h"
 #include "host/company/preferences.h"
@@ -43,6 +44,11 @@ void UpdateBarcodes(const Preferences& now)
         TurnOffBarcodeForAllTemplates();
 }
 
+void UpdateAdvancedInventory(const Preferences& now)
+{
+    AddAndFitTemplates([&] { SetDefaultTemplateForAdvancedInventory(now.advancedInventory); });
+}
+
 // Units of measure are missing because the library hears of them by itself.
 std::vector<Feature> Features()
 {
@@ -54,7 +60,7 @@ std::vector<Feature> Features()
         {{&P::sites, &P::bins}, UpdateBins},
         {{&P::serialNumbers, &P::lotNumbers, &P::serialNumbersOnSales, &P::serialNumbersOnBuilds}, UpdateSerialNumbers},
         {{&P::barcodes}, UpdateBarcodes},
-        {{&P::advancedInventory}, [](const P& now) { SetDefaultTemplateForAdvancedInventory(now.advancedInventory); }},
+        {{&P::advancedInventory}, UpdateAdvancedInventory},
         {{&P::enhancedPricing}, [](const P& now) { ResetBaseRateColumnDefaultsForAllTemplates(now.enhancedPricing); }},
         {{&P::pickWorkflow},
          [](const P& now) { SetPickedStatusAndPickedQuantityForSOTemplates(now.pickWorkflow, kIfChanged); }},

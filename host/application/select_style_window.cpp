@@ -80,8 +80,13 @@ private:
         constexpr int kQuestion = 2;
         CCustomStyle element = Selected();
         const Util::TString question = Util::Substitute(HostString(kSelectStyleWindow, kQuestion), {element.GetName()});
-        if (VTConfirmMsgO(HostString(kSelectStyleWindow, kTitle), question) && !element.DeleteElement())
+        if (!VTConfirmMsgO(HostString(kSelectStyleWindow, kTitle), question))
+            return;
+        const StylePtr style = ReadStyle(element);
+        if (!element.DeleteElement())
             VTErrorMsgO(SelectStyleMessage::kNotDeleted);
+        else if (style)
+            style->RemoveGraphicFiles();
     }
 
     /// Fills the list afresh and shows the selected template.

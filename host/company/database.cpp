@@ -4,6 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 constexpr int kBusyMilliseconds = 15000;
@@ -38,6 +41,37 @@ void Database::Execute(const std::string& sql)
 {
     if (sqlite3_exec(m_Connection.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
         Fail();
+}
+
+void Database::LoadUntrusted(std::string_view content)
+{
+    sqlite3* connection = m_Connection.get();
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_drop_modules(connection, nullptr);
+    Execute("PRAGMA cell_size_check = ON");
+
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(content.size() + 1));
+    if (!copy)
+        MemFailAbort();
+    std::ranges::copy(content, copy);
+    const auto size = static_cast<sqlite3_int64>(content.size());
+    if (sqlite3_deserialize(connection, "main", copy, size, size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
+        Fail();
+    // No value is longer than the file that holds it, whatever the file claims.
+    sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, static_cast<int>(std::min<sqlite3_int64>(size, INT_MAX)));
+}
+
+std::string Database::Content() const
+{
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> bytes(
+        sqlite3_serialize(m_Connection.get(), "main", &size, 0), sqlite3_free);
+    if (!bytes)
+        Fail();
+    return {reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size)};
 }
 
 bool Database::IsDatabase()

@@ -37,6 +37,11 @@ public:
     template <typename T, typename... Values>
     T Value(const std::string& sql, const Values&... values);
 
+    /// Makes a database in memory a read-only copy of a file's content, which may be hostile.
+    void LoadUntrusted(std::string_view content);
+    /// What a file of this database would hold.
+    std::string Content() const;
+
     /// False for a file that SQLite did not write.
     bool IsDatabase();
     /// The number of the row that was inserted last.

@@ -1,6 +1,7 @@
 #include "host/company/external_files.h"
 
 #include "company/company.h"
+#include "host/company/template_file.h"
 
 Util::TString CExternalFiles::GetDirectory(ExternalDirectory directory)
 {
@@ -16,6 +17,33 @@ Util::TString CExternalFiles::MakeDirectory(ExternalDirectory directory)
     std::error_code error;
     std::filesystem::create_directory(path, error);
     return error ? "" : path;
+}
+
+bool CExternalFiles::Backup(std::string_view fileName)
+{
+    const std::optional<std::filesystem::path> path = PicturePath(fileName);
+    const std::optional<std::string> content = path ? ReadWholeFile(*path, IDBManager::kMaxFileSize) : std::nullopt;
+    return content && m_File.WritePicture(fileName, *content);
+}
+
+std::optional<Util::TString> CExternalFiles::Restore(std::string_view fileName) const
+{
+    const std::optional<std::filesystem::path> wanted = PicturePath(fileName);
+    const std::optional<std::string> content = wanted ? m_File.ReadPicture(fileName) : std::nullopt;
+    if (!content || MakeDirectory().empty())
+        return std::nullopt;
+
+    std::filesystem::path path = *wanted;
+    std::error_code error;
+    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(path, error)); ++number) {
+        if (ReadWholeFile(path, content->size()) == content)
+            return path.filename();
+        path.replace_filename(Util::Format("%s (%d)%s", wanted->stem().c_str(), number, wanted->extension().c_str()));
+    }
+    PendingFile pending(path);
+    if (!WriteWholeFile(pending.Path(), *content) || !pending.CommitAsNew())
+        return std::nullopt;
+    return path.filename();
 }
 
 std::optional<std::filesystem::path> PicturePath(std::string_view fileName)

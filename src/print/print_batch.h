@@ -126,6 +126,6 @@ private:
     FOTxlTag* m_hFOTxl;
 };
 
-/// A purchase-order template with the standard design of a receive list, which is stored only with `save`; null when
-/// the design cannot be read. It is made where all standard templates are.
-StylePtr CreateStandardPORxvListTemplate(bool save);
+/// The company's receive-list template, which is added from the standard templates when it is not there yet. It is
+/// defined with them.
+StylePtr CreateStandardPORxvListTemplate(bool overwrite);

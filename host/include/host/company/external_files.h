@@ -2,6 +2,8 @@
 
 #include "host/base/files.h"
 
+class IDBManager;
+
 enum class ExternalDirectory {
     /// "<company> - Images" beside the company file: the logos and pictures of its templates.
     Pictures = 1,
@@ -17,6 +19,18 @@ public:
     static Util::TString GetDirectory(ExternalDirectory directory = ExternalDirectory::Pictures);
     /// The same, after making it: for those who put a file there. Empty when it cannot be made.
     static Util::TString MakeDirectory(ExternalDirectory directory = ExternalDirectory::Pictures);
+
+    /// Moves pictures between the pictures directory and this template file.
+    explicit CExternalFiles(IDBManager& file) : m_File(file) {}
+
+    /// Stores a picture of the directory in the file.
+    bool Backup(std::string_view fileName);
+    /// Puts a stored picture into the directory, and gives the name that it has there. No file is overwritten: when
+    /// another picture has the name, this one is numbered, as in "logo (2).png".
+    std::optional<Util::TString> Restore(std::string_view fileName) const;
+
+private:
+    IDBManager& m_File;
 };
 
 /// Where a template's picture lies in the company's pictures folder. Names come from records, and so from imported

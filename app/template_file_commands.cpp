@@ -1,0 +1,18 @@
+#include "app/commands.h"
+#include "app/named_template.h"
+#include "host/application/template_files.h"
+#include "host/company/company_file.h"
+
+#include <iostream>
+
+void RunExport(const Arguments& arguments)
+{
+    const VTCompanyFile company(arguments.company);
+    ExportTemplate(NamedTemplate(arguments), arguments.output);
+}
+
+void RunImport(const Arguments& arguments)
+{
+    const VTCompanyFile company(arguments.company);
+    std::cout << ImportTemplate(arguments.input, arguments.templateName).GetName() << '\n';
+}

@@ -1,0 +1,81 @@
+#include "host/application/template_files.h"
+
+#include "core/form_style.h"
+#include "core/style_registry.h"
+#include "host/base/messages.h"
+#include "host/base/scope.h"
+#include "host/company/company_file.h"
+#include "host/company/template_file.h"
+
+namespace {
+
+/// Runs an operation of the library, whose messages are shown only when it succeeds: a failure gets one sentence.
+bool Quietly(const std::function<bool()>& operation)
+{
+    std::vector<Message> held;
+    {
+        const MessagePresenter before = SetMessagePresenter([&held](const Message& message) {
+            held.push_back(message);
+            return message.safeAnswer;
+        });
+        const ScopeExit restore([&] { SetMessagePresenter(before); });
+        if (!operation())
+            return false;
+    }
+    for (const Message& message : held)
+        ShowMessage(message);
+    return true;
+}
+
+void RequireFreeName(std::string_view name)
+{
+    if (name.size() > kMaxStyleNameLength || !IsFitStyleName(name))
+        throw CompanyError(Util::Format("A template's name is one line of 1 to %zu characters.", kMaxStyleNameLength));
+    if (CCustomStyle::Named(name).IsValid())
+        throw CompanyError("There is a template named \"" + Util::TString(name) + "\" already.");
+}
+
+/// The library reads a file into an object of any kind, so the header has to be asked first.
+StylePtr MakeStyleFor(const GlueFSSpecTag& file)
+{
+    if (!GFileExists(file))
+        throw CompanyError("There is no file " + file.string() + ".");
+    const std::unique_ptr<IDBManager> database = IDBManager::Open(file);
+    const std::optional<TemplateFileHeader> header = database ? database->ReadHeader() : std::nullopt;
+    if (!header)
+        throw CompanyError(file.string() + " is not a template file, or it is damaged or cannot be read.");
+    StylePtr style = MakeStyle(header->kind, nullptr);
+    if (!style)
+        throw CompanyError(file.string() + " holds a kind of form that this release does not know.");
+    return style;
+}
+
+} // namespace
+
+void ExportTemplate(const CCustomStyle& element, const GlueFSSpecTag& file)
+{
+    if (std::error_code ignored; std::filesystem::equivalent(file, GetVTCurDataFSSpec(), ignored))
+        throw CompanyError("The output file would replace the company file.");
+    StylePtr style;
+    if (!Quietly([&] { return (style = ReadStyle(element)) != nullptr; }))
+        throw CompanyError("The template \"" + element.GetName() + "\" is damaged and cannot be read.");
+    if (!Quietly([&] { return style->Export(file); }))
+        throw CompanyError(file.string() + " could not be written.");
+}
+
+CCustomStyle ImportTemplate(const GlueFSSpecTag& file, std::string_view name)
+{
+    constexpr int kWithPictures = 1;
+    if (!name.empty())
+        RequireFreeName(name);
+    const StylePtr style = MakeStyleFor(file);
+    if (!Quietly([&] { return style->Import(file, kWithPictures); }))
+        throw CompanyError("The template in " + file.string() + " is damaged, or is from another release.");
+
+    Util::TString chosen = name.empty() ? style->m_GetStyleName() : Util::TString(name);
+    if (CCustomStyle::Named(chosen).IsValid())
+        CreateDuplicateName(chosen);
+    if (!style->m_Write(chosen))
+        throw CompanyError("The template could not be stored; another user may be working on the templates.");
+    return *style->GetSpecifiedStyle();
+}

@@ -1,0 +1,123 @@
+#include "exchange/files/standard_sets.h"
+
+#include "host/application/pdf_export.h"
+#include "host/application/template_sets.h"
+#include "host/company/ledger.h"
+#include "support/invoice_fixture.h"
+
+using testing::IsEmpty;
+using Shipping = VTStyle::ShippingTemplatePrefSetResult;
+
+namespace {
+
+using StandardSets = InvoiceFixture;
+
+std::string DefaultOf(TemplateUse use)
+{
+    return PrefGetPrefHandle()->GetStyle(use).GetName();
+}
+
+TEST_F(StandardSets, TheInvoiceTypeChoosesTheDefaultAndARerunAddsNothing)
+{
+    ChangePreferences([](Preferences& preferences) { preferences.invoiceType = InvoiceType::Service; });
+    for (const bool overwrite : {false, false, true}) {
+        StyleCreateStandard(overwrite);
+        EXPECT_EQ(ListCustomStyles().size(), 10u);
+        EXPECT_EQ(DefaultOf(TemplateUse::Invoice), "Service Invoice");
+        EXPECT_EQ(DefaultOf(TemplateUse::SalesOrder), "Basic Sales Order");
+        EXPECT_EQ(DefaultOf(TemplateUse::SOPickList), "Sales Order Pick List");
+    }
+    EXPECT_TRUE(CCustomStyle::Named("Service Invoice").GetIsPredefined());
+    EXPECT_FALSE(CCustomStyle::Named("Packing Slip").GetIsPredefined());
+}
+
+TEST_F(StandardSets, TheLaterIndustrySetWinsTheDefaultsAndKeepsItsFonts)
+{
+    for (const char* name : {"STY_WholesaleTemplates", "STY_ProfessionalTemplates"})
+        OverrideSetting(IniFile::Remote, "StandardTemplates", name, "on");
+    StyleCreateStandard(false);
+    EXPECT_EQ(DefaultOf(TemplateUse::Invoice), "Time & Expense Invoice");
+    EXPECT_EQ(DefaultOf(TemplateUse::Estimate), "Proposal");
+    EXPECT_EQ(DefaultOf(TemplateUse::SalesOrder), "Basic Sales Order");
+    EXPECT_TRUE(PrefGetPrefHandle()->Values().wholesaleTemplatesAdded);
+    EXPECT_FALSE(ReadStyle(CCustomStyle::Named("Proposal"))->GetFontManager()->GetFontIndexes().empty());
+    EXPECT_THAT(ReadStyle(CCustomStyle::Named("Wholesale Quote"))->GetFontManager()->GetFontIndexes(), IsEmpty());
+}
+
+TEST_F(StandardSets, AShippingTemplateCountsOnlyWhenItIsStoredAndOfItsKind)
+{
+    const auto create = [](const char* file, VTStyle::FormType kind) {
+        return CreateStandardShippingTemplates("Slip", file, kind, false);
+    };
+    EXPECT_EQ(create("Missing.DES", VTStyle::FormType::Invoice), Shipping::DoNotSet);
+    {
+        const FailingWrites failing;
+        EXPECT_EQ(create("PackingSlip.DES", VTStyle::FormType::Invoice), Shipping::DoNotSet);
+    }
+    EXPECT_EQ(create("PackingSlip.DES", VTStyle::FormType::Invoice), Shipping::Set);
+    EXPECT_EQ(create("Missing.DES", VTStyle::FormType::Invoice), Shipping::Set);
+    EXPECT_EQ(create("NorvaneSOPackingSlip.DES", VTStyle::FormType::SalesOrder), Shipping::DoNotSet);
+}
+
+TEST_F(StandardSets, TheInventoryInvoiceStartsWithTheItem)
+{
+    MakeStyle(CustomFormType::Invoice, nullptr)->m_CreateAdvancedInventoryProductInvoice();
+    const StylePtr style = ReadStyle(PrefGetPrefHandle()->GetStyle(TemplateUse::Invoice));
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->GetFieldManager().GetColumnFieldByID(ITEM)->GetOrder(), 1);
+    EXPECT_EQ(style->GetFieldManager().GetColumnFieldByID(QTY)->GetOrder(), 2);
+}
+
+TEST_F(StandardSets, ABatchOfPurchaseOrdersPrintsAsReceiveListsWithoutPrices)
+{
+    UseSampleCompany();
+    ChangePreferences([](Preferences& preferences) { preferences.barcodes = true; });
+    const MessageRecorder messages;
+    const TestPrinter printer;
+    ReadStyle(CCustomStyle::Named("Basic Purchase Order"))
+        ->PrintBulkReceiveListPOs(ListTransactions(TViewType::PurchaseOrder), 45);
+    const PrintedPages pages = printer.TakePages();
+    EXPECT_EQ(PagesContaining(pages, "Receive List").size(), 2u);
+    EXPECT_EQ(PagesContaining(pages, "2000000011080").size(), 1u);
+    EXPECT_THAT(PagesContaining(pages, "38.40"), IsEmpty());
+}
+
+TEST_F(StandardSets, EveryTemplatePrintsItsSampleWithNothingOverlapping)
+{
+    UseSampleCompany(Templates::None);
+    AddStandardTemplates();
+    for (const std::string& set : ListTemplateSets())
+        AddTemplateSet(set, false);
+    EXPECT_EQ(DefaultOf(TemplateUse::Invoice), "Product Invoice");
+
+    const std::vector<CCustomStyle> templates = ListCustomStyles();
+    EXPECT_EQ(std::ranges::count_if(templates, [](const auto& each) { return !each.GetName().starts_with("Basic"); }),
+              44);
+    const std::filesystem::path file = TheCompany().Folder() / "form.pdf";
+    for (const CCustomStyle& element : templates) {
+        const CustomFormType kind = element.GetStyleView();
+        if (kind == CustomFormType::Statement)
+            continue;
+        const RecNum first[] = {ListTransactions(ConvertCFTypeToTViewType(kind)).front()};
+        ExportPdf({kind, first, element, file});
+        const PrintedPages pages = ReadPages(file);
+        EXPECT_THAT(LayoutProblems(pages), IsEmpty()) << element.GetName();
+        EXPECT_TRUE(pages.at(0).Contains("Alder Joinery")) << element.GetName();
+    }
+}
+
+TEST_F(StandardSets, TheTaxFooterFollowsTheCompany)
+{
+    for (const bool tax : {false, true}) {
+        UseCompany(SmallCompanyData());
+        ChangePreferences([tax](Preferences& preferences) { preferences.salesTax = tax; });
+        AddStandardTemplates();
+        AddTemplateSet("lumastep", true);
+        for (const char* name : {"Product Invoice", "Estimate, Rounded"})
+            EXPECT_EQ(ReadStyle(CCustomStyle::Named(name))->IsFieldPrinted(SALESTAX), tax) << name;
+        EXPECT_FALSE(ReadStyle(CCustomStyle::Named("Packing Slip"))->IsFieldPrinted(SALESTAX));
+        EXPECT_EQ(DefaultOf(TemplateUse::CashSale), "Sales Receipt, Modern");
+    }
+}
+
+} // namespace
