@@ -323,7 +323,8 @@ private:
         for (FormColumnField* column : columns) {
             const double width = kPageWidth * Bal2Double(column->GetWidth()) / shares;
             const double gap = column == columns.back() ? 0 : m_Theme.gap * 0.75;
-            Put(*column, EntrySide::Label, {x, top, width - gap, head - m_Theme.gap / 2}, m_Theme.column.label);
+            Put(*column, EntrySide::Label, {x, top, width - gap, head - m_Theme.gap / 2}, m_Theme.column.label, {},
+                m_Theme.column.label.fill ? VJUST::Center : VJUST::Bottom);
             Put(*column, EntrySide::Data, {x, top + head, width, bottom - top - head}, m_Theme.column.data, {},
                 VJUST::Top);
             x += width;

@@ -6,6 +6,8 @@
 #include "host/base/tagged_buffer.h"
 #include "host/company/company_file.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t kHeaderSize = 20;
