@@ -3,6 +3,7 @@
 #include "host/company/company_file.h"
 #include "host/company/custom_style.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
