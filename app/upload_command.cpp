@@ -1,5 +1,4 @@
 #include "app/commands.h"
-#include "exchange/upload/multipart_request.h"
 #include "exchange/upload/upload_settings.h"
 #include "exchange/upload/upload_templates.h"
 #include "host/company/company_file.h"
@@ -19,7 +18,8 @@ void GetAuthorization(Util::TString& authorization)
 
 void UseServiceAt(std::string base)
 {
-    TrimTrailing(base, '/');
+    if (base.ends_with('/'))
+        base.pop_back();
     OverrideSetting(IniFile::Debug, UploadSetting::kSection, UploadSetting::kSignInAddress, base + "/db/main");
     OverrideSetting(IniFile::Debug, UploadSetting::kSection, UploadSetting::kUploadAddress,
                     base + "/sb/templateUpload/v2/");
