@@ -78,9 +78,12 @@ private:
         CLI::App* create = Add("new", RunNew, "Make a company file with its templates");
         create->add_option("--data", m_Arguments.input, "The company's data; the sample company without it")
             ->type_name("FILE.json");
-        create->add_option("--sets", m_Arguments.sets, "Further standard template sets to make")
+        create
+            ->add_option("--sets", m_Arguments.sets,
+                         "Further standard templates: nonprofit, professional, retail, wholesale, lumastep, warehouse")
             ->type_name("all|NAME,...")
-            ->delimiter(',');
+            ->delimiter(',')
+            ->allow_extra_args(false);
 
         Add("templates", RunTemplates, "List the templates: kind, name and flags");
         Add("verify", RunVerify, "Check every stored template");
