@@ -65,7 +65,8 @@ bool BuildStyle::m_SetupColumnsOffsets(SubFormTag* page)
 
 bool BuildStyle::m_SetupOthersOffsets(SubFormTag* page)
 {
-    FormMgrTag* form = BindFieldPage(page, m_TabLists.others, m_FieldMgr, std::array{MEMO, SIGNATURE}, RowShape::kField);
+    FormMgrTag* form =
+        BindFieldPage(page, m_TabLists.others, m_FieldMgr, std::array{MEMO, SIGNATURE}, RowShape::kField);
     if (form)
         m_SetupOthersTab(form);
     return form != nullptr;
@@ -94,7 +95,7 @@ Result BuildStyle::m_SetupBoxesTab(FormMgrTag* page)
 
     SetUpPlaceRow(page, *m_FieldMgr.GetFieldByID(ASSEMBLYSITE), SalesField::UsesSites());
     SetUpPlaceRow(page, *m_FieldMgr.GetFieldByID(ASSEMBLYRSB), BuildField::HasBins());
-    SetRowLabel(page, m_FieldMgr, ASSEMBLYSERIALLOTNUMBER, SalesField::SerialLotNumberTitle());
+    SetRowLabel(page, m_FieldMgr, ASSEMBLYSERIALLOTNUMBER, BuildField::SerialOrLotText());
     ShowRow(page, *m_FieldMgr.GetFieldByID(ASSEMBLYSERIALLOTNUMBER), BuildField::TracksSerialOrLotNumbers());
     ShowCustomFieldRows(page, m_FieldMgr, CustomFieldRow::Item, GetNameCustomFieldID, kCustomFieldPositions);
     SynchronizePage(page);
@@ -111,7 +112,7 @@ Result BuildStyle::m_SetupColumnsTab(FormMgrTag* page)
         if (!used)
             HideColumn(page, id);
     }
-    SetRowLabel(page, m_FieldMgr, SERIALLOTNUMBER, SalesField::SerialLotNumberTitle());
+    SetRowLabel(page, m_FieldMgr, SERIALLOTNUMBER, BuildField::SerialOrLotText());
     ShowCustomFieldRows(page, m_FieldMgr, CustomFieldRow::Item, GetItemCustomFieldID, kCustomFieldPositions);
     SynchronizePage(page);
     return kOk;

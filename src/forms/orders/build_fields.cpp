@@ -27,6 +27,11 @@ bool BuildField::HasBins()
     return PrefGetPrefHandle()->GetRSB();
 }
 
+Util::TString BuildField::SerialOrLotText()
+{
+    return PrefGetPrefHandle()->GetSerialOrLotNumberStr();
+}
+
 FormBuildCustomBoxField::FormBuildCustomBoxField(int number) : m_Number(number)
 {
     // The box and the column of a custom field are on different tabs, and share the ids of their rows.

@@ -11,6 +11,8 @@ bool TracksSerialOrLotNumbers();
 bool TracksExpirationDates();
 /// The preference for bins alone, whatever that for sites says.
 bool HasBins();
+/// What the company calls the numbers that it tracks.
+Util::TString SerialOrLotText();
 
 inline constexpr FieldTraits kDate{.screen = {30503}};
 inline constexpr FieldTraits kNumber{.title = FieldTitle::BuildNumber, .screen = {30505}};
@@ -41,7 +43,7 @@ inline constexpr FieldTraits kAssemblyBin{.id = ASSEMBLYRSB,
                                           .printed = HasBins};
 inline constexpr FieldTraits kAssemblySerialLotNumber{.id = ASSEMBLYSERIALLOTNUMBER,
                                                       .type = CF_DATA_TYPE::Text,
-                                                      .title = SalesField::SerialLotNumberTitle,
+                                                      .title = SerialOrLotText,
                                                       .screen = {30588},
                                                       .setupRow = {19037, 19038, 19039, 19041},
                                                       .shown = TracksSerialOrLotNumbers};

@@ -26,9 +26,6 @@ constexpr TabList kColumnsPage{12325, 12325};
 constexpr TabList kFooterPage{12326};
 constexpr TabList kBoxesPage{12324, 12327};
 
-constexpr int kMemoRow = 4;
-constexpr int kSignatureRow = 4;
-
 } // namespace
 
 BuildStyle::BuildStyle(CCustomStyle* record, FeatureType feature) : TransactionStyle(kBuild, record, feature)
@@ -66,8 +63,8 @@ void BuildStyle::AddLaterFields()
     m_FieldMgr.AddEach<FormCompanyNameField, BuildFormCompanyAddressField, FormInvoiceLogoField>();
     m_FieldMgr.Add<FormInvoiceStaticTextFooterField>(kLongTextRow);
     m_FieldMgr.AddEach<FormInvoicedInFullArtField, FormInvoiceTextField, FormInvoiceImageField>();
-    m_FieldMgr.Add<FormBuildSignatureField>(RowAfterTax(kSignatureRow));
-    m_FieldMgr.Add<FormBuildMemoField>(kMemoRow);
+    m_FieldMgr.Add<FormBuildSignatureField>(RowAfterTax(OrderField::kSignatureRow));
+    m_FieldMgr.Add<FormBuildMemoField>(kMessageRow);
     m_FieldMgr.Add<FormCompanyIDField>(RowAfterTax(kContactRow), FieldTitle::CompanyID);
     m_FieldMgr.Add<FormBuildTotalField>(RowAfterTax(kTotalRow));
     AddCompanyContactFields();

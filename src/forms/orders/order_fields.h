@@ -15,6 +15,9 @@ inline constexpr int kInvoicedInFull = 1048;
 
 namespace OrderField {
 
+/// The signature's footer row in a company without sales tax.
+inline constexpr int kSignatureRow = 4;
+
 inline constexpr FieldTraits kSignature{.id = SIGNATURE,
                                         .type = CF_DATA_TYPE::Label,
                                         .title = FieldTitle::Signature,

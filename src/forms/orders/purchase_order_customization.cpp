@@ -90,7 +90,13 @@ bool PurchaseOrderStyle::m_SetupSave(FormWinTag* window)
 
 void PurchaseOrderStyle::TrackBarcodeSettings() const
 {
-    const FormField& barcode = *m_FieldMgr.GetFieldByID(BARCODE);
-    SendUsageEvent(UsageEvent::kBarcode, "CustomizeBarcodeColumn", "POTemplateCustomization", "BarcodeSave",
-                   Util::Format("OnScreen=%d;OnPrint=%d;", int{barcode.GetIsOnScreen()}, int{barcode.GetIsPrinted()}));
+    const FormField* barcode = m_FieldMgr.GetFieldByID(BARCODE);
+    if (!barcode) {
+        Log(LogLevel::Failure,
+            "ALTERNATE_VENDOR_ENHANCEMENTS::PurchaseOrderStyle::m_SetupSave: Failed to get BarcodeField: 0");
+        return;
+    }
+    SendUsageEvent(
+        UsageEvent::kBarcode, "CustomizeBarcodeColumn", "POTemplateCustomization", "BarcodeSave",
+        Util::Format("OnScreen=%d;OnPrint=%d;", int{barcode->GetIsOnScreen()}, int{barcode->GetIsPrinted()}));
 }

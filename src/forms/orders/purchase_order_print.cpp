@@ -98,17 +98,26 @@ bool PurchaseOrderStyle::BuildFormDataToPrint(TEditTag* edit, const TargType* li
 
 void PurchaseOrderStyle::HideIdleColumns(const TransTag& order)
 {
-    const PrefsTag& preferences = *PrefGetPrefHandle();
     // A preview in a customization window shows the template, whatever the order.
     if (!m_PrintIntoWindow) {
-        const bool saved = !order.GetMaster()->IsNew();
-        if (!saved)
+        const bool received = CanShowReceivedColumn(order);
+        if (!received)
             HideForJob(RECEIVEDQTY);
-        if (!saved || !CanShowBackorderColumn(order, &TargType::GetReceived))
+        if (!received || !CanShowBackorderColumn(order, &TargType::GetReceived))
             HideForJob(BACKORDERQTY);
-        if (!saved || !preferences.GetEnhancedInventoryReceiving())
+        if (!CanShowBilledColumn(order))
             HideForJob(BILLEDQTY);
     }
-    if (!preferences.IsBarcodeStyleEnabled())
+    if (!PrefGetPrefHandle()->IsBarcodeStyleEnabled())
         HideForJob(BARCODE);
+}
+
+bool PurchaseOrderStyle::CanShowReceivedColumn(const TransTag& order)
+{
+    return !order.GetMaster()->IsNew();
+}
+
+bool PurchaseOrderStyle::CanShowBilledColumn(const TransTag& order)
+{
+    return PrefGetPrefHandle()->GetEnhancedInventoryReceiving() && !order.GetMaster()->IsNew();
 }

@@ -39,6 +39,8 @@ private:
     void AddLaterFields();
 
     void HideIdleColumns(const TransTag& order) override;
+    static bool CanShowReceivedColumn(const TransTag& order);
+    static bool CanShowBilledColumn(const TransTag& order);
     void TrackBarcodeSettings() const;
 
     short m_NewTitleID = kDefaultNewTitleID;

@@ -5,6 +5,7 @@
 #include "forms/orders/sales_order_fields.h"
 #include "forms/orders/sales_order_style.h"
 #include "host/base/log.h"
+#include "host/base/settings.h"
 #include "host/company/preferences.h"
 #include "host/windows/form_manager.h"
 
@@ -67,7 +68,9 @@ Result SalesOrderStyle::m_SetupOthersTab(FormMgrTag* page)
     // The additional window's footer page is shared with the kinds that take payments.
     SetRowLabel(page, m_FieldMgr, PREPAYMENT, LoadFieldTitle(FieldTitle::Prepayments));
 
-    ShowSalesTaxRows(page, SalesField::UsesExtendedTax());
+    // Whatever the remote switch says, a company whose forms print the summary must be able to switch it off.
+    ShowSalesTaxRows(page,
+                     RCFAccess::GetFeatureParamAsBool("UTM", "UTM_ExtendedTaxModel") || SalesField::UsesExtendedTax());
     return kOk;
 }
 
@@ -116,6 +119,14 @@ bool SalesOrderStyle::m_SetupSave(FormWinTag* window)
 
 void SalesOrderStyle::TrackPrepaymentSettings() const
 {
+    const bool hasPrepayments = m_FieldMgr.GetFieldByID(PREPAYMENT) != nullptr;
+    const bool hasBalance = m_FieldMgr.GetFieldByID(BALANCEDUE) != nullptr;
+    if (!hasPrepayments || !hasBalance) {
+        Log(LogLevel::Failure, Util::Format("PRPAY_ERROR::SalesOrderStyle::m_SetupSave: Failed to get template fields "
+                                            "PrepaymentsField: %d BalanceDueField: %d",
+                                            int{hasPrepayments}, int{hasBalance}));
+        return;
+    }
     SendUsageEvent(UsageEvent::kTemplates, "PREPAYMENTS", "SO_TEMPLATE_CUSTOMIZATION", "SAVE",
                    Util::Format("PrePaymentsEnabled=%d;BalanceDueEnabled=%d;", int{IsFieldPrinted(PREPAYMENT)},
                                 int{IsFieldPrinted(BALANCEDUE)}));

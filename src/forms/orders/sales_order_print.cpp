@@ -173,11 +173,16 @@ void SalesOrderStyle::HideIdleColumns(const TransTag& order)
     // A preview in a customization window shows the template, whatever the order.
     if (m_PrintIntoWindow)
         return;
-    const bool saved = !order.GetMaster()->IsNew();
-    if (!m_IsPickList && !(saved && CanShowBackorderColumn(order, &TargType::GetInvoiced)))
+    const bool invoiced = CanShowInvoicedColumn(order);
+    if (!m_IsPickList && !(invoiced && CanShowBackorderColumn(order, &TargType::GetInvoiced)))
         HideForJob(BACKORDERQTY);
-    if (!saved)
+    if (!invoiced)
         HideForJob(INVOICEDQTY);
+}
+
+bool SalesOrderStyle::CanShowInvoicedColumn(const TransTag& order)
+{
+    return !order.GetMaster()->IsNew();
 }
 
 bool SalesOrderStyle::PrintForm(FormWinTag* window, TEditTag* edit, bool preview, bool pickList)

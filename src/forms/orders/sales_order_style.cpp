@@ -21,7 +21,6 @@ constexpr STYLE_FIELDS kTrackingColumns[] = {BACKORDERQTY, INVOICEDQTY};
 constexpr int kScreenTable = 30020;
 constexpr int kColumnsPage = 12322;
 constexpr int kFooterPage = 12323;
-constexpr int kSignatureFooterRow = 4;
 
 } // namespace
 
@@ -72,7 +71,7 @@ void SalesOrderStyle::AddFooterFields()
     m_FieldMgr.Add<FormSalesOrderTotalField>(RowAfterTax(kTotalRow));
     m_FieldMgr.Add<FormSOPrePaymentsField>(RowAfterTax(kPaymentsRow), FieldTitle::Prepayments);
     m_FieldMgr.Add<FormSOBalanceDueField>(RowAfterTax(kBalanceRow), FieldTitle::BalanceDue);
-    m_FieldMgr.Add<FormSalesOrderSignatureField>(RowAfterTax(kSignatureFooterRow));
+    m_FieldMgr.Add<FormSalesOrderSignatureField>(RowAfterTax(OrderField::kSignatureRow));
 }
 
 void SalesOrderStyle::AddLaterFields()

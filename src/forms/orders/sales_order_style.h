@@ -41,6 +41,7 @@ private:
     void AddLaterFields();
 
     void HideIdleColumns(const TransTag& order) override;
+    static bool CanShowInvoicedColumn(const TransTag& order);
     void TrackPrepaymentSettings() const;
 
     bool m_IsPickList = false;

@@ -1,7 +1,9 @@
 #include "forms/orders/order_fields.h"
 #include "forms/orders/sales_order_style.h"
+#include "graphics/surface.h"
 #include "host/application/pdf_export.h"
 #include "host/company/ledger.h"
+#include "host/graphics/device_context.h"
 #include "order_fixture.h"
 
 using namespace testing;
@@ -75,6 +77,49 @@ TEST_F(SalesOrder, TrackingColumnsPrintOnlyWhenTheyHaveSomethingToSay)
     }
     UseOrder(R"("closed": true, )" + Shelves());
     EXPECT_EQ(Stamp(), FormFixedArtField::GetArt(StampArt::kClosed));
+}
+
+TEST_F(SalesOrder, EachOrderOfOneFileDecidesAboutItsOwnColumns)
+{
+    const auto order = [](const std::string& number, const std::string& line) {
+        return R"({"kind": "sales-order", "name": "Birch Cafe", "date": "2026-03-03", "number": ")" + number + "\", " +
+               Shelves(line) + "}";
+    };
+    UseOrder(Shelves(), {}, order("2", R"(, "invoiced": "6")") + "," + order("3", {}));
+    PrintFields(*m_Style, {INVOICEDQTY, BACKORDERQTY});
+    StoreTemplate(*m_Style, "Tracking");
+
+    const std::filesystem::path file = TheCompany().Folder() / "orders.pdf";
+    ExportPdf({m_Kind, ListTransactions(TViewType::SalesOrder), CCustomStyle::Named("Tracking"), file});
+    std::vector<std::string> rows;
+    for (const PrintedPage& page : ReadPages(file))
+        rows.push_back(page.LineOf("Oak"));
+    EXPECT_THAT(rows, ElementsAre("Shelf Oak 10 50.00 0 500.00", "Shelf Oak 10 50.00 6 4 500.00",
+                                  "Shelf Oak 10 50.00 0 500.00"));
+}
+
+TEST_F(SalesOrder, APreviewInAWindowHidesNoColumnAndTheNextPrintDecidesAgain)
+{
+    struct WatchedStyle : SalesOrderStyle
+    {
+        bool PrintTableData(void* userData, CUSTOM_FORM_INFO& info, PrintJobNumber job) override
+        {
+            hadColumns.push_back(IsFieldPrinted(INVOICEDQTY) && IsFieldPrinted(BACKORDERQTY));
+            return SalesOrderStyle::PrintTableData(userData, info, job);
+        }
+        std::vector<bool> hadColumns;
+    };
+    UseOrder(Shelves());
+    MakeUnsaved();
+    WatchedStyle style;
+    ASSERT_TRUE(style.m_Read(style.m_GetStyleName(), true, true));
+    PrintFields(style, {INVOICEDQTY, BACKORDERQTY});
+
+    Surface surface({170, 220});
+    DeviceContext dc(surface);
+    style.PrintForm(nullptr, m_Order->GetTEditHandle(), true, DoRegisterFlagTag::IntoDevice, &dc, {0, 0, 170, 220});
+    PrintToPages(style, *m_Order);
+    EXPECT_THAT(style.hadColumns, ElementsAre(true, false));
 }
 
 TEST_F(SalesOrder, PlacedColumnsCloseUpForOneJobHoweverItEnds)

@@ -120,6 +120,18 @@ TEST_F(CashSale, AFailedUploadIsOnlyTrackedAndASaleWithoutCardDataSendsNothing)
     EXPECT_THAT(m_Messages.texts, IsEmpty());
 }
 
+TEST_F(CashSale, AReceiptThatMakesNoPdfIsTrackedAndNotUploaded)
+{
+    UseTinyPaper(*m_Style);
+    StoreTemplate(*m_Style, m_Style->m_GetStyleName());
+
+    const LogRecorder log;
+    const auto sale = OpenTransaction(TViewType::CashSale, "card");
+    EXPECT_FALSE(m_Style->RunStyleSpecificUploadTask({}, sale->GetTEditHandle(), kNoJob, nullptr));
+    EXPECT_THAT(log.lines, Contains(HasSubstr("StyleSpecificPrint Job PDF generation failed")).Times(1));
+    EXPECT_THAT(Uploads(), IsEmpty());
+}
+
 TEST_F(CashSale, TheDisclosureFieldsAreAddedOnceAndNeverStored)
 {
     Print("card");
