@@ -5,6 +5,7 @@
 #include "designer/add_field_dialog.h"
 #include "designer/field_ctrl.h"
 #include "host/base/messages.h"
+#include "print/default_entries.h"
 
 namespace {
 
@@ -18,14 +19,6 @@ constexpr int kNoPrintResourceError = 1126;
 constexpr int kNoPrintResourceMessage = 388;
 
 constexpr int kDuplicateOffset = kUnitsPerInch * 3 / 16;
-
-/// The page in the sixteenths of an inch that print resources count in.
-PR_PAGEMETRIC InSixteenths(PR_PAGEMETRIC page)
-{
-    for (std::int32_t* length : {&page.width, &page.height, &page.left, &page.top})
-        *length /= kUnitsPerSixteenth;
-    return page;
-}
 
 void Move(CPrintResInfo& attributes, int dx, int dy)
 {
@@ -45,13 +38,11 @@ void CFormEditor::DoAdd(FldType type)
         return;
     }
 
-    CPrintResInfo data;
-    CPrintResInfo label;
-    LoadDefaultAttributes(*field, data, label);
+    const auto [label, data] = CentredDefaults(*field);
     CtrlList added;
     if (field->UsesData())
         added.push_back(MakeCtrl(*field, type, data, field->GetDefaultTitle()));
-    if (field->UsesLabel())
+    if (field->UsesLabel() && !IsLabelHidden(*m_Style, *field))
         added.push_back(MakeCtrl(*field, FldType::Label, label, field->GetDefaultTitle()));
     RecordNewCtrls(UA_ADD, added, nullptr);
     Refresh();
@@ -70,29 +61,21 @@ FormField* CFormEditor::FieldToAdd(FldType type)
 }
 
 /// Gives the field's default look, with its data in the middle of the visible paper and its label alongside.
-void CFormEditor::LoadDefaultAttributes(FormField& field, CPrintResInfo& data, CPrintResInfo& label) const
+EntryPair CFormEditor::CentredDefaults(FormField& field) const
 {
-    std::optional<PrintResource> resource = m_Style->ReadPrintResourceForField(field.GetID());
-    if (!resource) {
+    std::optional<EntryPair> entries = ReadDefaultResObjectsForField(*m_Style, field);
+    if (!entries) {
         ErrorHandler(kNoPrintResourceError, kNoPrintResourceMessage, AbortType::Operation);
-        return;
+        return {};
     }
-    const PR_PAGEMETRIC_EX metrics = m_Style->GetPageInfo()->GetMetrics();
-    const PR_PAGEMETRIC page = InSixteenths(metrics.page);
-    PrintResourcePair& pair = resource->front();
-    FormBoxField::SetPrintInformation(page.left + page.width);
-    FormFooterField::SetPrintInformation(page.left + page.width);
-    field.CalculatePosition(pair.data, pair.label, page);
-    data.LoadPrintGenericResAttributes(pair.data);
-    label.LoadPrintGenericResAttributes(pair.label);
-
-    const D_RECT visible =
-        IntersectRect(Coord::ToUnits(Coord::ToPage(m_ClipRect)), {0, 0, metrics.extent.cx, metrics.extent.cy});
-    const D_RECT rect = data.GetRect();
+    const SIZE paper = m_Style->GetPageInfo()->GetMetrics().extent;
+    const D_RECT visible = IntersectRect(Coord::ToUnits(Coord::ToPage(m_ClipRect)), {0, 0, paper.cx, paper.cy});
+    const D_RECT rect = entries->data.GetRect();
     const int dx = visible.left + (visible.Width() - rect.Width()) / 2 - rect.left;
     const int dy = visible.top + (visible.Height() - rect.Height()) / 2 - rect.top;
-    Move(data, dx, dy);
-    Move(label, dx, dy);
+    Move(entries->data, dx, dy);
+    Move(entries->label, dx, dy);
+    return *entries;
 }
 
 void CFormEditor::DoDuplicate()

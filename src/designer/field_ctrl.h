@@ -3,15 +3,9 @@
 #include "core/fields/print_res_info.h"
 #include "designer/base_ctrl.h"
 #include "designer/font_use.h"
+#include "designer/layers.h"
 
 class FormField;
-
-/// The layers that the user can put an entry in.
-namespace Layer {
-constexpr CF_LAYER kBack = 0x3FFFFFFF;
-constexpr CF_LAYER kMiddle = kDefaultLayer;
-constexpr CF_LAYER kFront = 0xBFFFFFFF;
-} // namespace Layer
 
 /// One print entry of a field. It works on a copy, and the field hears of nothing before UpdateChanges or RemoveField.
 class FldCtrl final : public BaseCtrl

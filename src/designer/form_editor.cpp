@@ -153,7 +153,7 @@ bool CFormEditor::OnCreate(FormWinTag* window)
     CalcZoomParms();
     ChooseWindowSize();
 
-    m_Layout.Construct(m_Style->GetFieldManager());
+    m_Layout.Construct(*m_Style);
     m_Layout.Create(*this);
     return ValidateLayout();
 }

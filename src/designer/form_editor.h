@@ -18,6 +18,7 @@
 class CFormStyle;
 class FontManager;
 class MouseCapture;
+struct EntryPair;
 
 /// Opens the layout designer on a template; true when the user recorded changes, which the template then holds.
 bool DoFormEditor(HWND parent, CFormStyle& style);
@@ -228,7 +229,7 @@ private:
 
     void DoAdd(BaseCtrl::FldType type);
     FormField* FieldToAdd(BaseCtrl::FldType type);
-    void LoadDefaultAttributes(FormField& field, CPrintResInfo& data, CPrintResInfo& label) const;
+    EntryPair CentredDefaults(FormField& field) const;
     BaseCtrl* MakeCtrl(FormField& field, BaseCtrl::FldType type, const CPrintResInfo& attributes,
                        const Util::TString& text);
     void RecordNewCtrls(UndoAction action, const CtrlList& ctrls, BaseCtrl* anchor);

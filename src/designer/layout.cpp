@@ -1,8 +1,9 @@
 #include "designer/layout.h"
 
-#include "core/fields/form_field_manager.h"
+#include "core/form_style.h"
 #include "designer/form_editor.h"
 #include "designer/table_ctrl.h"
+#include "print/default_entries.h"
 
 #include <tuple>
 
@@ -50,14 +51,16 @@ bool Transfer(const BaseCtrl& ctrl, Layout::OwnedCtrls& from, Layout::OwnedCtrls
 
 } // namespace
 
-void Layout::Construct(const FormFieldManager& fields)
+void Layout::Construct(const CFormStyle& style)
 {
-    for (FormField* field : fields.GetFields()) {
+    for (FormField* field : style.GetFieldManager().GetFields()) {
         if (!field->GetIsPrinted() || dynamic_cast<const FormFixedArtField*>(field))
             continue;
         for (int index = 0; field->UsesData() && index < field->GetNumberOfDataFields(); ++index)
             Adopt(std::make_unique<FldCtrl>(*field, DataTypeOf(*field), index));
-        for (int index = 0; field->UsesLabel() && index < field->GetNumberOfLabelFields(); ++index)
+        if (!field->UsesLabel() || IsLabelHidden(style, *field))
+            continue;
+        for (int index = 0; index < field->GetNumberOfLabelFields(); ++index)
             Adopt(std::make_unique<FldCtrl>(*field, FldType::Label, index));
     }
 }

@@ -2,9 +2,9 @@
 
 #include "designer/base_ctrl.h"
 
+class CFormStyle;
 class FldCtrl;
 class FormField;
-class FormFieldManager;
 class TableCtrl;
 
 /// The design surface of one template: its controls from back to front, and those that the user removed.
@@ -13,8 +13,8 @@ class Layout
 public:
     using OwnedCtrls = UList<std::unique_ptr<BaseCtrl>>;
 
-    /// Makes a control for each entry of each printed field, stamps aside.
-    void Construct(const FormFieldManager& fields);
+    /// Makes a control for each entry of each printed field, apart from stamps and labels that never print.
+    void Construct(const CFormStyle& style);
     /// Joins all controls to the editor.
     void Create(CFormEditor& editor);
 

@@ -146,6 +146,7 @@ void TemplateSelectionWindow::ShowMissingFonts()
 
     FormMgrTag* form = FormWinGetMgrHandle(m_Window);
     FMOffsetObjRect(form, kTable, 0, kFontWarningHeight);
+    FMResizeObjRect(form, kTable, 0, -kFontWarningHeight);
     Util::TString warning = FormMgrGetObjTitle(form, kFontWarning);
     if (const std::size_t place = warning.find(kPlace); place != Util::TString::npos)
         warning.replace(place, kPlace.size(), *m_MissingFonts);

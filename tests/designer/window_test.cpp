@@ -1,5 +1,6 @@
 #include "designer/designer_fixture.h"
 
+#include "host/application/template_sets.h"
 #include "host/windows/form_manager.h"
 
 namespace {
@@ -12,8 +13,11 @@ void MoveTerms(Designer& designer)
     designer.DragBy(Designer::Centre(designer.Label(TERMS)), 0, -50);
 }
 
-TEST_F(DesignerWindowTest, OpensOnEveryKindOfFormAndStoresNothingUnchanged)
+TEST_F(DesignerWindowTest, OpensOnEveryStandardTemplateAndStoresNothingUnchanged)
 {
+    AddStandardTemplates();
+    for (const std::string& set : ListTemplateSets())
+        AddTemplateSet(set, false);
     for (const CCustomStyle& element : ListCustomStyles()) {
         const std::string name = element.GetName();
         SCOPED_TRACE(name);

@@ -2,6 +2,7 @@
 
 #include "core/form_style.h"
 #include "core/stored_length.h"
+#include "designer/layers.h"
 #include "exchange/design/design_status.h"
 #include "exchange/design/design_xml_parser.h"
 #include "exchange/design/entry_design.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr CF_LAYER kFrontLayer = 0xBFFFFFFF;
-constexpr CF_LAYER kBackLayer = 0x3FFFFFFF;
 constexpr CF_PAGES kLogoPages = 0xF;
 
 struct NamedField
@@ -25,9 +24,12 @@ struct NamedField
 };
 
 constexpr NamedField kNamedFields[] = {
-    {"email", EMAIL, StmtField::kEmail},         {"fax", FAX, StmtField::kFax},
-    {"phone", PHONE, StmtField::kPhone},         {"website", COMPANYWEBSITE, StmtField::kWebSite},
-    {"company_name", CONAME, StmtField::kCompanyName}, {"company_address", COADDRESS, StmtField::kCompanyAddress},
+    {"email", EMAIL, StmtField::kEmail},
+    {"fax", FAX, StmtField::kFax},
+    {"phone", PHONE, StmtField::kPhone},
+    {"website", COMPANYWEBSITE, StmtField::kWebSite},
+    {"company_name", CONAME, StmtField::kCompanyName},
+    {"company_address", COADDRESS, StmtField::kCompanyAddress},
     {"title", TITLE, StmtField::kTitle},
 };
 
@@ -76,29 +78,15 @@ Field* EmptiedField(CFormStyle& form, STYLE_FIELDS id)
     return pFormField;
 }
 
-EntryPair ReadDefaultResObjectsForField(const CFormStyle& form, FormField& field)
-{
-    EntryPair entries;
-    if (auto resource = form.ReadPrintResourceForField(field.GetID())) {
-        const PR_PAGEMETRIC page = form.NormalizePageMetric();
-        FormBoxField::SetPrintInformation(page.left + page.width);
-        FormFooterField::SetPrintInformation(page.left + page.width);
-        PrintResourcePair& records = resource->front();
-        field.CalculatePosition(records.data, records.label, page);
-        entries.label.LoadPrintGenericResAttributes(records.label);
-        entries.data.LoadPrintGenericResAttributes(records.data);
-    }
-    return entries;
-}
-
 Result AddImage(const CFormStyle& form, FormImageField& field, const ImageInfo& image)
 {
-    CPrintResInfo entry = ReadDefaultResObjectsForField(form, field).data;
+    CPrintResInfo entry = ReadDefaultResObjectsForField(form, field).value_or(EntryPair{}).data;
     if (IsDesignWord(image.zorder, "top"))
-        entry.SetLayer(kFrontLayer);
+        entry.SetLayer(Layer::kFront);
     else if (IsDesignWord(image.zorder, "bottom"))
-        entry.SetLayer(kBackLayer);
-    if (!Place(entry, image.left, image.top, image.width, image.height) || field.AddImageField(entry, image.filePath) < 0)
+        entry.SetLayer(Layer::kBack);
+    if (!Place(entry, image.left, image.top, image.width, image.height) ||
+        field.AddImageField(entry, image.filePath) < 0)
         return kFailure;
     field.SetLockedState(true);
     return kOk;
@@ -139,7 +127,8 @@ Result AddLogoToStyleTemplate(CFormStyle& form, const DesignXMLParser& design)
     return kOk;
 }
 
-Result SetFieldBasedOnOperation(FormField& field, EntrySide side, const CPrintResInfo& entry, std::string_view operation)
+Result SetFieldBasedOnOperation(FormField& field, EntrySide side, const CPrintResInfo& entry,
+                                std::string_view operation)
 {
     const bool adds = IsDesignWord(operation, "add");
     if (field.GetNumberOfEntries(side) == 0) {
@@ -159,7 +148,7 @@ Result StyleNamedEntry(CFormStyle& form, const DesignXMLParser& design, FormFiel
     if (!field.Uses(side))
         return kOk;
     const bool isLabel = side == EntrySide::Label;
-    const EntryPair defaults = ReadDefaultResObjectsForField(form, field);
+    const EntryPair defaults = ReadDefaultResObjectsForField(form, field).value_or(EntryPair{});
     CPrintResInfo entry = isLabel ? defaults.label : defaults.data;
     if (field.GetNumberOfEntries(side) > 0)
         entry = field.GetRes(side, 0);
@@ -211,7 +200,8 @@ void MakeRoomForLogo(CFormStyle& form)
             before[field] = field->GetDataRes(0);
     form.AdjustNameAndAddress(*logo);
 
-    if (std::ranges::any_of(before, [](const auto& moved) { return moved.first->GetDataRes(0).GetRect().Width() <= 0; }))
+    if (std::ranges::any_of(before,
+                            [](const auto& moved) { return moved.first->GetDataRes(0).GetRect().Width() <= 0; }))
         for (const auto& [field, entry] : before)
             field->SetDataRes(entry, 0);
 }

@@ -1,20 +1,13 @@
 #pragma once
 
-#include "core/fields/print_res_info.h"
 #include "host/base/status.h"
+#include "print/default_entries.h"
 
 class CFormStyle;
 class DesignXMLParser;
 class FormField;
 
 // How a design changes the line-item table, and the other fields after the table's example.
-
-/// A label entry with its data entry.
-struct EntryPair
-{
-    CPrintResInfo label;
-    CPrintResInfo data;
-};
 
 /// The table's leftmost printed column, with the entries that it had before the design.
 struct FirstColumn

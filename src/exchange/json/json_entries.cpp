@@ -1,9 +1,9 @@
 #include "exchange/json/json_entries.h"
 
 #include "core/form_style.h"
-#include "host/company/external_files.h"
 #include "exchange/json/field_names.h"
 #include "host/base/base64.h"
+#include "host/company/external_files.h"
 
 #include <cstdlib>
 
@@ -133,13 +133,13 @@ JsonObject& AddColor(JsonObject& object, const Util::TString& prefix, GlueColorT
         .Number(prefix + "bcolor", color.blue);
 }
 
-CellFormatRecord RecordCell(CFormStyle& style, const FormField* field, EntrySide side)
+CellFormatRecord RecordCell(CFormStyle& style, const FormField& field, EntrySide side)
 {
-    if (!field || !field->Uses(side))
-        return {};
-    CellFormatRecord cell = Describe(style, field->GetRes(side, 0));
-    cell.text = TextOf(*field);
-    cell.id = field->GetID();
+    if (!field.Uses(side))
+        return {.id = field.GetID()};
+    CellFormatRecord cell = Describe(style, field.GetRes(side, 0));
+    cell.text = TextOf(field);
+    cell.id = field.GetID();
     return cell;
 }
 
@@ -150,7 +150,7 @@ JsonObject WriteFormattedString(CFormStyle& style, const FormField& field)
         if (field.Uses(side))
             entries.push_back(
                 InternalWriteFormattedString(JsonObject().Text("value", side == EntrySide::Label ? "Label" : "Data"),
-                                             RecordCell(style, &field, side)));
+                                             RecordCell(style, field, side)));
     return Item(field, TextOf(field), entries);
 }
 
@@ -176,7 +176,7 @@ JsonObject WriteCellFormattedString(const CellFormatRecord& cell, EntrySide side
 
 JsonObject WriteLogo(CFormStyle& style, const FormField& logo)
 {
-    const CellFormatRecord picture = RecordCell(style, &logo, EntrySide::Data);
+    const CellFormatRecord picture = RecordCell(style, logo, EntrySide::Data);
     CellFormatRecord caption = picture;
     caption.rect.bottom = caption.rect.top + 1;
     return JsonObject()

@@ -32,7 +32,7 @@ struct CellFormatRecord
 };
 
 /// A field's first entry on one side; the defaults when it has no such side.
-CellFormatRecord RecordCell(CFormStyle& style, const FormField* field, EntrySide side);
+CellFormatRecord RecordCell(CFormStyle& style, const FormField& field, EntrySide side);
 
 /// The item of a field, with its first label and its first data entry.
 JsonObject WriteFormattedString(CFormStyle& style, const FormField& field);

@@ -62,7 +62,8 @@ std::vector<TableColumn> TableColumns(CFormStyle& style)
     std::vector<TableColumn> columns;
     for (const FormColumnField* column : style.GetFieldManager().GetColumns())
         if (IsExported(column))
-            columns.push_back({RecordCell(style, column, EntrySide::Label), RecordCell(style, column, EntrySide::Data)});
+            columns.push_back(
+                {RecordCell(style, *column, EntrySide::Label), RecordCell(style, *column, EntrySide::Data)});
     std::ranges::stable_sort(columns, CompareColumnsByLabelLeft);
     return columns;
 }
@@ -94,7 +95,8 @@ JsonObject Table(const std::vector<TableColumn>& columns)
     AddColor(table, "border", leading.borderColor).Number("cellspacing", 0).Number("alignment", 1);
     if (leading.fillColor)
         AddColor(table, "fill", *leading.fillColor);
-    return table.Array("row", std::array{Row(columns, leading, EntrySide::Label), Row(columns, leading, EntrySide::Data)});
+    return table.Array("row",
+                       std::array{Row(columns, leading, EntrySide::Label), Row(columns, leading, EntrySide::Data)});
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "exchange/design/design_status.h"
 #include "exchange/design/design_xml_parser.h"
 #include "exchange/template_selection_window.h"
+#include "host/application/pdf_export.h"
 #include "host/base/files.h"
+#include "host/company/ledger.h"
 #include "host/company/preferences.h"
 #include "host/company/stored_values.h"
 #include "support/design_service.h"
@@ -106,7 +108,7 @@ TEST_F(DesignCommand, TheCopyCarriesTheDesignAndTakesItsSourcesPlace)
     EXPECT_FALSE(Command::MaybeShowDesignChangedMessage(TViewType::Invoice));
 }
 
-TEST_F(DesignCommand, TheSampleDesignsPrintCleanly)
+TEST_F(DesignCommand, TheSampleDesignsPrintCleanlyOnEveryKindOfForm)
 {
     service.AddPicture("logo", 96, 96, kHeaderFill);
     service.AddPicture("band", 1088, 40, kHeaderFill);
@@ -116,9 +118,25 @@ TEST_F(DesignCommand, TheSampleDesignsPrintCleanly)
         service.AddDesign(file, SampleDesign(file));
         ASSERT_EQ(RunVtforms({"apply-design", TheCompany().Path(), file, "--url", service.Url(), "--yes"}).errors, "");
         TheCompany().Reopen();
-        const PrintedPages pages = PrintToPages(*OpenTransaction(TViewType::Invoice, "1001"));
-        EXPECT_THAT(LayoutProblems(pages), IsEmpty()) << file;
-        EXPECT_THAT(pages.at(0).Word("Description").font, HasSubstr(font));
+
+        const std::filesystem::path pdf = TheCompany().Folder() / "form.pdf";
+        const auto expectDesigned = [&pdf, face = font](const std::string& form) {
+            const PrintedPages pages = ReadPages(pdf);
+            EXPECT_THAT(LayoutProblems(pages), IsEmpty()) << form;
+            EXPECT_THAT(pages.at(0).Word("Description").font, HasSubstr(face)) << form;
+        };
+        for (const TViewType view :
+             {TViewType::Invoice, TViewType::CashSale, TViewType::CreditMemo, TViewType::Estimate,
+              TViewType::SalesOrder, TViewType::PurchaseOrder, TViewType::BuildAssembly}) {
+            const CCustomStyle copy = ELStyleGetDefaultForView(view);
+            EXPECT_THAT(copy.GetName(), testing::StartsWith("MyDesign"));
+            const RecNum first[] = {ListTransactions(view).front()};
+            ExportPdf({copy.GetStyleView(), first, copy, pdf});
+            expectDesigned(file + (": " + copy.GetName()));
+        }
+        std::filesystem::remove(pdf);
+        RunVtforms({"statements", TheCompany().Path(), "--from", "2026-03-01", "--to", "2026-03-31", "-o", pdf});
+        expectDesigned(file + std::string(": statement"));
     }
 }
 

@@ -44,6 +44,20 @@ TEST_F(StandardSets, TheLaterIndustrySetWinsTheDefaultsAndKeepsItsFonts)
     EXPECT_THAT(ReadStyle(CCustomStyle::Named("Wholesale Quote"))->GetFontManager()->GetFontIndexes(), IsEmpty());
 }
 
+TEST_F(StandardSets, ASetTakesTheDefaultsOnlyWhenItIsAskedTo)
+{
+    StyleCreateStandard(false);
+    for (const bool makeDefaults : {false, true}) {
+        CreateStandardNonprofitTemplates(false, makeDefaults);
+        EXPECT_EQ(DefaultOf(TemplateUse::Invoice) != "Product Invoice", makeDefaults);
+    }
+    CreateStandardRetailTemplates(false, true);
+    EXPECT_EQ(DefaultOf(TemplateUse::Invoice), "Product Invoice");
+    EXPECT_EQ(DefaultOf(TemplateUse::Estimate), "Retail Estimate");
+    CreateDefaultBuildStyle();
+    EXPECT_EQ(DefaultOf(TemplateUse::BuildAssembly), "Basic Build Assembly");
+}
+
 TEST_F(StandardSets, AShippingTemplateCountsOnlyWhenItIsStoredAndOfItsKind)
 {
     const auto create = [](const char* file, VTStyle::FormType kind) {

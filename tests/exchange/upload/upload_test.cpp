@@ -83,7 +83,8 @@ protected:
         m_Server.Post("/sb/templateUpload/v2/(.*)", [this](const Request& request, Response& response) {
             if (silent)
                 m_TestEnded.get_future().wait();
-            Received& upload = received.emplace_back(Received{request.matches[1], request.get_header_value("Authorization")});
+            Received& upload =
+                received.emplace_back(Received{request.matches[1], request.get_header_value("Authorization")});
             for (const auto& [field, part] : request.files)
                 upload.files[part.filename] = part.content;
             response.set_content(received.size() == refusedUpload ? "ok" : "OK", "text/plain");
@@ -159,7 +160,8 @@ TEST_F(Upload, AfterAWrongPasswordTheRightOneSendsBothDocumentsAndEveryPicture)
 
     ASSERT_EQ(received.size(), 1U);
     EXPECT_EQ(received[0].id, "a/b c");
-    EXPECT_EQ(received[0].authorization, "NORVANEAUTH norvane-app-token=\"" + kToken + "\",norvane-token=\"" + kTicket + '"');
+    EXPECT_EQ(received[0].authorization,
+              "NORVANEAUTH norvane-app-token=\"" + kToken + "\",norvane-token=\"" + kTicket + '"');
     auto& files = received[0].files;
     const std::string print = files.extract(Encoded(Invoice().GetName()) + "_print.xml").mapped();
     const std::string screen = files.extract(Encoded(Invoice().GetName()) + "_screen.xml").mapped();
@@ -213,6 +215,19 @@ TEST_F(Upload, ATicketThatWouldBreakOutOfItsHeaderIsNotSent)
         user.OnMessage("could not be uploaded");
         EXPECT_FALSE(UploadTemplates(nullptr, "", error, Invoice().GetRecNum(), true));
     }
+    EXPECT_THAT(received, IsEmpty());
+}
+
+TEST_F(Upload, WithoutAnAppTokenOrABaseAddressNothingIsSent)
+{
+    Set(UploadSetting::kAppToken, "");
+    ScriptedUser user;
+    SignInWith(user, kRightPassword);
+    user.OnMessage("could not be uploaded");
+    EXPECT_FALSE(UploadTemplates(nullptr, "", error, Invoice().GetRecNum(), true));
+
+    Set(UploadSetting::kUploadAddress, "");
+    EXPECT_FALSE(UploadTemplates(Authorize, Url("/sb/templateUpload/v2/id"), error));
     EXPECT_THAT(received, IsEmpty());
 }
 
