@@ -46,7 +46,13 @@ void PrintOrderDetails(CFormStyle& style)
         fields.GetFieldByID(TOTAL)->ResetDefaults(false);
         style.SetupOthersFieldDataChanged(nullptr, nullptr, static_cast<short>(balance->GetSetupPrintID()));
     }
-    // A purchase order starts with its unit column behind the amount.
+}
+
+/// Columns start in the order of their fields, which may have the tax code before the quantity and the unit last.
+void EndWithTheAmount(CFormStyle& style)
+{
+    if (!style.GetFieldManager().GetColumnFieldByID(TAX_CODE))
+        return;
     StyleEditTag edit;
     style.m_CollapseOrders(edit);
 }
@@ -56,6 +62,7 @@ void StoreWithLetterhead(CFormStyle& style)
 {
     PrintCompanyDetails(style);
     PrintOrderDetails(style);
+    EndWithTheAmount(style);
     style.GetPageInfo()->SetShowTotalOnLastPageOnly(style.IsOkToShowTotalOnLastPageOnlyPref());
     // The company's name and address move aside for its logo.
     style.UseGFXData();

@@ -1,6 +1,8 @@
 #include "host/company/ledger.h"
-#include "support/company_fixture.h"
 #include "support/run_program.h"
+#include "support/style_fixture.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -19,6 +21,20 @@ TEST(NewCommand, MakesTheSampleCompanyOnce)
     const VTCompanyFile company(path);
     EXPECT_NE(FindTransaction(TViewType::Invoice, "1001"), kNoRecord);
     EXPECT_TRUE(ELStyleGetDefaultForView(TViewType::Invoice).IsValid());
+}
+
+TEST(NewCommand, TheColumnsOfACompanyWithUnitsAndTaxCodesEndWithAmountAndTax)
+{
+    const TempFolder folder;
+    const auto data = folder.Write("data.json", SmallCompanyData(R"("preferences": {"salesTax": true,
+        "extendedTax": true, "unitsOfMeasure": "single"})"));
+    ASSERT_EQ(RunVtforms({"new", folder / "Alder.vtc", "--data", data}).exitCode, 0);
+
+    const VTCompanyFile company(folder / "Alder.vtc");
+    for (const char* name : {"Basic Invoice", "Basic Sales Receipt", "Basic Credit Memo"})
+        EXPECT_THAT(ColumnOrder(*ReadTemplate(name)),
+                    testing::ElementsAre(ITEM, DESC, QTY, RATE, UOM, AMOUNT, TAX_CODE))
+            << name;
 }
 
 TEST(NewCommand, BadDataEndsInOneSentenceAndNoFile)
