@@ -10,7 +10,7 @@ namespace {
 
 constexpr COLORREF kRowShade = MakeColor(0xF1, 0xF4, 0xF8);
 
-bool PrintsOn(const CF_FIELD& entry, const Page& page)
+bool PrintsOn(const CF_FIELD& entry, const ComposedPage& page)
 {
     const CF_PAGES ends = (page.number == 1 ? FieldPages::kFirst : 0) | (page.last ? FieldPages::kLast : 0);
     return (entry.pages & (ends != 0 ? ends : FieldPages::kMiddle)) != 0;
@@ -20,7 +20,7 @@ bool PrintsOn(const CF_FIELD& entry, const Page& page)
 class PagePainter
 {
 public:
-    PagePainter(QPainter& painter, TextShaper& shaper, const Page& page, bool links)
+    PagePainter(QPainter& painter, TextShaper& shaper, const ComposedPage& page, bool links)
         : m_Painter(painter), m_Shaper(shaper), m_Entries(painter, shaper, {page.form->drawLines, links}), m_Page(page),
           m_Form(page.form->layout)
     {}
@@ -119,7 +119,7 @@ private:
     QPainter& m_Painter;
     TextShaper& m_Shaper;
     EntryPainter m_Entries;
-    const Page& m_Page;
+    const ComposedPage& m_Page;
     const CUSTOM_FORM& m_Form;
 };
 
@@ -164,12 +164,12 @@ bool RegisteredForm::LiesOnPaper() const
            std::ranges::none_of(layout.table.columns, isLost, &CF_COLUMN::label);
 }
 
-void PaintPage(QPainter& painter, TextShaper& shaper, const Page& page, bool links)
+void PaintPage(QPainter& painter, TextShaper& shaper, const ComposedPage& page, bool links)
 {
     PagePainter(painter, shaper, page, links).Paint();
 }
 
-void PaintPageInto(QPainter& painter, const QRectF& area, TextShaper& shaper, const Page& page)
+void PaintPageInto(QPainter& painter, const QRectF& area, TextShaper& shaper, const ComposedPage& page)
 {
     QRectF paper({}, page.Size().scaled(area.size(), Qt::KeepAspectRatio));
     paper.moveCenter(area.center());

@@ -43,7 +43,7 @@ struct Row
 };
 
 /// All that it takes to draw one page.
-struct Page
+struct ComposedPage
 {
     std::shared_ptr<const RegisteredForm> form;
     std::shared_ptr<const PrintData> values;
@@ -57,7 +57,7 @@ struct Page
 };
 
 /// Draws a page with a painter whose unit is the dot and whose origin is the paper's corner.
-void PaintPage(QPainter& painter, TextShaper& shaper, const Page& page, bool links);
+void PaintPage(QPainter& painter, TextShaper& shaper, const ComposedPage& page, bool links);
 
 /// Draws a page on white paper, as large as it fits into a rectangle of pixels.
-void PaintPageInto(QPainter& painter, const QRectF& area, TextShaper& shaper, const Page& page);
+void PaintPageInto(QPainter& painter, const QRectF& area, TextShaper& shaper, const ComposedPage& page);

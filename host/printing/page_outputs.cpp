@@ -28,7 +28,7 @@ QPageLayout LayoutOf(QSizeF size)
 class PagedOutput : public PageOutput
 {
 protected:
-    bool Draw(QPagedPaintDevice& device, QPainter& painter, const Page& page, bool links)
+    bool Draw(QPagedPaintDevice& device, QPainter& painter, const ComposedPage& page, bool links)
     {
         if (m_PageSize != page.Size())
             device.setPageLayout(LayoutOf(page.Size()));
@@ -58,7 +58,7 @@ public:
 
     bool Open() { return m_File.open(QIODevice::WriteOnly) || ReportFailure(); }
 
-    bool Take(const Page& page) override
+    bool Take(const ComposedPage& page) override
     {
         return (Draw(m_Writer, m_Painter, page, true) && m_File.error() == QFile::NoError) || ReportFailure();
     }
@@ -98,7 +98,7 @@ public:
             m_Printer.abort();
     }
 
-    bool Take(const Page& page) override { return Draw(m_Printer, m_Painter, page, false); }
+    bool Take(const ComposedPage& page) override { return Draw(m_Printer, m_Painter, page, false); }
 
     JOB_END_TYPE Finish() override
     {
@@ -116,7 +116,7 @@ class ThumbnailOutput : public PageOutput
 public:
     explicit ThumbnailOutput(const ThumbNailParams& thumbnail) : m_Thumbnail(thumbnail) {}
 
-    bool Take(const Page& page) override
+    bool Take(const ComposedPage& page) override
     {
         if (!std::exchange(m_Drawn, true) && !m_Thumbnail.area.IsEmpty()) {
             SurfacePainter painter(*m_Thumbnail.dc);
@@ -138,7 +138,7 @@ class PreviewOutput : public PageOutput
 public:
     explicit PreviewOutput(Util::TString title) : m_Title(std::move(title)) {}
 
-    bool Take(const Page& page) override
+    bool Take(const ComposedPage& page) override
     {
         m_Pages.push_back(page);
         return true;
@@ -151,7 +151,7 @@ public:
 
 private:
     Util::TString m_Title;
-    std::vector<Page> m_Pages;
+    std::vector<ComposedPage> m_Pages;
 };
 
 } // namespace

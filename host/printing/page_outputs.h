@@ -12,7 +12,7 @@ public:
     virtual ~PageOutput() = default;
 
     /// Takes the next page; false when it could not.
-    virtual bool Take(const Page& page) = 0;
+    virtual bool Take(const ComposedPage& page) = 0;
     /// Whether further pages would only be dropped.
     virtual bool HasEnough() const { return false; }
     /// Completes the output, which has taken at least one page.

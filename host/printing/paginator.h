@@ -10,7 +10,7 @@ class Paginator
 {
 public:
     /// Takes a finished page; false when it could not.
-    using Output = std::function<bool(const Page&)>;
+    using Output = std::function<bool(const ComposedPage&)>;
 
     Paginator(std::shared_ptr<const RegisteredForm> form, PrintData values, TextShaper& shaper, Output output);
 
@@ -27,7 +27,7 @@ private:
     bool TurnPage();
     qreal RoomLeft() const { return m_Page.form->rowsBottom - m_NextTop; }
 
-    Page m_Page;
+    ComposedPage m_Page;
     TextShaper& m_Shaper;
     Output m_Output;
     qreal m_NextTop;

@@ -24,7 +24,7 @@ constexpr SIZE kWindowSize{780, 900};
 class PageView : public QWidget
 {
 public:
-    void Show(const Page& page, bool zoomed)
+    void Show(const ComposedPage& page, bool zoomed)
     {
         m_Page = &page;
         const QSize paper = (page.Size() * kZoomedPixelsPerInch / kDotsPerInch).toSize();
@@ -42,14 +42,14 @@ private:
             PaintPageInto(painter, area, m_Shaper, *m_Page);
     }
 
-    const Page* m_Page = nullptr;
+    const ComposedPage* m_Page = nullptr;
     TextShaper m_Shaper;
 };
 
 class PreviewWindow : public QDialog
 {
 public:
-    PreviewWindow(const Util::TString& title, std::span<const Page> pages)
+    PreviewWindow(const Util::TString& title, std::span<const ComposedPage> pages)
         : QDialog(DialogParent()), m_Pages(pages), m_Desk(new QScrollArea(this)), m_View(new PageView),
           m_Position(new QLabel(this))
     {
@@ -111,7 +111,7 @@ private:
         m_Zoom->setText(m_Zoomed ? "&Zoom Out" : "&Zoom In");
     }
 
-    std::span<const Page> m_Pages;
+    std::span<const ComposedPage> m_Pages;
     int m_Shown = 0;
     bool m_Zoomed = false;
     QScrollArea* m_Desk;
@@ -124,7 +124,7 @@ private:
 
 } // namespace
 
-bool ShowPrintPreview(const Util::TString& title, std::span<const Page> pages)
+bool ShowPrintPreview(const Util::TString& title, std::span<const ComposedPage> pages)
 {
     if (!WindowSystem::IsRunning() || pages.empty())
         return false;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <span>
 
-struct Page;
+struct ComposedPage;
 
 /// Where and how a job for paper is printed.
 struct PrintChoices
@@ -23,7 +23,7 @@ struct PrintChoices
 bool ShowPrintDialog(const DOC_INFO& document, PrintChoices& choices);
 
 /// Lets the user leaf through the pages; true when they press Print. Without windows it is closed at once.
-bool ShowPrintPreview(const Util::TString& title, std::span<const Page> pages);
+bool ShowPrintPreview(const Util::TString& title, std::span<const ComposedPage> pages);
 
 /// Lets the user change a font and its colour; false when they cancel, or there are no windows.
 bool ShowFontDialog(VTFontTAG& font, std::string_view sample);

@@ -32,8 +32,8 @@ bool RunningJob::Print(PrintGeneric& source, const DOC_INFO& document, void* use
     source.BuildFieldDataToPrint(values, userData);
 
     // The callbacks have side effects, so copies are made from the pages.
-    std::vector<Page> pages;
-    m_Paginator.emplace(m_Form, std::move(values), m_Shaper, [&](const Page& page) {
+    std::vector<ComposedPage> pages;
+    m_Paginator.emplace(m_Form, std::move(values), m_Shaper, [&](const ComposedPage& page) {
         if (copies > 1)
             pages.push_back(page);
         return Send(page);
@@ -43,7 +43,7 @@ bool RunningJob::Print(PrintGeneric& source, const DOC_INFO& document, void* use
     if (!source.PrintTableData(userData, info, number) || !m_Paginator->Finish())
         return false;
     for (int copy = 1; copy < copies; ++copy)
-        std::ranges::for_each(pages, [this](const Page& page) { Send(page); });
+        std::ranges::for_each(pages, [this](const ComposedPage& page) { Send(page); });
     return !m_LostPages;
 }
 
@@ -68,7 +68,7 @@ JOB_END_TYPE RunningJob::Finish()
     return m_HasPages && !m_LostPages ? m_Output->Finish() : JOB_END_TYPE::Failed;
 }
 
-bool RunningJob::Send(const Page& page)
+bool RunningJob::Send(const ComposedPage& page)
 {
     m_HasPages = true;
     m_LostPages = m_LostPages || !m_Output->Take(page);

@@ -33,7 +33,7 @@ public:
     JOB_END_TYPE Finish();
 
 private:
-    bool Send(const Page& page);
+    bool Send(const ComposedPage& page);
 
     Target m_Target;
     DOC_INFO m_Document;
