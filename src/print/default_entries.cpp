@@ -12,6 +12,9 @@ std::optional<EntryPair> ReadDefaultResObjectsForField(const CFormStyle& style, 
     FormBoxField::SetPrintInformation(page.left + page.width);
     FormFooterField::SetPrintInformation(page.left + page.width);
     PrintResourcePair& records = resource->front();
+    // Some footer fields are as high as their row, which nothing has claimed yet.
+    if (auto* footer = dynamic_cast<FormFooterField*>(&field))
+        footer->CalculateHeight(records.data, records.label);
     field.CalculatePosition(records.data, records.label, page);
 
     EntryPair entries;

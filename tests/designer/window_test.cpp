@@ -1,7 +1,10 @@
 #include "designer/designer_fixture.h"
 
+#include "host/application/pdf_export.h"
 #include "host/application/template_sets.h"
+#include "host/company/ledger.h"
 #include "host/windows/form_manager.h"
+#include "print/default_entries.h"
 
 namespace {
 
@@ -46,10 +49,38 @@ TEST_F(DesignerWindowTest, EveryKindOfFormHasADefaultLookForWhateverCanBeAdded)
                 addable.push_back(field->GetID());
         }
         for (const STYLE_FIELDS id : addable) {
-            const auto resource = style->ReadPrintResourceForField(id);
-            EXPECT_TRUE(resource && resource->front().data.width >= 4 && resource->front().data.height >= 2)
+            const auto entries = ReadDefaultResObjectsForField(*style, Field(*style, id));
+            EXPECT_TRUE(entries && entries->data.GetRect().Width() >= kUnitsPerInch / 4 &&
+                        entries->data.GetRect().Height() > kUnitsPerInch / 8)
                 << element.GetName() << ", field " << id;
         }
+    }
+}
+
+TEST_F(DesignerWindowTest, ALayoutThatIsStoredAsItWasPrintsAsItDid)
+{
+    m_Style.reset();
+    UseSampleCompany(Templates::Defaults);
+    for (const CCustomStyle& element : ListCustomStyles()) {
+        const CustomFormType kind = element.GetStyleView();
+        if (kind == CustomFormType::Statement)
+            continue;
+        const auto printedWords = [&] {
+            const std::filesystem::path file = TheCompany().Folder() / "form.pdf";
+            const RecNum first[] = {ListTransactions(ConvertCFTypeToTViewType(kind)).front()};
+            ExportPdf({kind, first, CCustomStyle(element.GetRecNum()), file});
+            std::ostringstream words;
+            for (const PrintedPages pages = ReadPages(file); const PageWord& word : pages.at(0).words)
+                words << word << '\n';
+            return words.str();
+        };
+        const std::string before = printedWords();
+        m_Style = ReadTemplate(element.GetName());
+        EXPECT_TRUE(Design([](Designer& designer) {
+            designer.PressKey(FormKey::Right);
+            designer.PressKey(FormKey::Left);
+        }));
+        EXPECT_EQ(printedWords(), before) << element.GetName();
     }
 }
 
