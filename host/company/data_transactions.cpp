@@ -1,3 +1,4 @@
+#include "company/addresses.h"
 #include "company/company.h"
 #include "company/data_lines.h"
 #include "company/view_traits.h"
@@ -99,19 +100,11 @@ private:
         Header().currency = name.currency;
         Header().taxCode = name.taxCode;
         Master().address = name.address;
-        Master().shipTo = purchase ? OwnAddress() : name.shipTo;
+        Master().shipTo = purchase ? CompanyAddress() : name.shipTo;
         Master().terms = name.terms;
         Master().salesRep = name.rep;
         Master().customFields = name.customFields;
         m_Entry.ReadCustomFields(purchase ? CustomFieldRow::Vendor : CustomFieldRow::Customer, Master().customFields);
-    }
-
-    static Address OwnAddress()
-    {
-        const CompanyInfo& company = PrefGetPrefHandle()->Values().company;
-        Address address{company.name};
-        std::copy(company.address.begin(), company.address.end(), address.begin() + 1);
-        return address;
     }
 
     void ReadAssembly()

@@ -24,6 +24,18 @@ std::vector<RecNum> ListTransactions(TViewType view)
     return transactions;
 }
 
+std::vector<RecNum> ListLatestTransactions(const CName& name, int count)
+{
+    std::vector<RecNum> transactions;
+    Statement rows = Company::Require().database.Query(
+        "SELECT id FROM transactions CROSS JOIN targets ON owner = id AND position = 0 "
+        "WHERE name = ? AND NOT discount ORDER BY date DESC, id DESC LIMIT ?",
+        name.GetRecNum(), count);
+    while (name.IsValid() && rows.Step())
+        transactions.push_back(rows.Get<RecNum>());
+    return transactions;
+}
+
 void ForEachReceivable(DateType32 from, DateType32 to, const std::function<void(const TargType&)>& visit)
 {
     Company::Require().ledger.ForEachReceivable(from, to, visit);

@@ -20,6 +20,21 @@ bool IsVTOBDeluxeEnabled()
     return KillSwitchHelper::IsFeatureKeyExistAndEnabled("OPL", "Deluxe");
 }
 
+bool IsVTOBMailServiceEnabled()
+{
+    return KillSwitchHelper::IsFeatureKeyExistAndEnabled("OnlineBilling", "Mail");
+}
+
+bool IsOnlinePaymentEnabled()
+{
+    return KillSwitchHelper::IsFeatureKeyExistAndEnabled("OnlineBilling", "Payments");
+}
+
+bool COutgoingMessage::CanXsellVTBSGivenHomeCurrency()
+{
+    return CCurrency::Home().GetForeignCurrencyFormat().symbol == "$";
+}
+
 bool IsBillerDirectPayEnabled()
 {
     return KillSwitchHelper::IsFeatureKeyExistAndEnabled("BillerDirect", "Enabled");

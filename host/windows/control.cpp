@@ -26,7 +26,7 @@ void FormObjTag::Reset()
     m_Enabled = !m_Item.Has(ItemFlag::Disabled);
     m_Bold = m_Item.Has(ItemFlag::Bold);
     m_Rect = m_Item.rect;
-    SetStyle(0);
+    SetStyle(m_Item.Has(ItemFlag::Caption) ? FormObjStyle::kCaption : 0);
     SetTitle(m_Item.text);
     Place();
 }

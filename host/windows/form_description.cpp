@@ -42,6 +42,7 @@ const std::map<std::string, ItemFlag, std::less<>> kFlags{
     {"right", ItemFlag::Right},   {"center", ItemFlag::Center},     {"bold", ItemFlag::Bold},
     {"muted", ItemFlag::Muted},   {"large", ItemFlag::Large},       {"boxed", ItemFlag::Boxed},
     {"elide", ItemFlag::Elide},
+    {"caption", ItemFlag::Caption},
 };
 
 constexpr int kHeadHeight = 22;
@@ -227,6 +228,20 @@ private:
     std::vector<Column> m_Columns;
 };
 
+/// The rows of an item list, with those of each list that it includes in the place of that line.
+Resource WithIncludes(HINSTANCE module, const Resource& resource)
+{
+    Resource rows;
+    for (const ResourceRow& row : resource) {
+        if (row.Text(0) == "include")
+            std::ranges::move(WithIncludes(module, NeededResource(module, "window", row.Number(1))),
+                              std::back_inserter(rows));
+        else
+            rows.push_back(row);
+    }
+    return rows;
+}
+
 FormDescription ReadItemList(const Resource& resource)
 {
     FormDescription form;
@@ -317,7 +332,7 @@ std::optional<FormDescription> LoadFormDescription(HINSTANCE module, int itemLis
     const Resource& items = NeededResource(module, "window", itemList);
     if (items.empty())
         return std::nullopt;
-    FormDescription form = ReadItemList(items);
+    FormDescription form = ReadItemList(WithIncludes(module, items));
     if (const Resource* changes = FindResource(module, "layout", layout))
         ApplyLayout(*changes, itemList, form);
     return form;

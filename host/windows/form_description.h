@@ -36,7 +36,7 @@ enum class ItemKind {
     Link,
 };
 
-enum class ItemFlag { Hidden, Disabled, Wrap, Right, Center, Bold, Muted, Large, Boxed, Elide };
+enum class ItemFlag { Hidden, Disabled, Wrap, Right, Center, Bold, Muted, Large, Boxed, Elide, Caption };
 
 /// Along which axes something goes with the size of its form.
 struct Axes

@@ -2,6 +2,9 @@
 
 #include "forms/transaction_style.h"
 
+class CBuildAssembly;
+class CStyleUI;
+
 /// The template of a build assembly. Its header describes the item that is built, with that item's custom fields in
 /// the boxes, and its table lists the components.
 class BuildStyle : public TransactionStyle
@@ -38,6 +41,12 @@ public:
 
     /// Gives the print jobs another title than the kind's.
     void SetTitleID(int titleID) { m_SetTitleID(titleID); }
+
+    void m_RepositionObjs(FormWinTag* window) override;
+    void m_UpdateBizLogic(FormWinTag* window) override;
+    Result m_Resize(FormWinTag* window, int width, int height, bool force) override;
+    /// Opens the form on screen, whose `ui` must hold this object; null when it cannot be opened.
+    FormWinTag* m_Show(RecNum recNo, CBuildAssembly& build, CStyleUI& ui);
 
 private:
     void AddHeaderFields();

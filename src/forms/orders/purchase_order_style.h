@@ -2,6 +2,9 @@
 
 #include "forms/orders/order_style.h"
 
+class CPurchaseOrder;
+class CStyleUI;
+
 /// The template of a purchase order.
 class PurchaseOrderStyle : public OrderStyle
 {
@@ -29,6 +32,11 @@ public:
     /// A title number that the template keeps for the application; its own print jobs do not use it.
     short m_GetNewTitleID() const { return m_NewTitleID; }
     void m_SetNewTitleID(short titleID) { m_NewTitleID = titleID; }
+
+    Result m_Create(FormWinTag* window) override;
+    Result m_Resize(FormWinTag* window, int width, int height, bool force) override;
+    /// Opens the form on screen, whose `ui` must hold this object; null when it cannot be opened.
+    virtual FormWinTag* m_Show(RecNum recNo, CPurchaseOrder& order, CStyleUI& ui);
 
 private:
     static constexpr short kDefaultNewTitleID = 2661;

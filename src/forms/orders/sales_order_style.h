@@ -2,6 +2,9 @@
 
 #include "forms/orders/order_style.h"
 
+class CSalesOrder;
+class CStyleUI;
+
 /// The template of a sales order, which also prints the order as a pick list.
 class SalesOrderStyle : public OrderStyle
 {
@@ -25,6 +28,10 @@ public:
     FontIndex SetupFontTotal(SETUPFONT_TYPE type) override;
     FontIndex SetupFontSubtotal(SETUPFONT_TYPE type) override;
     std::span<const STYLE_FIELDS> GetFooterFields(bool texts) const override;
+
+    Result m_Resize(FormWinTag* window, int width, int height, bool force) override;
+    /// Opens the form on screen, whose `ui` must hold this object; null when it cannot be opened.
+    virtual FormWinTag* m_Show(RecNum recNo, CSalesOrder& order, CStyleUI& ui);
 
     using CFormStyle::PrintForm;
     /// Prints or previews the order as a pick list, or not; later prints keep to that choice.

@@ -2,6 +2,9 @@
 
 #include "forms/transaction_style.h"
 
+class CCashSale;
+class CStyleUI;
+
 /// The template of a sales receipt: a sale that is paid on the spot.
 class CashSaleStyle : public TransactionStyle
 {
@@ -26,6 +29,11 @@ public:
     /// True when the merchant service took the receipt's PDF.
     bool RunStyleSpecificUploadTask(const DOC_INFO& document, TEditTag* edit, PrintJobNumber job,
                                     void* context) override;
+
+    Result m_Create(FormWinTag* window) override;
+    Result m_Resize(FormWinTag* window, int width, int height, bool force) override;
+    /// Opens the form on screen, whose `ui` must hold this object; null when it cannot be opened.
+    virtual FormWinTag* m_Show(RecNum recNo, CCashSale& sale, CStyleUI& ui);
 
 private:
     void AddHeaderFields();

@@ -2,6 +2,9 @@
 
 #include "forms/transaction_style.h"
 
+class CCreditMemo;
+class CStyleUI;
+
 /// The template of a credit memo.
 class CreditMemoStyle : public TransactionStyle
 {
@@ -20,6 +23,11 @@ public:
     FontIndex SetupFontTotal(SETUPFONT_TYPE type) override;
     FontIndex SetupFontSubtotal(SETUPFONT_TYPE type) override;
     void FixupFooterFieldRows() override;
+
+    Result m_Create(FormWinTag* window) override;
+    Result m_Resize(FormWinTag* window, int width, int height, bool force) override;
+    /// Opens the form on screen, whose `ui` must hold this object; null when it cannot be opened.
+    virtual FormWinTag* m_Show(RecNum recNo, CCreditMemo& memo, CStyleUI& ui);
 
 private:
     void AddHeaderFields();

@@ -2,6 +2,9 @@
 
 #include "forms/transaction_style.h"
 
+class CInvoice;
+class CStyleUI;
+
 /// The template of an invoice.
 class InvoiceStyle : public TransactionStyle
 {
@@ -23,6 +26,16 @@ public:
     void FixupFooterFieldRows() override;
     std::span<const STYLE_FIELDS> GetFooterFields(bool texts) const override;
     void RestoreAfterPrintJob() override;
+
+    Result m_Create(FormWinTag* window) override;
+    Result m_Resize(FormWinTag* window, int width, int height, bool force) override;
+    bool m_Restart(FormWinTag* window, short how) override;
+    Result m_WinActivate(FormWinTag* window) override;
+
+    /// Opens the invoice's form, whose `ui` must hold this object; null when it cannot be opened.
+    virtual FormWinTag* m_Show(RecNum recNo, CInvoice& invoice, CStyleUI& ui);
+    /// Shows the form's payment controls that go with the company's services.
+    static void ShowHideObjects(FormWinTag* window);
 
     /// Whether this invoice offers its online payment link in the present kind of output.
     bool IsOPLLinkVisible(TEditTag* edit) const;

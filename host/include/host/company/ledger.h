@@ -14,6 +14,9 @@ RecNum FindTransaction(TViewType view, std::string_view number);
 /// The transactions of this view in the order in which they were entered.
 std::vector<RecNum> ListTransactions(TViewType view);
 
+/// The last `count` transactions with a name, the latest first.
+std::vector<RecNum> ListLatestTransactions(const CName& name, int count);
+
 /// Gives target 0 of every transaction that changes what a customer owes, in this period, by date and then as entered.
 void ForEachReceivable(DateType32 from, DateType32 to, const std::function<void(const TargType&)>& visit);
 

@@ -104,7 +104,15 @@ class CPurchaseOrder : public CTransaction
 
 /// Target 0 is the assembly that is built, with a positive quantity; the lines are its components.
 class CBuildAssembly : public CTransaction
-{};
+{
+public:
+    /// While its form has no site column, the components follow the assembly from site to site.
+    bool IsInventorySiteColumnVisible() const { return m_SiteColumnVisible; }
+    void SetInventorySiteColumnVisible(bool visible) { m_SiteColumnVisible = visible; }
+
+private:
+    bool m_SiteColumnVisible = false;
+};
 
 /// One transaction that a payment was applied to.
 struct AppliedTransaction

@@ -33,6 +33,17 @@ Util::TString GetOPLToken(const CTransaction& invoice);
 /// Whether the company has the full online billing service, which puts its own links on invoices.
 bool IsVTOBDeluxeEnabled();
 
+/// Whether the billing service mails invoices, and takes payments for them: Mail and Payments of [OnlineBilling].
+bool IsVTOBMailServiceEnabled();
+bool IsOnlinePaymentEnabled();
+
+namespace COutgoingMessage {
+
+/// Whether the billing service can be offered: it knows dollars only.
+bool CanXsellVTBSGivenHomeCurrency();
+
+} // namespace COutgoingMessage
+
 /// Whether the company sends its invoices to the online billing service.
 bool IsBillerDirectPayEnabled();
 

@@ -1,0 +1,30 @@
+// What the main window's menus and buttons do.
+#pragma once
+
+#include "host/base/handles.h"
+#include "host/company/custom_style.h"
+
+#include <span>
+
+/// What the user has selected in the main window.
+struct DesktopSelection
+{
+    HWND window = nullptr;
+    CustomFormType kind = CustomFormType::Invoice;
+    RecNum transaction = kNoRecord;
+    CCustomStyle style;
+};
+
+struct DesktopAction
+{
+    /// The number of its menu item in desktop.res, which is also the id of its button, if it has one.
+    short command;
+    bool (*applies)(const DesktopSelection&);
+    /// What it throws is shown to the user.
+    void (*run)(const DesktopSelection&);
+};
+
+std::span<const DesktopAction> DesktopActions();
+
+/// Lets the user look through the company's preferences and change them.
+void ShowPreferencesWindow(HWND parent);

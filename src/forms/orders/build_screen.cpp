@@ -1,0 +1,63 @@
+// The build assembly's form on screen.
+#include "forms/orders/build_style.h"
+#include "forms/screen_bindings.h"
+#include "host/company/preferences.h"
+
+namespace {
+
+constexpr short kFrame = 30001;
+constexpr short kTableHeading = 30519;
+constexpr int kGapBelowHeading = 2;
+
+} // namespace
+
+FormWinTag* BuildStyle::m_Show(RecNum recNo, CBuildAssembly& build, CStyleUI& ui)
+{
+    ScreenBindings form(build, ui);
+    form.Add(Bind::Pane(m_ScreenForeColor, m_ScreenBackColor));
+    form.Add(Bind::List(AssemblyItemBinder(build), FormList::Assemblies));
+    form.Add(Bind::List(AssemblyInventorySiteBinder(build), FormList::Sites));
+    form.Add(Bind::List(AssemblyRSBSiteBinder(build), FormList::Bins));
+    form.TemplateDateAndNumber();
+    for (int position = 0; position < kCustomFieldPositions; ++position)
+        form.Add(Bind::Choice(CustFldDataAtBinder(build, position), CustomFieldChoices(CustomFieldRow::Item, position)));
+    form.Add(Bind::Choice(SerialLotNumberBinder(build), {})).Add(Bind::Date(ExpirationDateBinder(build)));
+    form.Add(Bind::Table(OrderTableEventProc, StyleUITblFooterProc)).Add(Bind::Decimal(QtyToBuildBinder(build)));
+    form.Check(ToPrintBinder).Add(Bind::Check(CStyleUI::BuildSubAssemblyBinder())).Add(Bind::Memo(MemoBinder(build)));
+    return form.Open(m_ScreenFormListID, m_ScreenFormLayoutID, recNo);
+}
+
+void BuildStyle::m_UpdateBizLogic(FormWinTag* window)
+{
+    const CStyleUI* ui = FormWinGetRefCon<CStyleUI>(window);
+    auto* build = ui ? dynamic_cast<CBuildAssembly*>(&ui->GetTransaction()) : nullptr;
+    if (const FormField* site = m_FieldMgr.GetFieldByID(INVENTORYSITE); build && site)
+        build->SetInventorySiteColumnVisible(site->GetIsOnScreen());
+}
+
+void BuildStyle::m_RepositionObjs(FormWinTag* window)
+{
+    const auto top = TopOfEmptyBoxRow(window, m_FieldMgr);
+    if (!top)
+        return;
+    FormMgrTag* form = FormWinGetMgrHandle(window);
+    FMOffsetObjRect(form, kTableHeading, 0, *top - FormMgrGetObjRect(form, kTableHeading).top);
+    RECT table = FormMgrGetObjRect(form, m_ScreenTableID);
+    table.top = FormMgrGetObjRect(form, kTableHeading).bottom + kGapBelowHeading;
+    FormObjPosition(FormMgrGetObjHandle(form, m_ScreenTableID), table);
+}
+
+Result BuildStyle::m_Resize(FormWinTag* window, int width, int height, bool force)
+{
+    const SIZE change = SizeChange(window, width, height);
+    // The template and what is known of the stock go right, memo and check boxes down, and the quantity both ways.
+    MoveControls(window, change,
+                 {.grown = {kFrame},
+                  .right = {70, 30522, 30523, 30557, 30515, 30516, 30562, 30517, 30564, 30565, 30563, 30567, 30566, 30518},
+                  .down = {30507, 30508, 30558, 30598, 30555},
+                  .corner = {30556, 30520, 30521, 30595}});
+    if (PrefGetPrefHandle()->GetMultiSite())
+        MoveControls(window, change,
+                     {.right = {30574, 30576, 30575, 30577, 30581, 30582, 30580, 30579, 30583, 30585, 30578, 30584, 30586}});
+    return CFormStyle::m_Resize(window, width, height, force);
+}

@@ -1,0 +1,37 @@
+// The credit memo's form on screen.
+#include "forms/sales/credit_memo_style.h"
+#include "forms/screen_bindings.h"
+#include "host/windows/table.h"
+
+using namespace ScreenControl;
+
+FormWinTag* CreditMemoStyle::m_Show(RecNum recNo, CCreditMemo& memo, CStyleUI& ui)
+{
+    if (!ui.GetShipToComboBox())
+        return nullptr;
+
+    ScreenBindings form(memo, ui);
+    form.Stripe().NameAndClass().List(AccountBinder, FormList::Receivables).TemplateDateAndNumber();
+    form.AddressAndShipToCombo().ShipToAddress();
+    form.Text(RefDocBinder).List(TermsBinder, FormList::Terms).DeliveryBoxes().Job().CustomBoxes();
+    form.TableAndMemo().TaxCode().Check(IsOnlinePaymentBinder).Bars(2).NameHistory();
+
+    FormWinTag* window = form.Open(m_ScreenFormListID, m_ScreenFormLayoutID, recNo);
+    LayoutMgrSetMinMaxInfoforGrayBarCtrl(window, kName, kClass, kTemplate, kAccount);
+    return window;
+}
+
+Result CreditMemoStyle::m_Create(FormWinTag* window)
+{
+    const Result result = CFormStyle::m_Create(window);
+    TableFtrHide(FormWinGetObjRefHandle(window, m_ScreenTableID), kTypedMessageCell);
+    return result;
+}
+
+Result CreditMemoStyle::m_Resize(FormWinTag* window, int width, int height, bool force)
+{
+    const SIZE change = SizeChange(window, width, height);
+    MoveControls(window, change, {.widened = {kGreyBar}, .down = {kTaxCodeLabel, kTaxCode}, .corner = {644, 645, 648}});
+    COnlinePaymentParentFormUI::RepositionFormElements(window, change.cx, change.cy, {882, 881, 883, 5679});
+    return CFormStyle::m_Resize(window, width, height, force);
+}

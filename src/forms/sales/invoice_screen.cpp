@@ -1,0 +1,97 @@
+// The invoice's form on screen.
+#include "forms/sales/invoice_style.h"
+#include "forms/screen_bindings.h"
+#include "host/net/merchant_service.h"
+#include "host/net/online_payment.h"
+#include "host/windows/palette.h"
+#include "host/windows/table.h"
+
+namespace {
+
+using namespace ScreenControl;
+
+// What the form says about the company's payment services.
+constexpr short kMailService = 704;
+constexpr short kSetUpOnlinePayments = 705;
+constexpr short kPaymentsPending = 789;
+constexpr short kOnlinePaymentsOn = 791;
+constexpr short kOnlinePaymentsDetail = 792;
+constexpr short kOfferBilling = 793;
+constexpr short kOfferMerchantService = 794;
+
+} // namespace
+
+FormWinTag* InvoiceStyle::m_Show(RecNum recNo, CInvoice& invoice, CStyleUI& ui)
+{
+    const std::optional<ValueList> paymentLinks = ui.GetPaymentLinkCombo();
+    if (!ui.GetShipToComboBox() || !paymentLinks)
+        return nullptr;
+
+    ScreenBindings form(invoice, ui);
+    form.Stripe().NameAndClass().List(AccountBinder, FormList::Receivables).TemplateDateAndNumber();
+    form.AddressAndShipToCombo().ShipToAddress();
+    form.Text(SODocBinder).Text(RefDocBinder).List(TermsBinder, FormList::Terms).DeliveryBoxes().Job().CustomBoxes();
+    form.TableAndMemo().Add(Bind::Choice(PaymentLinkBinder(invoice), *paymentLinks));
+    const Binding billingLink = Bind::Link(EInvoiceEditLinkCallback);
+    form.Add(billingLink).Add(billingLink).Add(billingLink);
+    form.TaxCode().Check(PayableOnlineBinder).Bars(1).NameHistory();
+    form.Add(Bind::Link()).Add(Bind::Link());
+    form.Add(Bind::Link(PastDueLinkCallback)).Add(Bind::Link(PastDueLinkCallback));
+    form.Add(Bind::Link(SeeHistoryLinkCallback));
+
+    FormWinTag* window = form.Open(m_ScreenFormListID, m_ScreenFormLayoutID, recNo);
+    LayoutMgrSetMinMaxInfoforGrayBarCtrl(window, kName, kClass, kTemplate, kAccount);
+    FormObjSetColor(FormWinGetObjHandle(window, kNameLabel), GetZoritColor(ZoritColor::BarText));
+    return window;
+}
+
+Result InvoiceStyle::m_Create(FormWinTag* window)
+{
+    const Result result = CFormStyle::m_Create(window);
+    TableFtrHide(FormWinGetObjRefHandle(window, m_ScreenTableID), kTypedMessageCell);
+    ShowHideObjects(window);
+    return result;
+}
+
+bool InvoiceStyle::m_Restart(FormWinTag* window, short how)
+{
+    const bool result = CFormStyle::m_Restart(window, how);
+    ShowHideObjects(window);
+    return result;
+}
+
+Result InvoiceStyle::m_WinActivate(FormWinTag* window)
+{
+    ShowHideObjects(window);
+    return kOk;
+}
+
+Result InvoiceStyle::m_Resize(FormWinTag* window, int width, int height, bool force)
+{
+    MoveControls(window, SizeChange(window, width, height),
+                 {.widened = {kGreyBar},
+                  .down = {kMailService, kOnlinePaymentsOn, kOnlinePaymentsDetail, kPaymentsPending,
+                           kSetUpOnlinePayments, kOfferBilling, kOfferMerchantService, kTaxCodeLabel, kTaxCode, 24487,
+                           24478, 24479, 24480, 24482, 24494, 24491, 24490},
+                  .corner = {798, 797, 795, 796, 644, 645, 648}});
+    return CFormStyle::m_Resize(window, width, height, force);
+}
+
+void InvoiceStyle::ShowHideObjects(FormWinTag* window)
+{
+    FormMgrTag* form = FormWinGetMgrHandle(window);
+    FormMgrShowObj(form, kMailService, IsVTOBMailServiceEnabled());
+    const bool deluxe = IsVTOBDeluxeEnabled();
+    if (XSellOPL::IsOPLFeatureEnabled() && !deluxe)
+        return;
+
+    const bool online = deluxe && IsOnlinePaymentEnabled();
+    const bool merchant = CreditCardPayment::UserHasKPS();
+    const bool mayOffer = COutgoingMessage::CanXsellVTBSGivenHomeCurrency();
+    FormMgrShowObj(form, kOnlinePaymentsOn, online);
+    FormMgrShowObj(form, kOnlinePaymentsDetail, online);
+    FormMgrShowObj(form, kSetUpOnlinePayments, deluxe && !online && !merchant && mayOffer);
+    FormMgrShowObj(form, kOfferBilling, !deluxe && merchant && mayOffer);
+    FormMgrShowObj(form, kOfferMerchantService, !deluxe && !merchant);
+    FormMgrHideObj(form, kPaymentsPending);
+}
