@@ -15,10 +15,7 @@ std::vector<RecNum> FindForms(const Arguments& arguments, TViewType view)
             throw std::runtime_error("The company has no " + arguments.kind + " to print.");
         return all;
     }
-    const RecNum form = FindTransaction(view, *arguments.number);
-    if (form == kNoRecord)
-        throw std::runtime_error("There is no " + arguments.kind + " with the number " + *arguments.number + ".");
-    return {form};
+    return {NumberedTransaction(arguments)};
 }
 
 } // namespace

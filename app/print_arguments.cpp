@@ -2,6 +2,7 @@
 
 #include "app/form_kinds.h"
 #include "app/named_template.h"
+#include "host/company/ledger.h"
 
 CCustomStyle ChosenTemplate(const Arguments& arguments, CustomFormType kind)
 {
@@ -13,6 +14,16 @@ CCustomStyle ChosenTemplate(const Arguments& arguments, CustomFormType kind)
                                  std::string(KindWord(style.GetStyleView())) + ", not " + std::string(KindWord(kind)) +
                                  ".");
     return style;
+}
+
+RecNum NumberedTransaction(const Arguments& arguments)
+{
+    const TViewType view = ConvertCFTypeToTViewType(TransactionKindOf(arguments.kind));
+    const Util::TString number = arguments.number.value_or("");
+    const RecNum transaction = FindTransaction(view, number);
+    if (transaction == kNoRecord)
+        throw std::runtime_error("There is no " + arguments.kind + " with the number " + number + ".");
+    return transaction;
 }
 
 void RefuseToOverwriteCompany(const Arguments& arguments)

@@ -7,5 +7,8 @@
 /// template of this kind.
 CCustomStyle ChosenTemplate(const Arguments& arguments, CustomFormType kind);
 
+/// The transaction of the arguments' kind and number. Throws when the current company has none.
+RecNum NumberedTransaction(const Arguments& arguments);
+
 /// Throws when the output file is the company file itself.
 void RefuseToOverwriteCompany(const Arguments& arguments);

@@ -4,7 +4,6 @@
 #include "core/style_registry.h"
 #include "customize/customization.h"
 #include "exchange/design/apply_design_command.h"
-#include "exchange/files/standard_sets.h"
 #include "exchange/upload/upload_templates.h"
 #include "host/application/access.h"
 #include "host/application/desktop.h"
@@ -12,6 +11,7 @@
 #include "host/application/pdf_export.h"
 #include "host/application/statement_window.h"
 #include "host/application/template_files.h"
+#include "host/application/template_sets.h"
 #include "host/base/command_map.h"
 #include "host/base/messages.h"
 #include "host/base/resources.h"
@@ -25,7 +25,18 @@ namespace {
 
 using Selection = const DesktopSelection&;
 
-enum class DesktopText { NotRead = 1, NotWritten, NoDefault, SaveAsPdf, Export, Import, Json, PdfFiles, TemplateFiles, JsonFiles };
+enum class DesktopText {
+    NotRead = 1,
+    NotWritten,
+    NoDefault,
+    SaveAsPdf,
+    Export,
+    Import,
+    Json,
+    PdfFiles,
+    TemplateFiles,
+    JsonFiles
+};
 
 const Util::TString& TextOf(DesktopText text)
 {
@@ -114,7 +125,8 @@ void SavePdf(Selection s)
     const auto transaction = CTransaction::Create(s.transaction);
     if (!transaction)
         Fail(DesktopText::NotRead);
-    if (const auto file = AskWhereToSave(s, DesktopText::SaveAsPdf, DesktopText::PdfFiles, transaction->GetDocNumber(), ".pdf"))
+    if (const auto file =
+            AskWhereToSave(s, DesktopText::SaveAsPdf, DesktopText::PdfFiles, transaction->GetDocNumber(), ".pdf"))
         ExportPdf({s.kind, std::span(&s.transaction, 1), {}, *file});
 }
 
@@ -172,7 +184,8 @@ void Export(Selection s)
 
 void Import(Selection s)
 {
-    if (const auto file = DoFileOpenDlg({s.window, TextOf(DesktopText::Import), TextOf(DesktopText::TemplateFiles), "*.des *.DES", {}}))
+    if (const auto file = DoFileOpenDlg(
+            {s.window, TextOf(DesktopText::Import), TextOf(DesktopText::TemplateFiles), "*.des *.DES", {}}))
         ImportTemplate(*file);
 }
 
@@ -180,14 +193,8 @@ void ExportJson(Selection s)
 {
     Util::TString name = s.style.GetName();
     const auto file = AskWhereToSave(s, DesktopText::Json, DesktopText::JsonFiles, name, ".json");
-    if (file && !WRITEFILE(*file, Read(s)->ExportTemplateToJSON(name)))
+    if (file && !WriteWholeFile(*file, Read(s)->ExportTemplateToJSON(name)))
         Fail(DesktopText::NotWritten);
-}
-
-template <void (*create)(bool overwrite, bool makeDefaults)>
-void AddSet(Selection)
-{
-    create(false, false);
 }
 
 class ImprintDialog final : public CFormIF
@@ -196,7 +203,8 @@ public:
     /// The design's identifier; empty when the user gave none.
     Util::TString Ask(HWND parent)
     {
-        const bool accepted = Run(GetVTWinInstance(), kImprintWindow, parent, {Bind::LongText(&m_Imprint)}) == FormButton::kOk;
+        const bool accepted =
+            Run(GetVTWinInstance(), kImprintWindow, parent, {Bind::LongText(&m_Imprint)}) == FormButton::kOk;
         return accepted ? Util::TString(Util::Trim(m_Imprint)) : "";
     }
 
@@ -212,8 +220,9 @@ void ApplyDesign(Selection s)
 
 void Upload(Selection)
 {
-    if (Util::TString error; !UploadTemplates(nullptr, {}, error) && !error.empty())
-        VTErrorMsgO(error);
+    // The user has been shown what it holds afterwards.
+    Util::TString error;
+    UploadTemplates(nullptr, {}, error);
 }
 
 using namespace DesktopCommand;
@@ -239,11 +248,12 @@ constexpr DesktopAction kActions[] = {
     {kApplyDesign,      Always,          ApplyDesign},
     {kUpload,           Always,          Upload},
 
-    {kNonprofitSet,     Always,          AddSet<CreateStandardNonprofitTemplates>},
-    {kProfessionalSet,  Always,          AddSet<CreateStandardProfessionalTemplates>},
-    {kRetailSet,        Always,          AddSet<CreateStandardRetailTemplates>},
-    {kWholesaleSet,     Always,          AddSet<CreateStandardWholesaleTemplates>},
-    {kEntryLevelSet,    Always,          [](Selection) { CreateLumastepTemplates(false); }},
+    {kNonprofitSet,     Always,          [](Selection) { AddTemplateSet("nonprofit", false); }},
+    {kProfessionalSet,  Always,          [](Selection) { AddTemplateSet("professional", false); }},
+    {kRetailSet,        Always,          [](Selection) { AddTemplateSet("retail", false); }},
+    {kWholesaleSet,     Always,          [](Selection) { AddTemplateSet("wholesale", false); }},
+    {kEntryLevelSet,    Always,          [](Selection) { AddTemplateSet("lumastep", false); }},
+    {kWarehouseSet,     Always,          [](Selection) { AddTemplateSet("warehouse", false); }},
 
     {kCompanyInfo,      Always,          [](Selection) { ExecuteCommand(CCommandAndArgs("vtw:company_info")); }},
     {kPreferences,      Always,          [](Selection s) { ShowPreferencesWindow(s.window); }},

@@ -16,6 +16,8 @@
 #include "host/windows/table.h"
 #include "host/windows/tabs.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kFooter = 13081;
@@ -86,7 +88,8 @@ long long NameHistoryProc(FormMgrTag* part, FormEvent event, FormObjTag*, short,
         ShowNameHistory(part);
         return std::ssize(latest);
     }
-    if (auto* request = FormValueAs<RowRequest>(value1); event == FormEvent::GetRow && request->row < std::ssize(latest))
+    if (auto* request = FormValueAs<RowRequest>(value1);
+        event == FormEvent::GetRow && request->row < std::ssize(latest))
         DescribeTransaction(latest[static_cast<std::size_t>(request->row)], *request);
     return 0;
 }
@@ -167,9 +170,8 @@ void ShowTotals(FormMgrTag* footer, CTransaction& transaction)
     show(view == TViewType::SalesOrder ? kOrderTotal : kTotal, total, true);
     show(kPayments, trans.GetTransBalance() - total, hasBalance);
     show(kBalance, trans.GetTransBalance(), hasBalance);
-    FormMgrSetObjTitle(
-        footer, kTax,
-        Util::Trim(TextOf(TxnFormText::Tax) + ' ' + GetTaxPercentString(transaction.GetTEditHandle())));
+    FormMgrSetObjTitle(footer, kTax,
+                       Util::Trim(TextOf(TxnFormText::Tax) + ' ' + GetTaxPercentString(transaction.GetTEditHandle())));
 }
 
 void EInvoiceEditLinkCallback(FormWinTag*)

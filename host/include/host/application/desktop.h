@@ -49,6 +49,7 @@ enum : short {
     kRetailSet,
     kWholesaleSet,
     kEntryLevelSet,
+    kWarehouseSet,
 
     kCompanyInfo = 16450,
     kPreferences
