@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -47,22 +48,33 @@ QRgb* Row(QImage& image, int y)
     return reinterpret_cast<QRgb*>(image.scanLine(y));
 }
 
-/// Calls paint(pixel, x, y) once for each pixel of the rectangle that the context may draw on.
+/// Calls paint(part) for each part of the rectangle that the context may draw on, in the surface's pixels.
 template <typename Paint>
-void ForEachPixel(const DeviceContext& context, const RECT& rect, Paint paint)
+void ForEachPart(const DeviceContext& context, const RECT& rect, Paint paint)
 {
     Surface& surface = context.GetSurface();
     const POINT origin = context.GetViewportOrg();
     const RECT area = IntersectRect(rect.Moved(origin.x, origin.y), surface.Bounds());
     for (const RECT& clip : context.GetClipRgn().Rects()) {
-        const RECT part = IntersectRect(area, clip);
+        if (const RECT part = IntersectRect(area, clip); !part.IsEmpty()) {
+            paint(part);
+            surface.Touch(part);
+        }
+    }
+}
+
+/// Calls paint(pixel, x, y) once for each pixel of the rectangle that the context may draw on.
+template <typename Paint>
+void ForEachPixel(const DeviceContext& context, const RECT& rect, Paint paint)
+{
+    const POINT origin = context.GetViewportOrg();
+    ForEachPart(context, rect, [&](const RECT& part) {
         for (int y = part.top; y < part.bottom; ++y) {
-            QRgb* row = Row(surface.Image(), y);
+            QRgb* row = Row(context.GetSurface().Image(), y);
             for (int x = part.left; x < part.right; ++x)
                 paint(row[x], x - origin.x, y - origin.y);
         }
-        surface.Touch(part);
-    }
+    });
 }
 
 /// Strokes a band that lies across (or else down) the surface.
@@ -123,7 +135,16 @@ COLORREF DeviceContext::GetPixel(POINT point) const
 void DeviceContext::FillRect(const RECT& rect, COLORREF color, MixMode mix)
 {
     const QRgb fill = ToPixel(color);
-    ForEachPixel(*this, rect, [&](QRgb& pixel, int, int) { pixel = Mix(pixel, fill, mix); });
+    if (mix != MixMode::Copy)
+        return ForEachPixel(*this, rect, [=](QRgb& pixel, int, int) { pixel = Mix(pixel, fill, mix); });
+
+    // Copying a row is several times faster than filling one.
+    ForEachPart(*this, rect, [&](const RECT& part) {
+        QRgb* first = Row(m_Surface->Image(), part.top) + part.left;
+        std::fill_n(first, part.Width(), fill);
+        for (int y = part.top + 1; y < part.bottom; ++y)
+            std::copy_n(first, part.Width(), Row(m_Surface->Image(), y) + part.left);
+    });
 }
 
 void DeviceContext::FillPattern(const RECT& rect, const Pattern& pattern, COLORREF set, COLORREF clear)
@@ -187,14 +208,22 @@ void DeviceContext::RoundRect(const RECT& rect, int cornerDiameter, const Pen& p
     const RECT inner = outer.Inflated(-pen.width, -pen.width);
     const double radius = std::min({cornerDiameter, outer.Width(), outer.Height()}) / 2.0;
     const double innerRadius = std::max(radius - pen.width, 0.0);
-    ForEachPixel(*this, outer, [&](QRgb& pixel, int x, int y) {
+    const auto paint = [&](QRgb& pixel, int x, int y) {
         if (!InRoundRect(outer, radius, x, y))
             return;
         const bool across =
             std::min(y - outer.top, outer.bottom - 1 - y) < std::min(x - outer.left, outer.right - 1 - x);
         const bool stroked = !InRoundRect(inner, innerRadius, x, y) && IsPenDown(pen, across ? x : y);
         pixel = Mix(pixel, ToPixel(stroked ? pen.color : fill), pen.mix);
-    });
+    };
+
+    // Only the rim needs a look at each pixel. A corner cuts in by less than a third of its radius.
+    const int rim = static_cast<int>(std::ceil(innerRadius / 3));
+    const RECT core = inner.Inflated(-rim, -rim);
+    FillRect(core, fill, pen.mix);
+    const Region rest = Region(outer) - core;
+    for (const RECT& band : rest.Rects())
+        ForEachPixel(*this, band, paint);
 }
 
 void DeviceContext::TextOut(POINT point, std::string_view text, const TextStyle& style)

@@ -8,9 +8,11 @@
 struct Image::Pixels
 {
     QImage image;
-    /// What a picture of one ink was drawn from, in its pixels. Unless it is empty, pages get this in their place.
-    QPainterPath shape{};
+    /// The colour of a picture that can be written on, and what pages show written over it, in its pixels.
     QColor ink{};
+    QPainterPath writing{};
+    /// The image at the size at which a screen last showed it.
+    mutable QImage reduced{};
 };
 
 /// A picture of these pixels. Those that are transparent let the page show through.

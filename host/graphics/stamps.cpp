@@ -67,8 +67,6 @@ void AddLines(QPainterPath& shape, const QRectF& area, std::span<const Util::TSt
     }
 }
 
-/// A PDF stores a picture once for all its pages, which suits the stamps that never change. Those with a date are too
-/// many for that, and keep their shape.
 HBITMAP MakeStamp(const QPainterPath& shape, const QColor& ink, bool dated)
 {
     QImage image(kStampPixels, QImage::Format_ARGB32);
@@ -78,9 +76,8 @@ HBITMAP MakeStamp(const QPainterPath& shape, const QColor& ink, bool dated)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(shape, ink);
     painter.end();
-    if (!dated)
-        return MakeBitmap(std::move(image));
-    return std::make_shared<Image>(std::make_shared<Image::Pixels>(Image::Pixels{std::move(image), shape, ink}));
+    return std::make_shared<Image>(
+        std::make_shared<Image::Pixels>(Image::Pixels{std::move(image), dated ? ink : QColor()}));
 }
 
 HBITMAP DrawStamp(const Resource& resource)
@@ -103,11 +100,12 @@ HBITMAP DrawStamp(const Resource& resource)
     return MakeStamp(Tilted(shape), ink, dated);
 }
 
+/// All dates share the blank stamp's image, which a PDF then stores once.
 HBITMAP WithDate(const Image& stamp, std::string_view date)
 {
-    QPainterPath shape = stamp.GetPixels().shape;
-    shape.addPath(Tilted(Lettering(kDate, date)));
-    return MakeStamp(shape, stamp.GetPixels().ink, true);
+    auto pixels = std::make_shared<Image::Pixels>(stamp.GetPixels());
+    pixels->writing = Tilted(Lettering(kDate, date));
+    return std::make_shared<Image>(std::move(pixels));
 }
 
 } // namespace
@@ -131,7 +129,7 @@ bool IsPastDueStampFeatureEnabled()
 
 HBITMAP TxnUtilWriteDateInPAIDBitmap(const HBITMAP& stamp, std::string_view date)
 {
-    if (!stamp || stamp->GetPixels().shape.isEmpty() || date.empty())
+    if (!stamp || !stamp->GetPixels().ink.isValid() || date.empty())
         return nullptr;
 
     // The invoices of a batch were paid on few days, and those days lie close together.

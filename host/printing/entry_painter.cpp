@@ -95,6 +95,16 @@ QPainterPath OutlineOf(const QRectF& box, CF_BORDER border, qreal radius)
     return path;
 }
 
+/// No eye sees a fraction of a dot, but a PDF spends most of an outline's bytes, and of its time, on those digits.
+QPainterPath OnWholeDots(QPainterPath path)
+{
+    for (int index = 0; index < path.elementCount(); ++index) {
+        const QPainterPath::Element point = path.elementAt(index);
+        path.setElementPositionAt(index, std::round(point.x), std::round(point.y));
+    }
+    return path;
+}
+
 /// The first web address in a text; empty when it has none.
 QString LinkIn(std::string_view text)
 {
@@ -271,25 +281,25 @@ void EntryPainter::DrawLine(const ShapedText& text, const ShapedLine& line, QPoi
 
 void EntryPainter::DrawPicture(const CF_FIELD& entry, const Image& picture)
 {
-    const QImage& image = picture.GetPixels().image;
+    const Image::Pixels& art = picture.GetPixels();
+    const QImage& image = art.image;
     QRectF box = BoxOf(entry);
     if (entry.format & FieldFormat::kLetterhead)
         box.setWidth(box.width() - std::min(kLogoClearance, box.width() / 8));
     QRectF place({}, QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio));
     place.moveCenter(box.center());
 
-    if (const Image::Pixels& art = picture.GetPixels(); !art.shape.isEmpty()) {
+    // On a screen, drawing a large picture small would only sample it.
+    const QSize pixels = m_Painter.transform().mapRect(place).size().toSize().expandedTo({1, 1});
+    const bool reduce = m_Painter.device()->devType() == QInternal::Image && pixels.width() < image.width();
+    if (reduce && art.reduced.size() != pixels)
+        art.reduced = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_Painter.drawImage(place, reduce ? art.reduced : image);
+
+    if (!art.writing.isEmpty()) {
         const qreal scale = place.width() / image.width();
         const SavedState state(m_Painter);
         m_Painter.setRenderHint(QPainter::Antialiasing);
-        m_Painter.fillPath(QTransform(scale, 0, 0, scale, place.x(), place.y()).map(art.shape), art.ink);
-        return;
+        m_Painter.fillPath(OnWholeDots(QTransform(scale, 0, 0, scale, place.x(), place.y()).map(art.writing)), art.ink);
     }
-
-    // On a screen, drawing a large picture small would only sample it.
-    const QSize pixels = m_Painter.transform().mapRect(place).size().toSize().expandedTo({1, 1});
-    if (m_Painter.device()->devType() == QInternal::Image && pixels.width() < image.width())
-        m_Painter.drawImage(place, image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    else
-        m_Painter.drawImage(place, image);
 }

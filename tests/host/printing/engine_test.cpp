@@ -1,8 +1,11 @@
 #include "sample_form.h"
 
+#include "forms/sales/sales_art_fields.h"
 #include "host/base/settings.h"
 #include "host/company/external_files.h"
+#include "host/graphics/stamps.h"
 #include "support/company_fixture.h"
+#include "support/run_program.h"
 
 #include <QImage>
 #include <gmock/gmock.h>
@@ -210,6 +213,24 @@ TEST_F(PrintEngine, APictureIsStoredOnceAndOnlyTakenFromThePicturesFolder)
         EXPECT_THAT(PagesContaining(Print(), ".png"), IsEmpty());
         EXPECT_EQ(CountStoredPictures(pdf), stored) << name;
     }
+}
+
+TEST_F(PrintEngine, DatedStampsShareOnePictureAndShowTheirOwnDates)
+{
+    const auto stamp = [](std::string_view date) {
+        return TxnUtilWriteDateInPAIDBitmap(FormFixedArtField::GetArt(StampArt::kPaidAlternate), date);
+    };
+    for (const int tag : {11, 13}) {
+        form.fields.push_back(SampleForm::Entry(tag, tag - 10, 6, 2, 1));
+        form.fields.back().dataType = CF_DATA_TYPE::Art;
+    }
+    const auto look = [&](std::string_view secondDate) {
+        form.values = {{11, stamp("03/20/2026")}, {13, stamp(secondDate)}};
+        Print();
+        return RunProgram("pdftoppm", {"-r", "40", pdf}).output;
+    };
+    EXPECT_TRUE(look("03/20/2026") != look("11/14/2027"));
+    EXPECT_EQ(CountStoredPictures(pdf), 1);
 }
 
 TEST_F(PrintEngine, AFailedJobLeavesTheOlderFile)
