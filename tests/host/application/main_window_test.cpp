@@ -1,0 +1,108 @@
+#include "customize/controls.h"
+#include "host/application/desktop.h"
+#include "host/application/payment_printing.h"
+#include "host/application/statement_window.h"
+#include "host/company/preferences.h"
+#include "host/windows/form_window.h"
+#include "support/customize_fixture.h"
+#include "support/form_printing.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+using namespace DesktopCommand;
+
+namespace {
+
+class MainWindow : public CompanyFixture
+{
+protected:
+    MainWindow()
+    {
+        UseSampleCompany();
+        window.emplace(OpenMainWindow());
+    }
+
+    ~MainWindow() override
+    {
+        for (FormWinTag* open : user.ModelessWindows())
+            FormWinClose(open);
+    }
+
+    void Choose(short command) { FormWinSendEvent(window->Window(), FormEvent::Command, command); }
+
+    void ChooseWithFile(short command, const char* name)
+    {
+        user.OnFileDialog(TheCompany().Folder() / name);
+        Choose(command);
+    }
+
+    int TemplateCount() const { return window->RowCount(MainControl::kTemplates); }
+
+    ScriptedUser user;
+    std::optional<ScriptedForm> window;
+};
+
+TEST_F(MainWindow, ListsEachKindAndOpensAndPrintsItsForms)
+{
+    ExpectTidy(*window, "main");
+    EXPECT_EQ(window->Cell(MainControl::kTransactions, 0, 1), "1001");
+    window->Click(kOpen);
+    EXPECT_EQ(user.ModelessWindows().size(), 2U);
+
+    const TestPrinter printer;
+    for (const std::string& kind : window->Items(MainControl::kKinds)) {
+        window->Choose(MainControl::kKinds, kind);
+        EXPECT_GT(TemplateCount(), 0) << kind;
+        if (kind == "Statements")
+            continue;
+        user.OnDialog("Print", [](ScriptedDialog& dialog) { dialog.Click("Print"); });
+        window->Click(kPrint);
+        EXPECT_THAT(PagesContaining(printer.TakePages(), window->Cell(MainControl::kTransactions, 0, 1)),
+                    Not(IsEmpty()))
+            << kind;
+    }
+}
+
+TEST_F(MainWindow, WritesAndReadsFilesAndAddsSets)
+{
+    ChooseWithFile(kSaveAsPdf, "invoice.pdf");
+    EXPECT_TRUE(ReadPages(TheCompany().Folder() / "invoice.pdf").at(0).Contains("1001"));
+    ChooseWithFile(kExportJson, "invoice.json");
+    EXPECT_THAT(ContentOf(TheCompany().Folder() / "invoice.json"), HasSubstr("destemplate"));
+
+    const int count = TemplateCount();
+    ChooseWithFile(kExport, "invoice.des");
+    ChooseWithFile(kImport, "invoice.des");
+    EXPECT_EQ(TemplateCount(), count + 1);
+    Choose(kEntryLevelSet);
+    EXPECT_EQ(TemplateCount(), count + 10);
+}
+
+TEST_F(MainWindow, LeadsToTheOtherWindows)
+{
+    constexpr int kUploadWindow = 11400;
+    const std::pair<short, int> windows[] = {{kStatements, kStatementWindow},
+                                             {kSetUp, CustomizeWindow::kSetup},
+                                             {kApplyDesign, kImprintWindow},
+                                             {kUpload, kUploadWindow}};
+    user.OnEveryMessage("");
+    for (const auto& [command, id] : windows) {
+        user.OnWindow(id, [](ScriptedForm& opened) { opened.Click(FormButton::kCancel); });
+        Choose(command);
+    }
+
+    user.OnWindow(PreferencesWindow::kId, [](ScriptedForm& preferences) {
+        const std::vector<Util::TString> keys = ListPreferenceKeys();
+        preferences.SelectRow(PreferencesWindow::kTable,
+                              static_cast<int>(std::ranges::find(keys, "sites") - keys.begin()));
+        preferences.Type(PreferencesWindow::kValue, "on");
+        preferences.Click(FormButton::kOk);
+        ExpectTidy(preferences, "preferences");
+        preferences.Click(FormButton::kCancel);
+    });
+    Choose(kPreferences);
+    EXPECT_TRUE(Field(*ReadDefaultTemplate(), INVENTORYSITE).GetIsOnScreen());
+}
+
+} // namespace

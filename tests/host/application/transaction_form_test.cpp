@@ -1,0 +1,160 @@
+#include "customize/controls.h"
+#include "customize/screen_form.h"
+#include "customize/texts.h"
+#include "host/application/desktop.h"
+#include "host/company/ledger.h"
+#include "host/company/preferences.h"
+#include "host/company/stored_values.h"
+#include "host/windows/form_window.h"
+#include "support/customize_fixture.h"
+#include "support/form_printing.h"
+
+#include "application/transaction_form_ids.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+constexpr int kTable = 641;
+constexpr int kItemColumn = 1;
+constexpr int kQuantityColumn = 10;
+constexpr int kAmountColumn = 14;
+constexpr int kTotal = TxnFooterCell::kTotal + TxnFooterCell::kAmount;
+constexpr int kDateLabel = 609;
+constexpr int kTermsLabel = 629;
+
+class TransactionForms : public CompanyFixture
+{
+protected:
+    TransactionForms() { UseSampleCompany(); }
+
+    ~TransactionForms() override
+    {
+        for (FormWinTag* window : user.ModelessWindows())
+            FormWinClose(window);
+    }
+
+    static ScriptedForm Open(TViewType view, const char* number)
+    {
+        return ScriptedForm(OpenTransactionForm(FindTransaction(view, number)));
+    }
+
+    ScriptedUser user;
+};
+
+TEST_F(TransactionForms, EachShowsItsTransactionAndFollowsTheSizeOfItsWindow)
+{
+    struct Case
+    {
+        TViewType view;
+        const char* number;
+        int table;
+    };
+    const Case cases[] = {{TViewType::Invoice, "1001", kTable},   {TViewType::CashSale, "501", kTable},
+                          {TViewType::CreditMemo, "601", kTable}, {TViewType::PurchaseOrder, "401", kTable},
+                          {TViewType::SalesOrder, "302", 30020},  {TViewType::BuildAssembly, "701", 30509}};
+    for (const Case& form : cases) {
+        SCOPED_TRACE(form.number);
+        ScriptedForm window = Open(form.view, form.number);
+        ASSERT_TRUE(window.IsOpen());
+        EXPECT_THAT(window.WindowTitle(), EndsWith(form.number));
+        const int description = Field(*NewTemplate(ConvertTViewTypeToCFType(form.view)), DESC).GetScreenFieldID();
+        EXPECT_EQ(window.Cell(form.table, 0, description),
+                  OpenTransaction(form.view, form.number)->GetTrans().GetTarget(1)->GetStrMemo());
+        ExpectTidy(window, std::string("form-") + form.number);
+
+        const SIZE size = FormWinGetSize(window.Window());
+        const RECT table = window.Rect(form.table);
+        const auto pixels = window.Pixels({0, 0, size.cx, table.top});
+        window.Resize(size.cx + 120, size.cy + 90);
+        EXPECT_EQ(window.Rect(form.table), (RECT{table.left, table.top, table.right + 120, table.bottom + 90}));
+        ExpectTidy(window, std::string("form-wide-") + form.number);
+        window.Resize(size.cx - 80, size.cy - 100);
+        ExpectTidy(window, std::string("form-narrow-") + form.number);
+        window.Resize(size.cx, size.cy);
+        EXPECT_EQ(window.Rect(form.table), table);
+        EXPECT_TRUE(window.Pixels({0, 0, size.cx, table.top}) == pixels);
+
+        window.Close();
+        EXPECT_THAT(user.ModelessWindows(), IsEmpty());
+    }
+}
+
+TEST_F(TransactionForms, AnEditedLineChangesTheTotalAndIsStoredOnlyWhenSaved)
+{
+    const auto storedTotal = [] { return Money2Str(OpenTransaction(TViewType::PurchaseOrder, "401")->GetAmount()); };
+    for (const UserReply reply : {UserReply::No, UserReply::Yes}) {
+        ScriptedForm window = Open(TViewType::PurchaseOrder, "401");
+        window.TypeInCell(kTable, 1, kQuantityColumn, "20");
+        EXPECT_EQ(window.Cell(kTable, 1, kAmountColumn), "1,040.00");
+        EXPECT_THAT(window.Text(kTotal), EndsWith("1,424.00"));
+        EXPECT_EQ(storedTotal(), "1,216.00");
+        user.OnMessage("save it", reply);
+        window.Close();
+        EXPECT_FALSE(window.IsOpen());
+    }
+    EXPECT_EQ(storedTotal(), "1,424.00");
+}
+
+TEST_F(TransactionForms, ATransactionThatAnotherUserHoldsCannotBeEdited)
+{
+    OtherUser other("Pat");
+    other.LockTransaction(FindTransaction(TViewType::Invoice, "1001"));
+    ScriptedForm window = Open(TViewType::Invoice, "1001");
+    user.OnMessage("Pat is working");
+    window.TypeInCell(kTable, 0, kQuantityColumn, "9");
+    EXPECT_EQ(window.Cell(kTable, 0, kQuantityColumn), "3");
+}
+
+TEST_F(TransactionForms, AColumnThatIsRenamedAndMovedShowsSoOnTheFormAndOnPaper)
+{
+    SetOneTimeMessageAsked(CustomizeMessage::kOverlapTip);
+    ScriptedForm window = Open(TViewType::Invoice, "1001");
+    user.OnWindow(CustomizeWindow::kAdditional, [](ScriptedForm& customization) {
+        customization.SelectTab(Field(*NewTemplate(), RATE).GetSetupTabID());
+        customization.Type(RowOf(RATE).title, "Price");
+        customization.Type(RowOf(RATE).order, "1");
+        customization.Click(FormButton::kOk);
+    });
+    window.Click(TxnFormControl::kCustomize);
+    EXPECT_THAT(window.ColumnTitles(kTable).front(), StrCaseEq("Price"));
+
+    const TestPrinter printer;
+    user.OnDialog("Print", [](ScriptedDialog& dialog) { dialog.Click("Print"); });
+    window.Click(FormButton::kPrint);
+    EXPECT_THAT(printer.TakePages().at(0).LineOf("Price"), StartsWith("Price Description"));
+}
+
+TEST_F(TransactionForms, TitlesGoToTheirOwnControlsInCapitals)
+{
+    const StylePtr style = ReadDefaultTemplate();
+    Field(*style, TERMS).SetScreenTitle("Pay by");
+    ASSERT_TRUE(style->m_Write(""));
+    ScriptedForm window = Open(TViewType::Invoice, "1001");
+    EXPECT_EQ(window.Text(kTermsLabel), "PAY BY");
+    EXPECT_EQ(window.Text(kDateLabel), "DATE");
+
+    // The barcode column has the number of the Cancel button, and this window has neither fields nor a table.
+    user.OnWindow(kImprintWindow, [](ScriptedForm& other) {
+        NewTemplate(CustomFormType::PurchaseOrder)->ConvertFormLabelsToUpperCase(other.Window());
+        EXPECT_EQ(other.Text(FormButton::kCancel), "Cancel");
+        other.Click(FormButton::kCancel);
+    });
+    FormWinSendEvent(OpenMainWindow(), FormEvent::Command, DesktopCommand::kApplyDesign);
+}
+
+TEST_F(TransactionForms, APurchaseOrdersListsLeaveOutWhatCannotBeOrdered)
+{
+    ScriptedForm plain = Open(TViewType::PurchaseOrder, "401");
+    EXPECT_THAT(plain.CellItems(kTable, kItemColumn), Contains("County Sales Tax"));
+    plain.Close();
+
+    SetPreference("extendedTax", "on");
+    const ScriptedForm window = Open(TViewType::PurchaseOrder, "401");
+    EXPECT_THAT(window.CellItems(kTable, kItemColumn), AllOf(Contains("Oak Board"), Not(Contains("County Sales Tax"))));
+    EXPECT_THAT(window.Items(ScreenControl::kTaxCode), AllOf(Contains("Tax"), Not(Contains("Non"))));
+}
+
+} // namespace
