@@ -1,6 +1,7 @@
 #include "forms/screen_bindings.h"
 
 #include "forms/sales/sales_custom_fields.h"
+#include "host/base/lists.h"
 #include "host/windows/palette.h"
 #include "host/windows/table.h"
 
@@ -10,10 +11,10 @@ ScreenBindings& ScreenBindings::Add(Binding binding)
     return *this;
 }
 
-ScreenBindings& ScreenBindings::Stripe()
+ScreenBindings& ScreenBindings::Stripe(std::optional<GlueColorTag> frame)
 {
     constexpr GlueColorTag kSlate = GlueColorRefToColor(MakeColor(99, 128, 160));
-    return Add(Bind::Pane(kSlate, kSlate));
+    return Add(Bind::Pane(frame.value_or(kSlate), kSlate));
 }
 
 ScreenBindings& ScreenBindings::Bars(int count)
@@ -25,7 +26,8 @@ ScreenBindings& ScreenBindings::Bars(int count)
 
 ScreenBindings& ScreenBindings::NameAndClass()
 {
-    return List(NameBinder, IsForVendor() ? FormList::Vendors : FormList::Customers).List(ClassBinder, FormList::Classes);
+    return List(NameBinder, IsForVendor() ? FormList::Vendors : FormList::Customers)
+        .List(ClassBinder, FormList::Classes);
 }
 
 ScreenBindings& ScreenBindings::TemplateDateAndNumber()
@@ -98,13 +100,16 @@ FormWinTag* ScreenBindings::Open(int itemList, int layout, RecNum recNo)
 
 long long OrderTableEventProc(ZoritTableTag* table, TableMessage message, long long value1, long long value2)
 {
-    constexpr int kFirstOrderMessage = 128;
-    constexpr int kLastOrderMessage = 132;
+    // What these mean is the form's own business; the template only says who gets them.
+    constexpr int kOrderMessages[] = {69, 71, 128, 129, 130, 131};
+    constexpr int kSalesOrderMessage = 132;
+
     CStyleUI& ui = *FormWinGetRefCon<CStyleUI>(FormWinGetHandleFromTable(table));
     if (message == TableMessage::BeforeRowEdit)
         return !ui.CanEditCell(static_cast<int>(value1), static_cast<int>(value2));
     const int number = static_cast<int>(message);
-    if (number == 69 || number == 71 || (number >= kFirstOrderMessage && number <= kLastOrderMessage))
+    if (IsIn(number, kOrderMessages) ||
+        (number == kSalesOrderMessage && ui.GetTransaction().GetView() == TViewType::SalesOrder))
         return ui.OnOrderTableMessage(table, message, value1, value2);
     return StyleUITableProc(table, message, value1, value2);
 }

@@ -22,8 +22,8 @@ public:
     ScreenBindings& Check(Property property) { return Add(Bind::Check(property(m_Transaction))); }
     ScreenBindings& List(Property property, FormList list) { return Add(Bind::List(property(m_Transaction), list)); }
 
-    /// The coloured stripe along the window's upper edge.
-    ScreenBindings& Stripe();
+    /// The coloured stripe along the window's upper edge, which may have a frame of another colour.
+    ScreenBindings& Stripe(std::optional<GlueColorTag> frame = {});
     /// `count` panes in the colour of the grey bar.
     ScreenBindings& Bars(int count);
     /// The customer or vendor, and the class.

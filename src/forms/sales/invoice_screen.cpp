@@ -28,7 +28,8 @@ FormWinTag* InvoiceStyle::m_Show(RecNum recNo, CInvoice& invoice, CStyleUI& ui)
         return nullptr;
 
     ScreenBindings form(invoice, ui);
-    form.Stripe().NameAndClass().List(AccountBinder, FormList::Receivables).TemplateDateAndNumber();
+    form.Stripe(GetZoritColor(ZoritColor::Bar));
+    form.NameAndClass().List(AccountBinder, FormList::Receivables).TemplateDateAndNumber();
     form.AddressAndShipToCombo().ShipToAddress();
     form.Text(SODocBinder).Text(RefDocBinder).List(TermsBinder, FormList::Terms).DeliveryBoxes().Job().CustomBoxes();
     form.TableAndMemo().Add(Bind::Choice(PaymentLinkBinder(invoice), *paymentLinks));

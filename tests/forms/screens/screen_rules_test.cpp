@@ -1,0 +1,203 @@
+// What the templates of the six kinds make of their forms on screen.
+#include "forms/orders/purchase_order_style.h"
+#include "forms/orders/sales_order_style.h"
+#include "forms/sales/cash_sale_style.h"
+#include "forms/sales/credit_memo_style.h"
+#include "forms/sales/invoice_style.h"
+#include "host/application/desktop.h"
+#include "host/application/style_ui.h"
+#include "host/base/settings.h"
+#include "host/company/ledger.h"
+#include "host/company/preferences.h"
+#include "host/windows/form_window.h"
+#include "support/form_printing.h"
+#include "support/scripted_user.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+using enum CustomFormType;
+
+constexpr int kTable = 641;
+constexpr int kOrderTable = 30020;
+constexpr int kBuildTable = 30509;
+
+class ScreenRules : public CompanyFixture
+{
+protected:
+    ScreenRules() { UseSampleCompany(); }
+
+    ~ScreenRules() override
+    {
+        for (FormWinTag* window : m_User.ModelessWindows())
+            FormWinClose(window);
+    }
+
+    static ScriptedForm Open(CustomFormType kind, const char* number)
+    {
+        return ScriptedForm(OpenTransactionForm(FindTransaction(ConvertCFTypeToTViewType(kind), number)));
+    }
+
+    /// Stores a template with all boxes on screen that the company can fill, or with none.
+    static StylePtr StoreWithBoxes(CustomFormType kind, bool shown)
+    {
+        StylePtr style = NewTemplate(kind);
+        for (FormBoxField* box : style->GetFieldManager().GetBoxes())
+            box->SetIsOnScreen(shown && box->CanBeAddedByUser() && box->GetID() != TAXID);
+        StoreTemplate(*style, NameOf(kind, shown));
+        return style;
+    }
+
+    static std::string NameOf(CustomFormType kind, bool withBoxes)
+    {
+        return Util::Format("%s %d", withBoxes ? "Full" : "Bare", static_cast<int>(kind));
+    }
+
+    ScriptedUser m_User;
+};
+
+TEST_F(ScreenRules, EachBoxEditsTheValueThatItsFieldPrints)
+{
+    const struct
+    {
+        CustomFormType kind;
+        const char* number;
+        int templateChoice;
+    } forms[] = {{Invoice, "1001", 696},      {CashSale, "501", 696},     {CreditMemo, "601", 696},
+                 {PurchaseOrder, "401", 696}, {SalesOrder, "301", 30060}, {BuildAssembly, "701", 30523}};
+    for (const auto& form : forms) {
+        const StylePtr style = StoreWithBoxes(form.kind, true);
+        ScriptedForm window = Open(form.kind, form.number);
+        window.Choose(form.templateChoice, NameOf(form.kind, true));
+        CTransaction& transaction = FormWinGetRefCon<CStyleUI>(window.Window())->GetTransaction();
+
+        int day = 10;
+        for (const FormBoxField* box : style->GetFieldManager().GetBoxes()) {
+            const STYLE_FIELDS id = box->GetID();
+            const bool picked = id == TERMS || id == REP || id == SHIPVIA || id == JOB;
+            if (!box->GetIsOnScreen() || box->GetScreenFieldID() == SCREEN_FIELD_NOTUSED || picked)
+                continue;
+            const std::string text = Util::Format("05/%d/2026", ++day);
+            window.Type(box->GetScreenFieldID() + 1, text);
+            EXPECT_EQ(ValueOf(*style, transaction, id), text) << form.number << ", " << box->GetScreenTitle();
+        }
+        FormWinClose(window.Window());
+    }
+}
+
+TEST_F(ScreenRules, WithoutBoxesTheTableMovesUpUntilAnotherTemplateIsChosen)
+{
+    constexpr int kBuildHeading = 30519;
+    const struct
+    {
+        CustomFormType kind;
+        const char* number;
+        int templateChoice;
+        int table;
+        int firstBelowBoxes;
+    } forms[] = {{Invoice, "1001", 696, kTable, kTable}, {BuildAssembly, "701", 30523, kBuildTable, kBuildHeading}};
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.number);
+        const int box =
+            StoreWithBoxes(form.kind, true)->GetFieldManager().GetFieldByID(CUSTFLDBOX1)->GetScreenFieldID();
+        StoreWithBoxes(form.kind, false);
+        ScriptedForm window = Open(form.kind, form.number);
+        window.Resize(1200, 800);
+        window.Choose(form.templateChoice, NameOf(form.kind, true));
+        const RECT table = window.Rect(form.table);
+        const RECT boxPlace = window.Rect(box);
+
+        window.Choose(form.templateChoice, NameOf(form.kind, false));
+        EXPECT_EQ(window.Rect(form.firstBelowBoxes).top, boxPlace.top);
+        EXPECT_EQ(window.Rect(form.table).bottom, table.bottom);
+        EXPECT_THAT(window.LayoutProblems(), IsEmpty());
+
+        window.Choose(form.templateChoice, NameOf(form.kind, true));
+        EXPECT_EQ(window.Rect(form.table), table);
+        EXPECT_EQ(window.Rect(box), boxPlace);
+    }
+}
+
+TEST_F(ScreenRules, OrdersShowTheirTrackingColumnsByThemselves)
+{
+    EXPECT_THAT(Open(SalesOrder, "301").ColumnTitles(kOrderTable),
+                AllOf(Contains("Invoiced"), Not(Contains("Backordered"))));
+    EXPECT_THAT(Open(SalesOrder, "302").ColumnTitles(kOrderTable), IsSupersetOf({"Invoiced", "Backordered"}));
+
+    constexpr int kReceivedColumn = 12;
+    const ScriptedForm plain = Open(PurchaseOrder, "401");
+    EXPECT_EQ(plain.Cell(kTable, 0, kReceivedColumn), "6");
+    const std::size_t columns = plain.ColumnTitles(kTable).size();
+    FormWinClose(plain.Window());
+    SetPreference("enhancedReceiving", "on");
+    EXPECT_THAT(Open(PurchaseOrder, "401").ColumnTitles(kTable), SizeIs(columns + 1));
+}
+
+TEST_F(ScreenRules, AnInvoiceFollowsThePaymentServicesEachTimeItIsActivated)
+{
+    const struct
+    {
+        const char* link;
+        const char* deluxe;
+        const char* online;
+        const char* merchant;
+        std::vector<int> shown;
+    } cases[] = {{"on", "off", "off", "off", {}},   {"on", "on", "on", "off", {791, 792}},
+                 {"on", "on", "off", "on", {}},     {"on", "on", "off", "off", {705}},
+                 {"off", "off", "on", "on", {793}}, {"off", "off", "off", "off", {794}},
+                 {"on", "off", "off", "on", {794}}};
+    const ScriptedForm window = Open(Invoice, "1001");
+    for (const auto& each : cases) {
+        OverrideSetting(IniFile::Remote, "OPL", "Enabled", each.link);
+        OverrideSetting(IniFile::Remote, "OPL", "Deluxe", each.deluxe);
+        OverrideSetting(IniFile::Remote, "OnlineBilling", "Payments", each.online);
+        SetPreference("merchantService", each.merchant);
+        FormWinSendEvent(window.Window(), FormEvent::Activate);
+
+        std::vector<int> shown{705, 789, 791, 792, 793, 794};
+        std::erase_if(shown, [&](int id) { return !window.IsVisible(id); });
+        EXPECT_EQ(shown, each.shown) << "case " << &each - cases;
+    }
+}
+
+TEST_F(ScreenRules, WithoutTheNameHistoryTheSheetTakesItsRoom)
+{
+    const ScriptedForm withHistory = Open(Invoice, "1001");
+    const RECT table = withHistory.Rect(kTable);
+    OverrideSetting(IniFile::Data, "Display", "NameHistory", "off");
+    StoreWithBoxes(Invoice, false);
+
+    ScriptedForm window = Open(Invoice, "1002");
+    EXPECT_EQ(window.Rect(kTable).right, table.right + NameHistorySubform::kWidth);
+    window.Choose(696, NameOf(Invoice, false));
+    EXPECT_EQ(window.Rect(kTable).right, table.right + NameHistorySubform::kWidth);
+    EXPECT_THAT(window.LayoutProblems(), IsEmpty());
+}
+
+template <typename Style, typename Transaction>
+FormWinTag* ShowWithoutShipToBox(TViewType view, const char* number)
+{
+    struct BareUI : CStyleUI
+    {
+        using CStyleUI::CStyleUI;
+        std::optional<ValueList> GetShipToComboBox() const override { return std::nullopt; }
+    };
+    const auto transaction = OpenTransaction(view, number);
+    BareUI ui(*transaction);
+    return Style().m_Show(transaction->GetRecNum(), static_cast<Transaction&>(*transaction), ui);
+}
+
+TEST_F(ScreenRules, NoFormOpensWithoutAShipToBox)
+{
+    EXPECT_FALSE((ShowWithoutShipToBox<InvoiceStyle, CInvoice>(TViewType::Invoice, "1001")));
+    EXPECT_FALSE((ShowWithoutShipToBox<CashSaleStyle, CCashSale>(TViewType::CashSale, "501")));
+    EXPECT_FALSE((ShowWithoutShipToBox<CreditMemoStyle, CCreditMemo>(TViewType::CreditMemo, "601")));
+    EXPECT_FALSE((ShowWithoutShipToBox<SalesOrderStyle, CSalesOrder>(TViewType::SalesOrder, "301")));
+    EXPECT_FALSE((ShowWithoutShipToBox<PurchaseOrderStyle, CPurchaseOrder>(TViewType::PurchaseOrder, "401")));
+    EXPECT_THAT(m_User.ModelessWindows(), IsEmpty());
+}
+
+} // namespace
