@@ -18,6 +18,7 @@ namespace {
 constexpr int kRowHeight = 24;
 constexpr int kTitlePadding = 16;
 constexpr QColor kActiveRow(0xD6, 0xE4, 0xF7);
+constexpr QColor kColumnRule(0xD9, 0xDD, 0xE3);
 
 /// Edits a cell with a drop-down or an edit, and draws check columns.
 class CellDelegate : public QStyledItemDelegate
@@ -43,6 +44,13 @@ public:
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        PaintContent(painter, option, index);
+        // Without a rule, a number runs into the text of the next column.
+        painter->fillRect(option.rect.right(), option.rect.top(), 1, option.rect.height(), kColumnRule);
+    }
+
+    void PaintContent(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
     {
         const QVariant check = index.data(Qt::CheckStateRole);
         QStyleOptionViewItem cell = option;
