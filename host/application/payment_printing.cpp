@@ -5,6 +5,7 @@
 #include "forms/payments/bill_payment_style.h"
 #include "forms/payments/payment_receipt_style.h"
 #include "host/base/messages.h"
+#include "host/base/resources.h"
 #include "host/base/scope.h"
 #include "host/company/ledger.h"
 #include "host/company/transaction.h"
@@ -44,7 +45,28 @@ void ReportNothingPrinted()
     VTErrorMsgO(kPaymentNotPrinted);
 }
 
+bool LockOrWarn(std::span<const RecNum> payments, TargLockList& locks)
+{
+    const std::optional<Util::TString> refusal = LockPayments(payments, locks);
+    if (refusal)
+        VTWarnMsgO(*refusal);
+    return !refusal;
+}
+
 } // namespace
+
+std::optional<Util::TString> LockPayments(std::span<const RecNum> payments, TargLockList& locks)
+{
+    constexpr int kPaymentTexts = 16300;
+    constexpr int kInUse = 3;
+    constexpr int kUnavailable = 4;
+    for (const RecNum payment : payments) {
+        if (LockReturnInfoType answer; !locks.Lock(payment, &answer))
+            return Util::Substitute(HostString(kPaymentTexts, answer.state == LockState::InUse ? kInUse : kUnavailable),
+                                    {WhoHasTheLock(answer)});
+    }
+    return std::nullopt;
+}
 
 JOB_END_TYPE RunPaymentsJob(CFormStyle& style, const FOTxlTag& payments, bool preview)
 {
@@ -57,6 +79,10 @@ JOB_END_TYPE RunPaymentsJob(CFormStyle& style, const FOTxlTag& payments, bool pr
 
 bool PrintPaymentForm(RecNum recNum, CCustomStyle element)
 {
+    TargLockList locks;
+    if (!LockOrWarn({&recNum, 1}, locks))
+        return false;
+
     PaymentPrintResult result = PaymentPrintResult::NothingPrinted;
     if (const auto payment = CTransaction::Create(recNum)) {
         if (!element.IsValid())
@@ -85,6 +111,11 @@ bool PrintPaymentForms(const FOTxlTag& payments, CCustomStyle element, bool prev
     }
     if (checked.size() == 1 && !preview)
         return PrintPaymentForm(checked.front(), element);
+
+    // A job that stopped at a payment in use would still end as printed, and all of the list would be marked so.
+    TargLockList locks;
+    if (!LockOrWarn(checked, locks))
+        return false;
 
     const TViewType view = FOTxlGetView(&payments, 0);
     if (!element.IsValid())

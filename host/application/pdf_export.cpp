@@ -182,6 +182,9 @@ void SaveTransactionForms(const PdfRequest& request)
 /// Receipts and stubs print as one list, through the template of the first; nothing is uploaded.
 void SavePaymentForms(const PdfRequest& request)
 {
+    TargLockList locks;
+    if (const auto refusal = LockPayments(request.transactions, locks))
+        Fail(*refusal);
     const auto first = OpenForm(request, 0);
     CCustomStyle element = first->GetCustomStyle();
     const StylePtr style = MakeStyle(request.kind, element.IsValid() ? &element : nullptr);
@@ -195,6 +198,26 @@ void SavePaymentForms(const PdfRequest& request)
         GfxSetPdfOutputFile(request.file);
     if (!pdf.IsReady() || RunPaymentsJob(*style, payments, false) != JOB_END_TYPE::Printed)
         FailToWrite(request.file, "the disk may be full, or the template may not fit its page");
+}
+
+/// "Ash", or "Ash and 2 more".
+std::string Summarize(std::span<const CName> names)
+{
+    return names.front().GetFullName() + (names.size() > 1 ? " and " + std::to_string(names.size() - 1) + " more" : "");
+}
+
+/// A file that lacks something is kept, for the charges on its statements have been billed.
+void FailIfIncomplete(const CStatementStyle::Shortfall& shortfall, const std::filesystem::path& file)
+{
+    const std::string written = "The file " + file.string() + " was written, but ";
+    if (shortfall.chargesUndated)
+        Fail(written + "its statement charges could not be marked as billed.");
+    if (shortfall.stopped)
+        Fail(written + "the run was stopped before its last statement.");
+    if (!shortfall.notLocked.empty())
+        Fail(written + "has no statement for " + Summarize(shortfall.notLocked) + '.');
+    if (!shortfall.notPrinted.empty())
+        Fail(written + "the statement for " + Summarize(shortfall.notPrinted) + " could not be printed.");
 }
 
 struct KindPrinter
@@ -247,8 +270,14 @@ void ExportStatementsPdf(StmtEditTag run, CCustomStyle style, const std::filesys
     GfxSetPdfOutputFile(file);
     statement.SetIsPDF(CFormStyle::PrintOutputType::PDF);
     Outcome outcome{};
-    if (statement.PrintAllStatements(run, outcome))
-        return;
+    const bool printed = statement.PrintAllStatements(run, outcome);
+    const CStatementStyle::Shortfall& shortfall = statement.GetShortfall();
+    if (printed)
+        return FailIfIncomplete(shortfall, file);
+    if (outcome == Outcome::Stopped)
+        Fail("Printing was stopped.");
+    if (outcome == Outcome::NonePassedFilters && !shortfall.notLocked.empty())
+        FailToWrite(file, "the statement charges of " + Summarize(shortfall.notLocked) + " could not be locked");
     if (outcome == Outcome::NoCustomers || outcome == Outcome::NonePassedFilters)
         Fail("No customer gets a statement for this period.");
     FailToWrite(file, "the disk may be full, or the template may not fit its page");

@@ -5,9 +5,21 @@
 
 #include <utility>
 
-std::unique_ptr<TargLockList> TargLockList::AcquireLock()
+std::unique_ptr<TargLockList> TargLockList::AcquireLock(RecNum transaction)
 {
-    return VTCompanyFile::Current() ? std::make_unique<TargLockList>() : nullptr;
+    auto list = std::make_unique<TargLockList>();
+    if (!VTCompanyFile::Current() || (transaction != kNoRecord && !list->Lock(transaction)))
+        return nullptr;
+    return list;
+}
+
+bool TargLockList::Lock(RecNum transaction, LockReturnInfoType* answer)
+{
+    RecordLock lock = LockTransaction(transaction, answer);
+    if (!lock)
+        return false;
+    Add({transaction, std::move(lock)});
+    return true;
 }
 
 CTargChange::CTargChange() = default;

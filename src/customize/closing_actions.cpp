@@ -32,6 +32,11 @@ const ClosingAction* FindClosingAction(short closingId)
 
 void CFormStyle::TrackCustomizationResult(short closingId, std::string_view windowName) const
 {
+    TrackClosingAction(closingId, windowName);
+}
+
+void TrackClosingAction(short closingId, std::string_view windowName)
+{
     if (const ClosingAction* action = FindClosingAction(closingId))
         TrackPaymentReceiptStyleData(Util::TString(action->name).append("_").append(windowName));
 }

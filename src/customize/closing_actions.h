@@ -13,3 +13,6 @@ struct ClosingAction
 
 /// Null for any other id.
 const ClosingAction* FindClosingAction(short closingId);
+
+/// Reports the button that closed a window, through the payment receipt's tracking; nothing for any other id.
+void TrackClosingAction(short closingId, std::string_view windowName);

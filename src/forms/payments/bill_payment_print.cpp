@@ -3,6 +3,7 @@
 #include "forms/payments/bill_payment_style.h"
 #include "forms/payments/payment_values.h"
 #include "host/company/bill_payments.h"
+#include "host/company/preferences.h"
 #include "host/company/transaction.h"
 
 namespace {
@@ -35,6 +36,12 @@ FieldValue DirectDepositLine(const FormSource& source)
     return TextValue(std::move(line));
 }
 
+/// Unlike the other contact lines, it is empty in a preview.
+FieldValue CompanyEmail(const FormSource& source)
+{
+    return TextValue(source.edit.transaction ? CDynamicPrefs::GetEmailAddress() : "");
+}
+
 FieldValue BillType(const LineSource& source)
 {
     return TextValue(source.line.GetStrMemo());
@@ -42,6 +49,7 @@ FieldValue BillType(const LineSource& source)
 
 constexpr KindValues kValues{.form = {{kDate, PaymentValue::Date},
                                       {kReference, PaymentValue::Reference},
+                                      {kEmail, CompanyEmail},
                                       {kPaymentAmount, PaymentValue::Amount},
                                       {kPaymentType, PaymentType},
                                       {kPaidToAddress, PaymentValue::NameAddress},

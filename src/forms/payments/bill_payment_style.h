@@ -15,7 +15,7 @@ public:
     /// print information and its lock.
     EPrintBillPaymentResult PrintBillPaymentAsPerTemplate(TEditTag* edit, const TransTag* trans,
                                                           std::unique_ptr<BillPaymentPrintInfoTag>* keepInfo = nullptr);
-    /// Prints the stubs of a list's checked payments as one job; it stops at the first that cannot be read.
+    /// Prints the stubs of a list's checked payments as one job; it stops at the first that cannot be locked or read.
     JOB_END_TYPE PrintAllBillPaymentAsPerTemplate(const FOTxlTag* list, bool preview);
 
     short m_BasicCustomization(HWND parent, FormWinTag* window, CCustomStyle* record,

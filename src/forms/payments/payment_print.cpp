@@ -67,8 +67,9 @@ JOB_END_TYPE PaymentStyle::RunJobs(PaymentPrintInfo& info, DOC_INFO& document, s
 
 PaymentPrintResult PaymentStyle::PrintPayment(PaymentPrintInfo& info)
 {
-    info.lock = TargLockList::AcquireLock();
-    if (!info.edit || !info.lock)
+    if (info.edit)
+        info.lock = TargLockList::AcquireLock(info.edit->trans.GetRecNum());
+    if (!info.lock)
         return PaymentPrintResult::NotLocked;
     if (!Reread())
         return PaymentPrintResult::NothingPrinted;
@@ -131,9 +132,13 @@ bool PaymentStyle::PrintCheckedRows(const FOTxlTag& list, PaymentPrintInfo& info
     for (std::size_t row = 0; row < FOTxlGetItemCount(&list); ++row) {
         if (!FOTxlGetCheck(&list, row))
             continue;
-        const auto payment = CTransaction::Create(FOTxlGetRecNum(&list, row));
+        // It is read under its lock, so that what prints is what is stored.
+        const RecNum recNum = FOTxlGetRecNum(&list, row);
+        LockReturnInfoType answer;
+        const auto payment = info.lock->Lock(recNum, &answer) ? CTransaction::Create(recNum) : nullptr;
         if (!payment) {
-            LogListFailure("Failed to create transaction obj");
+            const bool unreadable = answer.state == LockState::Granted || answer.state == LockState::Deleted;
+            LogListFailure(unreadable ? "Failed to create transaction obj" : "Failed to acquire lock");
             return printed && info.attempted && !allOrNothing;
         }
         const ScopedValue edit(info.edit, payment->GetTEditHandle());

@@ -1,6 +1,7 @@
 #include "forms/payments/payment_receipt_style.h"
 
 #include "core/usage_events.h"
+#include "customize/closing_actions.h"
 #include "customize/windows.h"
 #include "forms/payments/receipt_fields.h"
 #include "host/application/payment_forms.h"
@@ -66,7 +67,7 @@ short CPaymentReceiptStyle::m_BasicCustomization(HWND parent, FormWinTag* window
                                                  std::string_view entryName)
 {
     const short closingId = PaymentStyle::m_BasicCustomization(parent, window, record, entryName);
-    TrackCustomizationResult(closingId, "BasicCustomization");
+    TrackCustomTemplateStyleData(closingId, "BasicCustomization");
     return closingId;
 }
 
@@ -102,6 +103,16 @@ bool CPaymentReceiptStyle::IsDownloadTemplatesDisabled()
 bool CPaymentReceiptStyle::UsesPrepayments()
 {
     return PrefGetPrefHandle()->GetPrePaymentEnabled("RECEIVEPMT_TEMPLATE_PREPAYMENT");
+}
+
+void CPaymentReceiptStyle::TrackPaymentReceiptStyleData(std::string_view text, short eventId)
+{
+    ::TrackPaymentReceiptStyleData(text, eventId);
+}
+
+void CPaymentReceiptStyle::TrackCustomTemplateStyleData(short closingId, std::string_view windowName)
+{
+    TrackClosingAction(closingId, windowName);
 }
 
 void CPaymentReceiptStyle::TrackPaymentReceiptFromRibbon(std::string_view windowName, FormWinTag* window)

@@ -36,6 +36,10 @@ public:
     /// The remote switches of the receipt's templates; each is on unless it says otherwise.
     static bool IsFeatureEnabled() { return IsPaymentReceiptFeatureEnabled(); }
     static bool IsDownloadTemplatesDisabled();
+    /// Reports something that was done with a template, while the feature is on.
+    static void TrackPaymentReceiptStyleData(std::string_view text, short eventId = kReceiptTemplateEvent);
+    /// Reports the button that closed a customization window.
+    static void TrackCustomTemplateStyleData(short closingId, std::string_view windowName);
     /// Reports which customization window was asked for from the ribbon of a Receive Payments form.
     static void TrackPaymentReceiptFromRibbon(std::string_view windowName, FormWinTag* window);
 

@@ -17,6 +17,7 @@ struct PaymentPrintInfo
     bool attempted = false;
     /// The last form was followed by a disclosure page.
     bool disclosed = false;
+    /// Keeps other users from changing the payments that print.
     std::unique_ptr<TargLockList> lock;
     /// The payment, which stays the caller's. A preview has no `trans`.
     TEditTag* edit = nullptr;
@@ -32,7 +33,7 @@ enum class PaymentPrintResult {
     PrintingError = 2,
     /// The user cancelled the print dialog.
     JobNotStarted = 3,
-    /// There is no edit record, or no lock.
+    /// There is no edit record, or the payment is in use or was deleted.
     NotLocked = 5,
     NothingPrinted = 7
 };
@@ -86,7 +87,8 @@ protected:
 
     /// Locks the payment of `info` and prints it through the stored template, as one job.
     PaymentPrintResult PrintPayment(PaymentPrintInfo& info);
-    /// Prints the checked rows through the stored template, as one job. A PDF file gets all of them or is not written.
+    /// Prints the checked rows through the stored template, as one job, up to the first that cannot be locked or read.
+    /// A PDF file gets all of them or is not written.
     JOB_END_TYPE PrintPayments(const FOTxlTag* list, bool preview);
     /// Writes a line to the operations log, after the kind's prefix.
     void LogLine(LogLevel level, std::string_view text) const;

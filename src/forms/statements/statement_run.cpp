@@ -153,7 +153,7 @@ public:
 
         if (!m_Edit.oneAtATime) {
             CDynamicPrefs::SetLastStmtDate(m_Edit.to);
-            m_Style.UpdateTxDates(m_Info);
+            m_Style.m_Shortfall.chargesUndated = !m_Style.UpdateTxDates(m_Info);
         }
         return m_Info.statementsPrinted > 0;
     }
@@ -197,6 +197,7 @@ private:
     Outcome DoStmtsForAllCusts()
     {
         m_Info.statementsPrinted = 0;
+        m_Style.m_Shortfall = {};
         const std::vector<CName> names = NamesToPrint();
         const WaitCursorDisabler noWaitCursor;
         const WorkingScope progress = ShowRunProgress(static_cast<int>(names.size()));
@@ -204,6 +205,7 @@ private:
         Outcome result = names.empty() ? Outcome::NoCustomers : Outcome::NonePassedFilters;
         for (const CName& name : names) {
             if (UserAborted()) {
+                m_Style.m_Shortfall.stopped = true;
                 result = Outcome::Stopped;
                 break;
             }
@@ -228,6 +230,7 @@ private:
         SortTxList(*lines);
         if (!m_Info.preview && !StmtLockAllStmtCharges(*lines, name)) {
             m_Info.locksFailed = true;
+            m_Style.m_Shortfall.notLocked.push_back(name);
             return false;
         }
 
@@ -259,6 +262,8 @@ private:
         const bool printed = m_Style.PrintOneStatement(m_Info);
         if (printed)
             ++m_Info.statementsPrinted;
+        else
+            m_Style.m_Shortfall.notPrinted.push_back(m_Info.name);
         const double seconds = watch.Seconds();
         m_PrintSeconds += seconds;
         Log(LogLevel::Timing,
@@ -306,6 +311,7 @@ bool CStatementStyle::PrintAllStatements(StmtEditTag& edit, EPrintStmtsResult& r
                                          std::unique_ptr<StmtPrintInfoTag>* handedBack)
 {
     const Stopwatch watch;
+    m_Shortfall = {};
     PutPeriodInOrder(edit);
     auto info = std::make_unique<StmtPrintInfoTag>();
     TakeOptions(*info, edit);
@@ -354,15 +360,17 @@ bool CStatementStyle::PrintOneStatement(StmtPrintInfoTag& info)
     return true;
 }
 
-void CStatementStyle::UpdateTxDates(const StmtPrintInfoTag& info) const
+bool CStatementStyle::UpdateTxDates(const StmtPrintInfoTag& info) const
 {
     if (!info.locks)
-        return;
+        return true;
     AnnounceBulkChange(false);
     const ScopeExit announceEnd([] { AnnounceBulkChange(true); });
 
-    if (!DateCharges(*info.locks, info.statementDate))
+    const bool dated = DateCharges(*info.locks, info.statementDate);
+    if (!dated)
         WarnMsgO(GetStyleInstance(), kChargeTexts, kChargesNotDated);
+    return dated;
 }
 
 bool CStatementStyle::CalcAllAgingBalsUsingQuery(const StmtEditTag& edit)

@@ -21,6 +21,16 @@ public:
         NoLockList = 6
     };
 
+    /// What a run left undone, which its result does not tell once one statement has come out.
+    struct Shortfall
+    {
+        /// Those who got no statement because their charges could not be locked, or because it failed to print.
+        std::vector<CName> notLocked;
+        std::vector<CName> notPrinted;
+        bool stopped = false;
+        bool chargesUndated = false;
+    };
+
     /// The most customers and jobs that one run may be for.
     static constexpr int kMaxNames = 4500;
 
@@ -38,10 +48,13 @@ public:
     /// leaves its print information, with the locks, in `handedBack`, which may be null.
     bool PrintAllStatements(StmtEditTag& edit, EPrintStmtsResult& result,
                             std::unique_ptr<StmtPrintInfoTag>* handedBack = nullptr);
+    /// That of the last PrintAllStatements.
+    const Shortfall& GetShortfall() const { return m_Shortfall; }
     /// Whether the name of the print information gets a statement, given its balances and lines.
     bool ApplyAdditionalFilters(const StmtEditTag& edit, const StmtPrintInfoTag& info) const;
-    /// Gives the statement charges that were printed the billed and due dates that they lack.
-    void UpdateTxDates(const StmtPrintInfoTag& info) const;
+    /// Gives the statement charges that were printed the billed and due dates that they lack; false, with a
+    /// warning and no charge changed, when that fails.
+    bool UpdateTxDates(const StmtPrintInfoTag& info) const;
 
     bool PrintTableData(void* userData, CUSTOM_FORM_INFO& info, PrintJobNumber job) override;
     bool BuildFormDataToPrint(TEditTag* edit, const TargType* line, PrintTag tag, PrintData& result,
@@ -101,6 +114,7 @@ private:
     LineKind m_LineKind = LineKind::OpeningBalance;
     std::unique_ptr<OldAndNewTxLists> m_pTxLists;
     RecNum m_SpecifiedName = kNoRecord;
+    Shortfall m_Shortfall;
     std::unique_ptr<AgingBalancesQuery> m_pAgingQuery;
     /// Each statement's balances are worked out again from its lists, and compared with the query's.
     bool m_ValidateAging;

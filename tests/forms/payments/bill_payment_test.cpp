@@ -100,6 +100,29 @@ TEST_F(Stub, AListStopsAtARowThatCannotBeRead)
     EXPECT_FALSE(GFileExists(file));
 }
 
+TEST_F(Stub, APaymentThatAnotherUserIsEditingIsNeitherPrintedNorMarked)
+{
+    const FOTxlTag list = List({"2041", "2042", "2043"});
+    OtherUser other("Pat");
+    other.LockTransaction(Payment("2042")->GetRecNum());
+    PrintAll(list);
+    EXPECT_THAT(WordsStartingWith(m_Printer.TakePages(), "204"), ElementsAre("2041"));
+    EXPECT_TRUE(IsFree("2041"));
+
+    const MessageRecorder messages;
+    EXPECT_FALSE(PrintPaymentForms(list, {}, false));
+    EXPECT_FALSE(PrintPaymentForm(Payment("2042")->GetRecNum(), {}));
+    EXPECT_THAT(messages.texts, ElementsAre(StartsWith("Pat is editing"), StartsWith("Pat is editing")));
+    EXPECT_THAT(m_Printer.TakePages(), IsEmpty());
+    EXPECT_EQ(Payment("2043")->GetPrintCount(), 0);
+
+    const std::filesystem::path file = TheCompany().Folder() / "out.pdf";
+    const ProgramResult result = RunVtforms({"pdf", TheCompany().Path(), "bill-payment", "-o", file});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.errors, HasSubstr("Pat is editing"));
+    EXPECT_FALSE(GFileExists(file));
+}
+
 TEST_F(Stub, APaymentWhoseBillsCannotBeReadDoesNotPrintButAPreviewNeedsNone)
 {
     const auto unsaved = CTransaction::CreateNew(TViewType::BillPayment);
@@ -126,6 +149,15 @@ TEST_F(Stub, AnExceptionLeavesNeitherAJobNorItsPaperBehind)
     EXPECT_EQ(Print(failing, *Payment("2041")), EPrintBillPaymentResult::PrintingError);
     EXPECT_EQ(failing.PrintAllBillPaymentAsPerTemplate(&list, false), JOB_END_TYPE::Failed);
     EXPECT_THAT(m_Printer.TakePages(), IsEmpty());
+
+    struct Unreadable : CBillPaymentStyle
+    {
+        using CBillPaymentStyle::CBillPaymentStyle;
+        bool m_Read(std::string_view, bool, bool) override { throw std::runtime_error("out of order"); }
+    };
+    Unreadable unreadable(&element);
+    EXPECT_EQ(Print(unreadable, *Payment("2041")), EPrintBillPaymentResult::NothingPrinted);
+    EXPECT_TRUE(IsFree("2041"));
 
     CBillPaymentStyle onThePrintersPaper;
     ASSERT_EQ(Print(onThePrintersPaper, *Payment("2041")), EPrintBillPaymentResult::Printed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/company/ledger.h"
+#include "host/company/locks.h"
 #include "host/printing/forms_list.h"
 #include "support/form_printing.h"
 #include "support/recorders.h"
@@ -37,6 +38,14 @@ protected:
         for (const std::string_view number : numbers)
             list.rows.push_back({FindTransaction(view, number), view});
         return list;
+    }
+
+    static bool IsFree(std::string_view number)
+    {
+        const RecNum payment = FindTransaction(view, number);
+        bool free = false;
+        OtherUser().Does([&] { free = LockTransaction(payment, nullptr) != nullptr; });
+        return free;
     }
 
     std::vector<std::string> LogLinesWith(std::string_view text) const

@@ -155,6 +155,13 @@ TEST_F(Receipt, ADesignedTemplateKeepsItsPlacesAndItsDisclosurePage)
     EXPECT_THAT(LayoutProblems(after), IsEmpty());
 }
 
+TEST_F(Receipt, CutsATextThatIsTooLong)
+{
+    auto* logo = TheStyle().GetFieldManager().GetFieldAs<FormLogoField>(kLogo);
+    logo->SetFileName(std::string(5000, 'x'));
+    EXPECT_THAT(ValueOf(TheStyle(), *Payment("77"), kLogo), SizeIs(AllOf(Gt(0u), Le(1023u))));
+}
+
 TEST_F(Receipt, ARefusedRowFailsTheTable)
 {
     const auto payment = Payment("78");
@@ -199,10 +206,18 @@ TEST_F(Receipt, TellsWhyNothingPrintedAndHandsOverItsLockOnlyAfterAPrint)
         return TheStyle().PrintPaymentReceiptAsPerTemplate(edit, &payment->GetTrans(), &kept);
     };
     EXPECT_EQ(print(nullptr), EPrintPayRcptResult::NotLocked);
+    {
+        OtherUser other;
+        other.LockTransaction(payment->GetRecNum());
+        EXPECT_EQ(print(payment->GetTEditHandle()), EPrintPayRcptResult::NotLocked);
+    }
     EXPECT_FALSE(kept);
     EXPECT_EQ(print(payment->GetTEditHandle()), EPrintPayRcptResult::Printed);
-    EXPECT_TRUE(kept && kept->lock && kept->printedCount == 1);
-    m_Printer.TakePages();
+    EXPECT_TRUE(kept && kept->printedCount == 1);
+    EXPECT_THAT(PagesContaining(m_Printer.TakePages(), "1001"), ElementsAre(1)) << "the edit record is still whole";
+    EXPECT_FALSE(IsFree("77"));
+    kept.reset();
+    EXPECT_TRUE(IsFree("77"));
 
     const MessageRecorder messages;
     UseTinyPaper(TheStyle());

@@ -97,6 +97,21 @@ TEST_F(StatementLines, ListTheItemsOfAnInvoiceWithItsGroupsAndTax)
                             "--- A set $7.00", "--- Tax: City @ 8.25% = 0.28"));
 }
 
+TEST_F(StatementLines, OfAForeignCustomerAreInItsCurrency)
+{
+    UseCompany(SmallCompanyData(R"(
+        "currencies": [{"name": "USD", "symbol": "$"}, {"name": "GBP", "symbol": "£"}],
+        "customers": [{"name": "Ash", "currency": "GBP"}], "transactions": [
+            {"kind": "invoice", "number": "1", "date": "2026-03-02", "name": "Ash",
+             "lines": [{"item": "Shelf", "quantity": "2", "rate": "2.50"}]}])"));
+    StoreTemplate(*NewTemplate(CustomFormType::Statement), kTemplate);
+    m_Run.openTransactions = m_Run.itemDetails = true;
+    const PrintedPage page = Print().at(0);
+    EXPECT_THAT(Rows(page), ElementsAre("03/02/2026 Invoice #1. Orig. Amount GBP 5.00. £5.00 £5.00",
+                                        "--- Shelf, 2 @ GBP 2.50 = 5.00"));
+    EXPECT_THAT(AgingRow(page), EndsWith(" £5.00"));
+}
+
 TEST_F(StatementLines, BreakPagesCleanlyWithTheAgingOnTheLastOneOnly)
 {
     std::string invoices;

@@ -115,7 +115,14 @@ TEST_F(StatementRun, OneAtATimeHandsTheLockedChargesToTheCaller)
         Statement(style).UpdateTxDates(*info);
         EXPECT_THAT(messages.texts, ElementsAre(HasSubstr("could not be marked as billed")));
     }
-    EXPECT_THAT(changes.seen, ElementsAre(false, true));
+    {
+        // Not even the database transaction can begin.
+        const MessageRecorder messages;
+        Company::Require().database.Execute("PRAGMA query_only = ON");
+        EXPECT_FALSE(Statement(style).UpdateTxDates(*info));
+        Company::Require().database.Execute("PRAGMA query_only = OFF");
+    }
+    EXPECT_THAT(changes.seen, ElementsAre(false, true, false, true));
     ExpectNothingChanged();
     Statement(style).UpdateTxDates(*info);
     EXPECT_EQ(DatesOf("B"), "2026-03-31 2026-04-15");
@@ -135,6 +142,38 @@ TEST_F(StatementRun, ThatDoesNotComeOutSaysSoAndChangesNothing)
     ChangeTemplate(UseTinyPaper);
     EXPECT_THAT(Print(), IsEmpty());
     EXPECT_EQ(m_Outcome, Outcome::NotPrinted);
+    ExpectNothingChanged();
+}
+
+TEST_F(StatementRun, ARefusedRowFailsTheStatementThoughItsBalanceDueIsStillTried)
+{
+    /// Offers its rows to no job, and has nothing for the last, which therefore cannot be refused.
+    struct Refused : CStatementStyle
+    {
+        using CStatementStyle::CStatementStyle;
+        bool PrintTableData(void* info, CUSTOM_FORM_INFO& form, PrintJobNumber) override
+        {
+            rows = 0;
+            answer = CStatementStyle::PrintTableData(info, form, kNoJob);
+            return answer;
+        }
+        int BuildDataToPrint(PrintData& result, TEditTag* edit, const TargType* line, int index) override
+        {
+            return line && ++rows > 1 ? 0 : CStatementStyle::BuildDataToPrint(result, edit, line, index);
+        }
+        int rows = 0;
+        bool answer = true;
+    };
+    ChangeTemplate([](CFormStyle& style) { Field(style, StmtField::kAmountDueFooter).SetIsPrinted(false); });
+    const MessageRecorder messages;
+    CCustomStyle element = CCustomStyle::Named(kTemplate);
+    Refused style(&element);
+    ASSERT_TRUE(style.PreparePrintStatements(m_Run));
+
+    EXPECT_FALSE(style.PrintAllStatements(m_Run, m_Outcome));
+    EXPECT_EQ(style.rows, 2);
+    EXPECT_FALSE(style.answer);
+    EXPECT_THAT(style.GetShortfall().notPrinted, ElementsAre(Named("Ash"), Named("Beech")));
     ExpectNothingChanged();
 }
 

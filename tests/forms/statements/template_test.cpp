@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstring>
+#include <set>
 
 using namespace testing;
 using namespace StmtField;
@@ -151,6 +152,29 @@ TEST_F(StatementTemplate, AnOldInvoiceFindsItsCustomFieldsByTheirSlots)
     // A column in use without an order has all of them numbered afresh.
     EXPECT_THAT(ColumnOrder(*old.Bits(44, {9}).Convert(CustomFormType::Invoice)),
                 ElementsAre(BASERATE, DESC, CUSTFLD1, CLASS, AMOUNT));
+}
+
+TEST_F(StatementTemplate, FieldsOfOtherKindsTakeTheOldPlacesOfThoseTheyDeriveFrom)
+{
+    OldRecord old;
+    old.Text(162, "Day").Text(330, "Party").Text(414, "First").Text(456, "Second").Text(666, "Sum").Text(1002, "Form");
+    const std::pair<CustomFormType, std::vector<std::string>> cases[] = {
+        {CustomFormType::CreditMemo, {"Day", "First", "Form", "Party", "Second", "Sum"}},
+        {CustomFormType::CashSale, {"Day", "First", "Form", "Party", "Second", "Sum"}},
+        {CustomFormType::SalesOrder, {"Day", "First", "Form", "Party", "Second", "Sum"}},
+        {CustomFormType::PurchaseOrder, {"Day", "First", "Form", "Party", "Second", "Sum"}},
+        {CustomFormType::BuildAssembly, {"Day", "Day", "Form"}},
+        {CustomFormType::PaymentReceipt, {"Form", "Party", "Sum"}},
+        {CustomFormType::BillPayment, {"Form", "Party", "Sum"}}};
+    const std::set<std::string> oldTitles{"Day", "Party", "First", "Second", "Sum", "Form"};
+    for (const auto& [kind, expected] : cases) {
+        const StylePtr style = old.Convert(kind);
+        std::vector<std::string> taken;
+        for (const FormField* field : style->GetFieldManager().GetFields())
+            if (oldTitles.contains(field->GetScreenTitle()))
+                taken.push_back(field->GetScreenTitle());
+        EXPECT_THAT(taken, UnorderedElementsAreArray(expected)) << "kind " << static_cast<int>(kind);
+    }
 }
 
 } // namespace

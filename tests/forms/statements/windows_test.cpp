@@ -103,6 +103,12 @@ TEST_F(StatementWindows, TheBasicWindowSwitchesTheStatementsOwnLetterhead)
     EXPECT_FALSE(ReadTemplate(kTemplate)->IsFieldPrinted(kCompanyName));
 }
 
+TEST_F(StatementWindows, APreviewWhoseJobIsRefusedPrintsNothing)
+{
+    const StylePtr style = ReadTemplate(kTemplate);
+    EXPECT_FALSE(style->PrintForm(nullptr, nullptr, true, DoRegisterFlagTag::IntoDevice, nullptr, {}));
+}
+
 TEST_F(StatementWindows, TheApplicationsWindowPrintsTheChosenRun)
 {
     using namespace StatementControl;

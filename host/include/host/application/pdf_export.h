@@ -25,5 +25,6 @@ struct PdfRequest
 void ExportPdf(const PdfRequest& request);
 
 /// Prints a run of statements, through the company's default template when `style` is no element. As on paper, this
-/// dates the statement charges, and a customer whose charge another user is editing is left out with a message.
+/// dates the statement charges, and a customer whose charge another user is editing is left out with a message. The
+/// others' statements are then written all the same, and what is missing is thrown afterwards.
 void ExportStatementsPdf(StmtEditTag run, CCustomStyle style, const std::filesystem::path& file);

@@ -19,10 +19,15 @@ struct TargLock
 class TargLockList
 {
 public:
-    /// An empty list; null when no company is open.
-    static std::unique_ptr<TargLockList> AcquireLock();
+    /// A list that holds the transaction's lock, or for kNoRecord none yet; null when the lock is refused or no company
+    /// is open.
+    static std::unique_ptr<TargLockList> AcquireLock(RecNum transaction = kNoRecord);
 
+    /// Locks one more transaction; false when it is in use or was deleted. `answer` may be null.
+    bool Lock(RecNum transaction, LockReturnInfoType* answer = nullptr);
+    /// Keeps a share in a lock that was taken elsewhere.
     void Add(TargLock lock) { m_Locks.push_back(std::move(lock)); }
+    /// In the order in which they came.
     const std::vector<TargLock>& GetLocks() const { return m_Locks; }
 
 private:
