@@ -65,7 +65,9 @@ public:
 
     JOB_END_TYPE Finish() override
     {
-        return (m_Painter.end() && m_File.commit()) || ReportFailure() ? JOB_END_TYPE::Printed : JOB_END_TYPE::Failed;
+        // QSaveFile commits even when its last bytes could not be written.
+        const bool written = m_Painter.end() && m_File.flush();
+        return (written && m_File.commit()) || ReportFailure() ? JOB_END_TYPE::Printed : JOB_END_TYPE::Failed;
     }
 
 private:
