@@ -9,6 +9,7 @@
 #include "exchange/template_selection_window.h"
 #include "host/base/files.h"
 #include "host/base/messages.h"
+#include "host/company/company_file.h"
 #include "host/company/stored_values.h"
 #include "host/windows/form_window.h"
 #include "host/windows/progress.h"
@@ -225,7 +226,15 @@ Result ApplyDesignToTemplatesCommand::ApplyDesignToForms(const DesignXMLParser& 
         if (const Result result = controller.AddElementToStyleIDList({entry.recNum, entry.templateName});
             Failed(result))
             return result;
-    const Result result = controller.ApplyNewDesignToVTForms();
+
+    // The copies are stored in several steps, of which a crash or a full disk must leave none. Only a design that does
+    // not fit a template leaves the user the plain copies.
+    DatabaseTransaction transaction;
+    const Result result = transaction.IsOpen() ? controller.ApplyNewDesignToVTForms() : DesignStatus::kNotSaved;
+    if (Failed(result) && result != DesignStatus::kNotApplicable)
+        return result;
+    if (!transaction.Commit())
+        return DesignStatus::kNotSaved;
     if (!Failed(result))
         SetShowDesignChangedMessage(copies);
     return result;
