@@ -134,7 +134,7 @@ TEST_F(Stub, APaymentWhoseBillsCannotBeReadDoesNotPrintButAPreviewNeedsNone)
     EXPECT_TRUE(TheStyle().PrintForm(nullptr, true));
 }
 
-TEST_F(Stub, AnExceptionLeavesNeitherAJobNorItsPaperBehind)
+TEST_F(Stub, AnExceptionOrARefusedJobLeavesNeitherAJobNorItsPaperBehind)
 {
     struct Failing : CBillPaymentStyle
     {
@@ -158,6 +158,12 @@ TEST_F(Stub, AnExceptionLeavesNeitherAJobNorItsPaperBehind)
     Unreadable unreadable(&element);
     EXPECT_EQ(Print(unreadable, *Payment("2041")), EPrintBillPaymentResult::NothingPrinted);
     EXPECT_TRUE(IsFree("2041"));
+
+    {
+        const PdfOutputScope pdf;
+        GfxSetPdfOutputFile(TheCompany().Folder() / "missing" / "stubs.pdf");
+        EXPECT_EQ(PrintAll(list), JOB_END_TYPE::Failed);
+    }
 
     CBillPaymentStyle onThePrintersPaper;
     ASSERT_EQ(Print(onThePrintersPaper, *Payment("2041")), EPrintBillPaymentResult::Printed);

@@ -1,8 +1,11 @@
 #include "designer/designer_ids.h"
 #include "forms/payments/payment_receipt_style.h"
 #include "forms/payments/receipt_fields.h"
+#include "host/application/payment_forms.h"
 #include "host/application/payment_printing.h"
+#include "host/base/resources.h"
 #include "host/base/settings.h"
+#include "host/windows/form_window.h"
 #include "payment_fixture.h"
 #include "support/customize_fixture.h"
 #include "support/local_server.h"
@@ -243,6 +246,23 @@ TEST_F(Receipt, ThePreviewPrintsOnRequestAndEndsWhenThatJobIsRefused)
     user.OnDialog("Print Preview", [](ScriptedDialog& preview) { preview.Click("Print..."); });
     user.OnDialog("Print -", [](ScriptedDialog& dialog) { dialog.Cancel(); });
     TheStyle().PrintForm(nullptr, payment->GetTEditHandle(), true);
+}
+
+TEST_F(Receipt, TheRibbonOfAPaymentFormReportsTwoOfItsEntries)
+{
+    const ScriptedUser user;
+    static const std::string folder = std::filesystem::path(__FILE__).parent_path() / "../../customize/resources";
+    static const Module module{folder};
+    const auto ignore = [](FormWinTag*, FormEvent, FormObjTag*, short, long long, long long) { return 0LL; };
+    FormWinTag* form = FormWinMultiPosCreateWithTxnView(
+        {.module = &module, .itemList = PaymentWindow::kReceivePayments, .proc = ignore});
+    for (const char* entry : {"TemplateSelection", "AdvancedBody", "AdvancedHeader"}) {
+        CPaymentReceiptStyle::TrackPaymentReceiptFromRibbon(entry, form);
+        CPaymentReceiptStyle::TrackPaymentReceiptFromRibbon(entry, nullptr);
+    }
+    FormWinClose(form);
+    EXPECT_THAT(LogLinesWith("_Ribbon"),
+                ElementsAre(HasSubstr("ManageTemplates_Ribbon type = 8"), HasSubstr("CustomLayout_Ribbon type = 8")));
 }
 
 TEST_F(Receipt, ItsCustomizationWindowsChangeWhatPrints)

@@ -1,6 +1,7 @@
 #include "statement_fixture.h"
 
 #include "core/fields/old_record.h"
+#include "host/base/tagged_buffer.h"
 #include "host/company/upgrade.h"
 
 #include <bit>
@@ -64,6 +65,25 @@ TEST_F(StatementTemplate, NarrowsOnlyTheFooterRowThatIsTooLong)
     EXPECT_EQ(widthOf(kPhone), phone);
     EXPECT_EQ(widthOf(kDueOver90), 0);
     EXPECT_EQ(widthOf(kBillTo), 122);
+}
+
+TEST_F(StatementTemplate, OfAnEarlierReleaseResetsItsNewerFieldsAndOnlyAPredefinedOneLosesItsCapitals)
+{
+    const StylePtr style = NewTemplate(CustomFormType::Statement);
+    for (const STYLE_FIELDS id : {kAccountNumber, kFax, kWebSite})
+        Field(*style, id).SetIsPrinted(true);
+    Field(*style, kAmountDue).SetScreenTitle("AMOUNT DUE");
+    UTagBufReader reader;
+    style->CastrelStyleUpdate(reader, {});
+    style->PelornStyleUpdate(reader, {});
+    style->TivaneStyleUpdate(reader, {});
+    for (const STYLE_FIELDS id : {kAccountNumber, kFax, kWebSite})
+        EXPECT_FALSE(style->IsFieldPrinted(id)) << id;
+    EXPECT_EQ(Field(*style, kAmountDue).GetScreenTitle(), "AMOUNT DUE");
+
+    style->SetIsPreDefinedFlag(true);
+    style->TivaneStyleUpdate(reader, {});
+    EXPECT_EQ(Field(*style, kAmountDue).GetScreenTitle(), "Amount Due");
 }
 
 /// A record of format 54, written by byte offsets.
