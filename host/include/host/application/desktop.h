@@ -24,36 +24,34 @@ constexpr short kTemplates = 16403;
 
 /// The items of the main window's menus. The button that does the same has the same id.
 namespace DesktopCommand {
-enum : short {
-    kOpen = 16410,
-    kPreview,
-    kPrint,
-    kSaveAsPdf,
-    kPrintBatch,
-    kPrintReceiveList,
-    kStatements,
+constexpr short kOpen = 16410;
+constexpr short kPreview = 16411;
+constexpr short kPrint = 16412;
+constexpr short kSaveAsPdf = 16413;
+constexpr short kPrintBatch = 16414;
+constexpr short kPrintReceiveList = 16415;
+constexpr short kStatements = 16416;
 
-    kCustomize = 16420,
-    kDesigner,
-    kManage,
-    kSetUp,
-    kMakeDefault,
-    kExport,
-    kImport,
-    kExportJson,
-    kApplyDesign,
-    kUpload,
+constexpr short kCustomize = 16420;
+constexpr short kDesigner = 16421;
+constexpr short kManage = 16422;
+constexpr short kSetUp = 16423;
+constexpr short kMakeDefault = 16424;
+constexpr short kExport = 16425;
+constexpr short kImport = 16426;
+constexpr short kExportJson = 16427;
+constexpr short kApplyDesign = 16428;
+constexpr short kUpload = 16429;
 
-    kNonprofitSet = 16440,
-    kProfessionalSet,
-    kRetailSet,
-    kWholesaleSet,
-    kEntryLevelSet,
-    kWarehouseSet,
+constexpr short kNonprofitSet = 16440;
+constexpr short kProfessionalSet = 16441;
+constexpr short kRetailSet = 16442;
+constexpr short kWholesaleSet = 16443;
+constexpr short kEntryLevelSet = 16444;
+constexpr short kWarehouseSet = 16445;
 
-    kCompanyInfo = 16450,
-    kPreferences
-};
+constexpr short kCompanyInfo = 16450;
+constexpr short kPreferences = 16451;
 } // namespace DesktopCommand
 
 /// The window that asks which design to apply.
