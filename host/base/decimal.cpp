@@ -103,11 +103,6 @@ BalType BalType::Quantity(std::int64_t units, int scale)
     return DecimalArithmetic::Make(units, scale, kQuantity);
 }
 
-BalType BalType::Percent(std::int64_t units, int scale)
-{
-    return DecimalArithmetic::Make(units, scale, kPercent);
-}
-
 BalType BalType::Blank()
 {
     return DecimalArithmetic::Assemble(0, 0, kUnset);

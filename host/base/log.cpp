@@ -58,11 +58,9 @@ LogListener::~LogListener()
     std::erase(TheLog().listeners, &m_Hear);
 }
 
-bool Util::Ops::Verify(bool holds, std::string_view expression, SourceContext source)
+void Util::Ops::LogFailedCheck(std::string_view expression, SourceContext source)
 {
-    if (!holds)
-        Log(LogLevel::HardFailure, "Check failed: " + TString(expression), source);
-    return holds;
+    Log(LogLevel::HardFailure, "Check failed: " + TString(expression), source);
 }
 
 void ErrorHandler(int errorCode, int messageId, AbortType abort, SourceContext source)

@@ -40,11 +40,6 @@ int CompareStrings(std::string_view a, std::string_view b, Case sensitivity)
     return QAnyStringView::compare(QUtf8StringView(a), QUtf8StringView(b), Qt::CaseInsensitive);
 }
 
-std::size_t FindCharacter(std::string_view text, char character, std::size_t start, Case sensitivity)
-{
-    return FindString(text, std::string_view(&character, 1), start, sensitivity);
-}
-
 std::size_t FindString(std::string_view text, std::string_view part, std::size_t start, Case sensitivity)
 {
     if (sensitivity == Case::Exact || start >= text.size())

@@ -116,7 +116,7 @@ bool DataEntry::Read(std::string_view key, std::vector<Util::TString>& texts)
         return false;
     texts.clear();
     const QJsonArray list = value->isArray() ? value->toArray() : QJsonArray{*value};
-    for (const QJsonValue& text : list) {
+    for (const auto& text : list) {
         if (!text.isString())
             Reject(Quoted(key) + " must be a list of texts");
         texts.push_back(text.toString().toStdString());

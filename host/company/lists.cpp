@@ -23,7 +23,7 @@ Util::TString AnyList::FullName(RecNum recNum) const
 {
     Util::TString name = Entry(recNum).name;
     while ((recNum = Entry(recNum).parent) != kNoRecord)
-        name = Entry(recNum).name + ':' + name;
+        name.insert(0, Entry(recNum).name + ':');
     return name;
 }
 

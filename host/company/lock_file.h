@@ -15,7 +15,7 @@ struct LockKey
 
     static LockKey Of(const EdListTag* list) { return {Kind::List, static_cast<RecNum>(list->type)}; }
 
-    auto operator<=>(const LockKey&) const = default;
+    auto operator<=>(const LockKey&) const = default; // NOLINT(modernize-use-nullptr): no pointer here
 };
 
 /// One user's locks on a company file. Each is the system's lock on a slot of a file beside it, which is why it ends

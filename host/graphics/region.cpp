@@ -36,11 +36,6 @@ RECT Region::Bounds() const
     return bounds;
 }
 
-bool Region::Contains(POINT point) const
-{
-    return std::any_of(m_Rects.begin(), m_Rects.end(), [&](const RECT& rect) { return rect.Contains(point); });
-}
-
 bool Region::Intersects(const RECT& rect) const
 {
     return std::any_of(m_Rects.begin(), m_Rects.end(),

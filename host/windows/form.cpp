@@ -100,9 +100,8 @@ private:
     FormMgrTag& m_Form;
 };
 
-FormMgrTag::FormMgrTag(FormWinTag& window, QWidget* parent, void* refCon, Handler handler)
-    : m_Window(window), m_RefCon(refCon), m_Handler(std::move(handler)),
-      m_Canvas(std::make_unique<Canvas>(*this, parent))
+FormMgrTag::FormMgrTag(FormWinTag& window, QWidget* parent, Handler handler)
+    : m_Window(window), m_Handler(std::move(handler)), m_Canvas(std::make_unique<Canvas>(*this, parent))
 {
     m_Surface.SetListener([this](const RECT& rect) { OnSurfaceTouched(rect); });
     m_RedrawTimer.setSingleShot(true);

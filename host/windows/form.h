@@ -17,7 +17,7 @@ public:
     using Controls = std::vector<std::unique_ptr<FormObjTag>>;
 
     /// An empty form whose canvas lies in `parent`.
-    FormMgrTag(FormWinTag& window, QWidget* parent, void* refCon, Handler handler);
+    FormMgrTag(FormWinTag& window, QWidget* parent, Handler handler);
     FormMgrTag(const FormMgrTag&) = delete;
     FormMgrTag& operator=(const FormMgrTag&) = delete;
     ~FormMgrTag();
@@ -30,7 +30,6 @@ public:
     Surface& GetSurface() { return m_Surface; }
     HINSTANCE GetModule() const { return m_Module; }
     int Id() const { return m_Id; }
-    void* RefCon() const { return m_RefCon; }
     const FormDescription& Description() const { return m_Description; }
     const Controls& GetControls() const { return m_Controls; }
 
@@ -85,7 +84,6 @@ private:
     void OnSurfaceTouched(const RECT& rect);
 
     FormWinTag& m_Window;
-    void* m_RefCon;
     Handler m_Handler;
     HINSTANCE m_Module = nullptr;
     int m_Id = 0;

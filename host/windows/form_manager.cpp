@@ -22,11 +22,6 @@ void* FormMgrGetDataHandle(const FormMgrTag* form)
     return form ? form->Window().Spec().data : nullptr;
 }
 
-void* FormMgrGetRefCon(const FormMgrTag* form)
-{
-    return form ? form->RefCon() : nullptr;
-}
-
 HWND FormMgrGetWindow(FormMgrTag* form)
 {
     return form ? &form->Window() : nullptr;
@@ -183,18 +178,6 @@ void DistributeSizeForCtrlsInGrayBar(FormMgrTag* form, int width)
 {
     if (form)
         form->SpreadGreyBar(width);
-}
-
-void FormObjShow(FormObjTag* object)
-{
-    if (object)
-        object->SetVisible(true);
-}
-
-void FormObjHide(FormObjTag* object)
-{
-    if (object)
-        object->SetVisible(false);
 }
 
 bool FormObjIsVisible(const FormObjTag* object)

@@ -182,12 +182,6 @@ void GlueSetWindowSizePos(HWND window, POINT position, SIZE size)
     window->MoveTo(position);
 }
 
-void FormWinCenterOverParent(FormWinTag* window)
-{
-    if (window)
-        window->CenterOverParent();
-}
-
 RECT GetWorkArea()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -94,7 +94,7 @@ FormWinTag::FormWinTag(FormWinSpec spec, bool modal)
       m_Dialog(std::make_unique<Frame>(*this, modal ? DialogParent(m_Spec.parent) : nullptr))
 {
     m_Form = std::make_unique<FormMgrTag>(
-        *this, m_Dialog.get(), m_Spec.refCon,
+        *this, m_Dialog.get(),
         [this](FormEvent event, FormObjTag* object, short id, long long value1, long long value2) {
             return m_Spec.proc ? m_Spec.proc(this, event, object, id, value1, value2) : 0;
         });

@@ -53,7 +53,7 @@ void CFormStyle::MakeTitlesMixedCase()
 {
     for (FormField* field : m_FieldMgr.GetFields()) {
         // What these call their title is a file name or the user's own text.
-        if (!dynamic_cast<FormLogoField*>(field) && !dynamic_cast<FormItemListField*>(field))
+        if (field && !dynamic_cast<FormLogoField*>(field) && !dynamic_cast<FormItemListField*>(field))
             field->SetScreenTitle(Util::MakeMixedcase(field->GetScreenTitle()));
     }
 }

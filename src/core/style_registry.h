@@ -56,3 +56,7 @@ inline StylePtr MakeStyle(VtEnumerations::CustomFormType kind, CCustomStyle* rec
 /// A template object of the element's kind that holds its stored template; null when the list lacks the element,
 /// nobody registered its kind, or its record cannot be read.
 StylePtr ReadStyle(const CCustomStyle& element, FeatureType feature = kDefaultFeature);
+
+/// Gives the receive list, after adding it when the company has none; when that fails the object has not been read.
+/// It is defined with the standard templates.
+StylePtr CreateStandardPORxvListTemplate(bool overwrite);

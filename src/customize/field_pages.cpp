@@ -83,9 +83,7 @@ bool CFormStyle::m_SetupHeaderOffsets(SubFormTag* page)
     // The kind's own header list is the additional window's, with other rows.
     constexpr std::array kRows{TITLE, DATE, INVNUM, BILLTO, SHIPTO};
     FormMgrTag* form = BindFieldPage(page, {PageList::kSetupHeader}, m_FieldMgr, kRows, RowShape::kField);
-    if (form)
-        m_SetupHeaderTab(form);
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupHeaderTab});
 }
 
 bool CFormStyle::m_SetupAdvHeaderOffsets(SubFormTag* page)
@@ -93,11 +91,7 @@ bool CFormStyle::m_SetupAdvHeaderOffsets(SubFormTag* page)
     const FieldList rows = WithCustomBoxes({TITLE, DATE, INVNUM, BILLTO, SHIPTO, PONUM, SONUM, TERMS, DUEDATE, REP,
                                             ACCNUM, SHIPDATE, SHIPVIA, FOB, JOB, OTHER1});
     FormMgrTag* form = BindFieldPage(page, m_TabLists.header, m_FieldMgr, rows, RowShape::kField);
-    if (form) {
-        m_SetupHeaderTab(form);
-        m_SetupBoxesTab(form);
-    }
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupHeaderTab, &CFormStyle::m_SetupBoxesTab});
 }
 
 bool CFormStyle::m_SetupBoxesOffsets(SubFormTag* page)
@@ -105,9 +99,7 @@ bool CFormStyle::m_SetupBoxesOffsets(SubFormTag* page)
     const FieldList rows =
         WithCustomBoxes({PONUM, SONUM, TERMS, DUEDATE, REP, ACCNUM, SHIPDATE, SHIPVIA, FOB, JOB, OTHER1, TAXID});
     FormMgrTag* form = BindFieldPage(page, m_TabLists.boxes, m_FieldMgr, rows, RowShape::kField);
-    if (form)
-        m_SetupBoxesTab(form);
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupBoxesTab});
 }
 
 bool CFormStyle::m_SetupColumnsOffsets(SubFormTag* page)
@@ -119,9 +111,7 @@ bool CFormStyle::m_SetupColumnsOffsets(SubFormTag* page)
                           RECEIVEDSTATUS, BILLEDQTY, CLASS,           OTHER2,   OTHER3,       VENDOR},
                          GetItemCustomFieldID, kCustomColumnCount);
     FormMgrTag* form = BindFieldPage(page, m_TabLists.columns, m_FieldMgr, rows, RowShape::kColumn);
-    if (form)
-        m_SetupColumnsTab(form);
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupColumnsTab});
 }
 
 bool CFormStyle::m_SetupColumns2Offsets(SubFormTag* page)
@@ -129,9 +119,7 @@ bool CFormStyle::m_SetupColumns2Offsets(SubFormTag* page)
     FieldList rows{ESTQTY, ESTRATE, ESTAMT, PREVQTY, PREVRATE, PREVAMT, PREVPERCENT, CURPERCENT, TOTALPERCENT};
     rows.insert(rows.end(), kSalesOrderColumns.begin(), kSalesOrderColumns.end());
     FormMgrTag* form = BindFieldPage(page, m_TabLists.columns2, m_FieldMgr, rows, RowShape::kColumn);
-    if (form)
-        m_SetupColumns2Tab(form);
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupColumns2Tab});
 }
 
 bool CFormStyle::m_SetupOthersOffsets(SubFormTag* page)
@@ -148,9 +136,7 @@ bool CFormStyle::m_SetupOthersOffsets(SubFormTag* page)
                                STATICTEXTFOOTER,
                                FOOTERURL};
     FormMgrTag* form = BindFieldPage(page, m_TabLists.others, m_FieldMgr, kRows, RowShape::kField);
-    if (form)
-        m_SetupOthersTab(form);
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupOthersTab});
 }
 
 bool CFormStyle::m_SetupAdvFooterOffsets(SubFormTag* page)
@@ -165,9 +151,7 @@ bool CFormStyle::m_SetupAdvFooterOffsets(SubFormTag* page)
                                JOBTOTAL_BALANCE,
                                STATICTEXTFOOTER};
     FormMgrTag* form = BindFieldPage(page, {PageList::kAdditionalFooter}, m_FieldMgr, kRows, RowShape::kField);
-    if (form)
-        m_SetupOthersTab(form);
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupOthersTab});
 }
 
 bool CFormStyle::SetupFieldsOffsets(SubFormTag* page)

@@ -79,9 +79,7 @@ bool CFormStyle::m_SetupFormatOffsets(SubFormTag* page)
         {Bind::Choice(&edit.fontChoice), Bind::Check(m_PageInfo.PrintTaxableMarkBinder()),
          Bind::Check(m_PageInfo.PrintPageNumbersBinder()), Bind::Check(PrintStatusStampBinder()),
          Bind::Check(m_PageInfo.PrintTrailingZerosBinder()), Bind::Choice(m_PageInfo.MinTrailingZerosBinder())});
-    if (form)
-        m_SetupFormatTab(form);
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupFormatTab});
 }
 
 bool CFormStyle::m_SetupCompanyOffsets(SubFormTag* page)
@@ -98,9 +96,7 @@ bool CFormStyle::BindCompanyPage(SubFormTag* page, const LetterheadFields& field
     bindings.push_back(Bind::Choice(GetColorSchemeBinder()));
 
     FormMgrTag* form = BindPage(page, {PageList::kCompany}, std::move(bindings));
-    if (form)
-        m_SetupCompanyTab(form);
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupCompanyTab});
 }
 
 bool CFormStyle::m_SetupPrintSetupOffsets(SubFormTag* page)

@@ -1,5 +1,6 @@
 #include "customize/page_binding.h"
 
+#include "core/form_style.h"
 #include "core/style_registry.h"
 #include "host/windows/tabs.h"
 
@@ -58,4 +59,13 @@ FormMgrTag* BindFieldPage(SubFormTag* page, TabList list, const FormFieldManager
                           std::span<const STYLE_FIELDS> ids, std::span<const RowColumn> columns)
 {
     return BindPage(page, list, BindRows(fields, ids, columns));
+}
+
+bool PreparePage(CFormStyle& style, FormMgrTag* page, std::initializer_list<Result (CFormStyle::*)(FormMgrTag*)> steps)
+{
+    if (!page)
+        return false;
+    for (const auto step : steps)
+        (style.*step)(page);
+    return true;
 }

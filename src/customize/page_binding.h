@@ -6,8 +6,11 @@
 #include "host/windows/bindings.h"
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <vector>
+
+class CFormStyle;
 
 /// What one control of a field's row edits. The Title of a long text is a long text itself.
 enum class RowColumn { Screen, Print, Visible, Order, Title };
@@ -36,6 +39,9 @@ FormMgrTag* BindPage(SubFormTag* page, TabList list, BindingList bindings);
 /// BindPage over BindRows: the whole of a page that lists fields.
 FormMgrTag* BindFieldPage(SubFormTag* page, TabList list, const FormFieldManager& fields,
                           std::span<const STYLE_FIELDS> ids, std::span<const RowColumn> columns);
+
+/// Runs the template's set-up steps over a page that has just been bound; false, running none, when it is null.
+bool PreparePage(CFormStyle& style, FormMgrTag* page, std::initializer_list<Result (CFormStyle::*)(FormMgrTag*)> steps);
 
 /// The procedure of the customization windows' tab controls.
 long long StyleSubTabProc(SubTabTag* tabs, SubTabMsgType message, short tabId, long long value1, long long value2);

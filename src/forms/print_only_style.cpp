@@ -131,9 +131,7 @@ FormMgrTag* PrintOnlyStyle::BindPrintedFields(SubFormTag* page, TabList list, st
 bool PrintOnlyStyle::BindPrintedColumns(SubFormTag* page, std::span<const STYLE_FIELDS> ids)
 {
     FormMgrTag* form = BindFieldPage(page, m_TabLists.columns, m_FieldMgr, ids, RowShape::kPrintedColumn);
-    if (form)
-        m_SetupColumnsTab(form);
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupColumnsTab});
 }
 
 void PrintOnlyStyle::m_SetupButtonClick(FormMgrTag* page, short id)

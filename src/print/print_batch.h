@@ -125,7 +125,3 @@ private:
 
     FOTxlTag* m_hFOTxl;
 };
-
-/// The company's receive-list template, which is added from the standard templates when it is not there yet. It is
-/// defined with them.
-StylePtr CreateStandardPORxvListTemplate(bool overwrite);

@@ -25,7 +25,7 @@ QScrollArea* MakeScrollArea()
 } // namespace
 
 SubFormTag::SubFormTag(FormWinTag& window, QWidget* parent, FormMgrProc proc)
-    : m_Form(window, parent, this,
+    : m_Form(window, parent,
              [this, proc](FormEvent event, FormObjTag* object, short id, long long value1, long long value2) {
                  return proc ? proc(&m_Form, event, object, id, value1, value2) : 0;
              })

@@ -21,6 +21,8 @@ int CountEntries(const std::vector<Field*>& fields)
 
 FormFieldManager& FormFieldManager::operator=(const FormFieldManager& other)
 {
+    if (this == &other)
+        return *this;
     // The references copied are places in the other template's font table, so they must not be counted in ours.
     FontManager* const fonts = std::exchange(m_pFontManager, nullptr);
     for (FormField* field : GetFields())

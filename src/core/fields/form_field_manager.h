@@ -115,15 +115,15 @@ public:
 
     /// The properties of such a field, so that every control of a tab can be bound whatever the form kind.
     bool GetEmptyIsVisible() const { return false; }
-    Result SetEmptyIsVisible(bool, CBFunctor0) const { return kNotImplemented; }
+    Result SetEmptyIsVisible(bool, const CBFunctor0&) const { return kNotImplemented; }
     Util::TString GetEmptyScreenTitle() const { return {}; }
-    Result SetEmptyScreenTitle(const Util::TString&, CBFunctor0) const { return kNotImplemented; }
+    Result SetEmptyScreenTitle(const Util::TString&, const CBFunctor0&) const { return kNotImplemented; }
     bool GetEmptyIsOnScreen() const { return false; }
-    Result SetEmptyIsOnScreen(bool, CBFunctor0) const { return kNotImplemented; }
+    Result SetEmptyIsOnScreen(bool, const CBFunctor0&) const { return kNotImplemented; }
     bool GetEmptyIsPrinted() const { return false; }
-    Result SetEmptyIsPrinted(bool, CBFunctor0) const { return kNotImplemented; }
+    Result SetEmptyIsPrinted(bool, const CBFunctor0&) const { return kNotImplemented; }
     short GetEmptyOrder() const { return 0; }
-    Result SetEmptyOrder(short, CBFunctor0) const { return kNotImplemented; }
+    Result SetEmptyOrder(short, const CBFunctor0&) const { return kNotImplemented; }
     /// A binder on the first of them.
     Binder EmptyIsVisibleBinder() const;
 

@@ -37,8 +37,6 @@ void CreateStandardSOShippingTemplates(bool overwrite);
 /// Imports one shipping template, unless there is a template of that name already. It is not predefined.
 VTStyle::ShippingTemplatePrefSetResult CreateStandardShippingTemplates(std::string_view name, std::string_view fileName,
                                                                        VTStyle::FormType kind, bool overwrite);
-/// Gives the receive list, after adding it when the company has none. When that fails the object has not been read.
-StylePtr CreateStandardPORxvListTemplate(bool overwrite);
 
 /// The payment receipt, while that feature is on, and the bill payment stub. No exception leaves them.
 void CreatePaymentReceiptTemplate(bool overwrite, bool makeDefaults);

@@ -37,19 +37,13 @@ void SetUpPlaceRow(FormMgrTag* page, FormField& place, bool used)
 bool BuildStyle::m_SetupAdvHeaderOffsets(SubFormTag* page)
 {
     FormMgrTag* form = BindFieldPage(page, m_TabLists.header, m_FieldMgr, HeaderRows(), RowShape::kField);
-    if (form) {
-        m_SetupHeaderTab(form);
-        m_SetupBoxesTab(form);
-    }
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupHeaderTab, &CFormStyle::m_SetupBoxesTab});
 }
 
 bool BuildStyle::m_SetupBoxesOffsets(SubFormTag* page)
 {
     FormMgrTag* form = BindFieldPage(page, m_TabLists.boxes, m_FieldMgr, HeaderRows(), RowShape::kField);
-    if (form)
-        m_SetupBoxesTab(form);
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupBoxesTab});
 }
 
 bool BuildStyle::m_SetupColumnsOffsets(SubFormTag* page)
@@ -58,18 +52,14 @@ bool BuildStyle::m_SetupColumnsOffsets(SubFormTag* page)
         WithCustomFields({ITEM, DESC, ITEMTYPE, PERITEMQTY, UOM, INVENTORYSITE, RSB, SERIALLOTNUMBER, QTY},
                          GetItemCustomFieldID, kCustomFieldPositions);
     FormMgrTag* form = BindFieldPage(page, m_TabLists.columns, m_FieldMgr, rows, RowShape::kColumn);
-    if (form)
-        m_SetupColumnsTab(form);
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupColumnsTab});
 }
 
 bool BuildStyle::m_SetupOthersOffsets(SubFormTag* page)
 {
     FormMgrTag* form =
         BindFieldPage(page, m_TabLists.others, m_FieldMgr, std::array{MEMO, SIGNATURE}, RowShape::kField);
-    if (form)
-        m_SetupOthersTab(form);
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupOthersTab});
 }
 
 Result BuildStyle::m_SetupHeaderTab(FormMgrTag* page)

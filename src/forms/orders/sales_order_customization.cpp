@@ -18,9 +18,7 @@ bool SalesOrderStyle::m_SetupColumnsOffsets(SubFormTag* page)
                                       GetItemCustomFieldID, FormCustomColumnField::kCount);
     rows.insert(rows.end(), {PICKEDSTATUS, PICKEDQTY});
     FormMgrTag* form = BindFieldPage(page, m_TabLists.columns, m_FieldMgr, rows, RowShape::kColumn);
-    if (form)
-        m_SetupColumnsTab(form);
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupColumnsTab});
 }
 
 bool SalesOrderStyle::m_SetupOthersOffsets(SubFormTag* page)
@@ -28,9 +26,7 @@ bool SalesOrderStyle::m_SetupOthersOffsets(SubFormTag* page)
     constexpr std::array kRows{MSG,        SUBTOTAL,   SALESTAX,  SUMMARY,         TOTAL,
                                PREPAYMENT, BALANCEDUE, SIGNATURE, STATICTEXTFOOTER};
     FormMgrTag* form = BindFieldPage(page, m_TabLists.others, m_FieldMgr, kRows, RowShape::kField);
-    if (form)
-        m_SetupOthersTab(form);
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupOthersTab});
 }
 
 Result SalesOrderStyle::m_SetupColumnsTab(FormMgrTag* page)

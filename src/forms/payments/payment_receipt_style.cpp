@@ -2,6 +2,7 @@
 
 #include "core/usage_events.h"
 #include "customize/closing_actions.h"
+#include "customize/page_binding.h"
 #include "customize/windows.h"
 #include "forms/payments/receipt_fields.h"
 #include "host/application/payment_forms.h"
@@ -75,19 +76,13 @@ bool CPaymentReceiptStyle::m_SetupAdvHeaderOffsets(SubFormTag* page)
 {
     constexpr std::array kRows{kTitle, kDate, kPaymentMethod, kReference, kPaymentAmount, kOutstanding};
     FormMgrTag* form = BindPrintedFields(page, m_TabLists.header, kRows);
-    if (form) {
-        m_SetupHeaderTab(form);
-        m_SetupBoxesTab(form);
-    }
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupHeaderTab, &CFormStyle::m_SetupBoxesTab});
 }
 
 bool CPaymentReceiptStyle::m_SetupHeaderOffsets(SubFormTag* page)
 {
     FormMgrTag* form = BindPrintedFields(page, m_TabLists.header, std::array{kTitle, kDate});
-    if (form)
-        m_SetupHeaderTab(form);
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupHeaderTab});
 }
 
 bool CPaymentReceiptStyle::m_SetupColumnsOffsets(SubFormTag* page)

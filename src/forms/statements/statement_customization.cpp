@@ -38,9 +38,7 @@ void RequireDecimals(CPageInfo& pageInfo)
 bool CStatementStyle::m_SetupHeaderOffsets(SubFormTag* page)
 {
     FormMgrTag* form = BindPrintedFields(page, m_TabLists.header, kHeaderRows);
-    if (form)
-        m_SetupHeaderTab(form);
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupHeaderTab});
 }
 
 bool CStatementStyle::m_SetupAdvHeaderOffsets(SubFormTag* page)
@@ -48,19 +46,13 @@ bool CStatementStyle::m_SetupAdvHeaderOffsets(SubFormTag* page)
     FieldList rows(kHeaderRows.begin(), kHeaderRows.end());
     rows.insert(rows.end(), kBoxRows.begin(), kBoxRows.end());
     FormMgrTag* form = BindPrintedFields(page, m_TabLists.header, rows);
-    if (form) {
-        m_SetupHeaderTab(form);
-        m_SetupBoxesTab(form);
-    }
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupHeaderTab, &CFormStyle::m_SetupBoxesTab});
 }
 
 bool CStatementStyle::m_SetupBoxesOffsets(SubFormTag* page)
 {
     FormMgrTag* form = BindPrintedFields(page, m_TabLists.boxes, kBoxRows);
-    if (form)
-        m_SetupBoxesTab(form);
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupBoxesTab});
 }
 
 bool CStatementStyle::m_SetupColumnsOffsets(SubFormTag* page)
@@ -76,9 +68,7 @@ bool CStatementStyle::m_SetupOthersOffsets(SubFormTag* page)
                  {printed(kAmountDueFooter), Bind::Title(m_FieldMgr.GetScreenTitleBinderByID(kAmountDueFooter)),
                   Bind::Check(PrintAgingBinder()), printed(kStaticText),
                   Bind::LongText(m_FieldMgr.GetScreenTitleBinderByID(kStaticText))});
-    if (form)
-        m_SetupOthersTab(form);
-    return form != nullptr;
+    return PreparePage(*this, form, {&CFormStyle::m_SetupOthersTab});
 }
 
 Result CStatementStyle::m_SetupColumnsTab(FormMgrTag* page)

@@ -5,6 +5,7 @@
 #include "host/company/custom_style.h"
 #include "host/windows/binder.h"
 #include "host/windows/bindings.h"
+#include "host/windows/window_transaction.h"
 
 class CFormStyle;
 class CTransaction;
@@ -82,9 +83,6 @@ private:
     std::unique_ptr<CFormStyle> m_FormStyle;
     NameHistorySubform m_NameHistory;
 };
-
-/// The edit record of a transaction form's window; null when the window has no CStyleUI.
-TEditTag* StyleGetTEdit(FormWinTag* window);
 
 /// The procedures of a transaction form's window, of its table of lines, and of that table's footer.
 long long StyleUIProc(FormWinTag* window, FormEvent event, FormObjTag* object, short id, long long value1,

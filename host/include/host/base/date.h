@@ -35,7 +35,7 @@ public:
     /// The day `days` later; the zero date stays.
     DateType32 AddDays(int days) const;
 
-    auto operator<=>(const DateType32&) const = default;
+    auto operator<=>(const DateType32&) const = default; // NOLINT(modernize-use-nullptr): no pointer here
 
 private:
     std::int32_t m_Serial = 0;

@@ -24,8 +24,6 @@ public:
     static BalType Amount(std::int64_t units, int scale = 0);
     /// The quantity `units` / 10^`scale`.
     static BalType Quantity(std::int64_t units, int scale = 0);
-    /// The percentage `units` / 10^`scale`: Percent(825, 2) is 8.25 %.
-    static BalType Percent(std::int64_t units, int scale = 0);
     /// An unset amount.
     static BalType Blank();
     /// An unset quantity.

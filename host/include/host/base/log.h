@@ -44,8 +44,16 @@ private:
 
 namespace Util::Ops {
 
+/// Logs that a check failed.
+void LogFailedCheck(std::string_view expression, SourceContext source);
+
 /// Answers `holds`, and logs the check when it failed. It never stops the program.
-bool Verify(bool holds, std::string_view expression, SourceContext source = {});
+inline bool Verify(bool holds, std::string_view expression, SourceContext source = {})
+{
+    if (!holds)
+        LogFailedCheck(expression, source);
+    return holds;
+}
 
 } // namespace Util::Ops
 

@@ -17,9 +17,6 @@ enum class Case { Ignore = 0, Exact = 1 };
 /// Negative, zero or positive as `a` sorts before, with or after `b`.
 int CompareStrings(std::string_view a, std::string_view b, Case sensitivity = Case::Ignore);
 
-/// The position of the first `character` at or after `start`, or TString::npos.
-std::size_t FindCharacter(std::string_view text, char character, std::size_t start, Case sensitivity);
-
 /// The position of the first `part` at or after `start`, or TString::npos.
 std::size_t FindString(std::string_view text, std::string_view part, std::size_t start, Case sensitivity);
 

@@ -17,8 +17,6 @@ public:
     const std::vector<RECT>& Rects() const { return m_Rects; }
     /// The smallest rectangle around the area.
     RECT Bounds() const;
-    /// Whether the point lies in the area.
-    bool Contains(POINT point) const;
     /// Whether some of the rectangle lies in the area.
     bool Intersects(const RECT& rect) const;
     /// The same shape in another place.

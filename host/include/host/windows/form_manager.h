@@ -24,8 +24,6 @@ T* FormMgrGetDataHandle(const FormMgrTag* form)
 {
     return static_cast<T*>(FormMgrGetDataHandle(form));
 }
-/// A window's reference value; a page's own SubFormTag.
-void* FormMgrGetRefCon(const FormMgrTag* form);
 /// The window that the form is, or lies in.
 HWND FormMgrGetWindow(FormMgrTag* form);
 
@@ -97,10 +95,6 @@ enum class FormFont {
     Bold,
 };
 
-/// Shows a control.
-void FormObjShow(FormObjTag* object);
-/// Hides a control.
-void FormObjHide(FormObjTag* object);
 /// Whether a control exists and has not been hidden.
 bool FormObjIsVisible(const FormObjTag* object);
 /// Whether a control exists and has not been disabled.

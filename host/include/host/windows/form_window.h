@@ -90,8 +90,6 @@ void FormWinDelayedWarnMsg(HINSTANCE module, FormWinTag* window, int id, int str
 SIZE GlueGetWindowSize(HWND window);
 /// Gives a window its size, and its place counted from its parent's top left corner. It stays inside the work area.
 void GlueSetWindowSizePos(HWND window, POINT position, SIZE size);
-/// Places a window over its parent: centred across, a third of the way down. Windows open there unless told otherwise.
-void FormWinCenterOverParent(FormWinTag* window);
 /// The part of the screen that windows may use; 1280 x 960 without a display.
 RECT GetWorkArea();
 /// Redraws every open form window now.
