@@ -25,6 +25,8 @@ CCustomStyle::CCustomStyle(const CCustomStyle& other)
 
 CCustomStyle& CCustomStyle::operator=(const CCustomStyle& other)
 {
+    if (this == &other)
+        return *this;
     if (other.m_RecNum != m_RecNum)
         ReleaseWriteLock();
     m_RecNum = other.m_RecNum;

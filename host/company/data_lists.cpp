@@ -48,6 +48,7 @@ void DefineFields(DataEntry& definitions, std::string_view key, CustomFieldRow r
     if (labels.size() > most)
         definitions.Reject(Quoted(key) + Util::Format(" can have %zu fields at most", most));
     std::vector<CustomFieldDefinition> fields;
+    fields.reserve(labels.size());
     for (const Util::TString& label : labels)
         fields.push_back({firstIndex++, label});
     if (!CCustomFieldDefs::SetDefinitions(row, fields))

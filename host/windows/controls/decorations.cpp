@@ -119,7 +119,8 @@ void FrameControl::PaintOn(QPainter& painter) const
         painter.setClipRegion(QRegion(rect) - titleRect.adjusted(-kTitleGap, 0, kTitleGap, 0), Qt::ReplaceClip);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Look::kRule);
-    const qreal top = title.isEmpty() ? 0.5 : kTitleHeight / 2 + 0.5;
+    const int topRow = title.isEmpty() ? 0 : kTitleHeight / 2;
+    const qreal top = topRow + 0.5;
     painter.drawRoundedRect(QRectF(rect).adjusted(0.5, top, -0.5, -0.5), kCornerRadius, kCornerRadius);
     painter.restore();
 }

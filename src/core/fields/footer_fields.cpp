@@ -20,7 +20,7 @@ FooterRow& Row(int row)
 
 FormFooterField::FormFooterField(int row, FieldTitle title) : m_Row(row)
 {
-    FormField::Describe({.title = title, .tab = FieldTab::kFooter});
+    FormFooterField::Describe({.title = title, .tab = FieldTab::kFooter});
 }
 
 void FormFooterField::Describe(const FieldTraits& traits)
@@ -107,7 +107,7 @@ void FormRightFixedFooterField::CalculatePosition(PrintGenericResType& data, Pri
 
 FormAmountFooterField::FormAmountFooterField(int row, FieldTitle title) : FormRightFixedFooterField(row, title)
 {
-    FormField::Describe({.type = CF_DATA_TYPE::Money, .ownLabelFont = true});
+    FormFooterField::Describe({.type = CF_DATA_TYPE::Money, .ownLabelFont = true});
 }
 
 void FormAmountFooterField::CalculateHeight(PrintGenericResType& data, PrintGenericResType&)
@@ -117,7 +117,7 @@ void FormAmountFooterField::CalculateHeight(PrintGenericResType& data, PrintGene
 
 FormStaticTextFooterField::FormStaticTextFooterField(int row) : FormLeftFixedFooterField(row)
 {
-    FormField::Describe({.type = CF_DATA_TYPE::Text, .usesLabel = false});
+    FormFooterField::Describe({.type = CF_DATA_TYPE::Text, .usesLabel = false});
 }
 
 Result FormStaticTextFooterField::SetStaticText(const Util::TString& text)
