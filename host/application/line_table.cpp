@@ -126,7 +126,8 @@ Util::TString ComputedText(STYLE_FIELDS id, const LineRecord& record)
     case RECEIVEDQTY:
         return QuantityText(data.fulfilledQuantity, line);
     case RECEIVEDSTATUS:
-        return OrdersSomething(line) ? TextOf(data.fulfilled ? TxnFormText::ReceivedInFull : TxnFormText::StillOpen) : "";
+        return OrdersSomething(line) ? TextOf(data.fulfilled ? TxnFormText::ReceivedInFull : TxnFormText::StillOpen)
+                                     : "";
     case BILLEDQTY:
         return QuantityText(data.billedQuantity, line);
     case BASERATE:
@@ -147,7 +148,8 @@ Util::TString ComputedText(STYLE_FIELDS id, const LineRecord& record)
 // ---- Bindings ----
 
 /// A number that shows as `show` writes it; `store` gets what was typed, which is blank for an empty text.
-Binding NumberColumn(std::function<Util::TString()> show, std::function<void(const BalType&)> store, bool percent = false)
+Binding NumberColumn(const std::function<Util::TString()>& show, const std::function<void(const BalType&)>& store,
+                     bool percent = false)
 {
     const auto set = [store, percent](const ControlValue& value) {
         BalType number;
@@ -173,7 +175,8 @@ public:
         TargType& line = m_Record.line;
         TargetData& data = line.Data();
         if (CFormStyle::IsItemCustomField(id))
-            return CustomField(CCustomFieldDefs::GetDictIndex(CustomFieldRow::Item, CFormStyle::GetItemCustomFieldOffset(id)));
+            return CustomField(
+                CCustomFieldDefs::GetDictIndex(CustomFieldRow::Item, CFormStyle::GetItemCustomFieldOffset(id)));
         switch (id) {
         case ITEM:
             return List(data.item, FormList::Items, [&data] { SetLineItem(data, data.item); });
@@ -205,8 +208,9 @@ public:
         case SERVICEDATE:
             return Bind::Date(std::make_shared<FOBinder<DateType32>>(
                 [&data](DateType32 date, const CBFunctor0&) {
- data.serviceDate = date;
- return kOk; },
+                    data.serviceDate = date;
+                    return kOk;
+                },
                 [&data] { return data.serviceDate; }));
         case QTY:
             return Quantity();
@@ -222,7 +226,7 @@ public:
 
 private:
     template <typename Element>
-    Binding List(Element& element, FormList list, std::function<void()> then = {})
+    Binding List(Element& element, FormList list, const std::function<void()>& then = {})
     {
         TableAddColumnFilter(m_Table, m_Column, ChoosableFilter(list));
         const auto set = [&element, then](const ControlValue& value) {
@@ -262,7 +266,8 @@ private:
         TargType& line = m_Record.line;
         const auto store = [&line](const BalType& typed) {
             const bool perUnit = !typed.IsUnset() && !typed.IsPercent();
-            SetLineRate(line.Data(), perUnit ? BalDivide(typed, line.GetUnit().GetBaseUnits(), BalType::kMaxScale) : typed);
+            SetLineRate(line.Data(),
+                        perUnit ? BalDivide(typed, line.GetUnit().GetBaseUnits(), BalType::kMaxScale) : typed);
         };
         return NumberColumn([&line] { return RateText(line.GetUnitPrice(), line); }, store, true);
     }

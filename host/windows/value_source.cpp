@@ -112,7 +112,7 @@ void ValueSource::Adopt(Binder binder)
     if (!binder)
         return;
     m_Get = [binder] { return ValueOfBinder(*binder); };
-    m_Set = [binder](const ControlValue& value) { return StoreInBinder(*binder, value); };
+    m_Set = [binder = std::move(binder)](const ControlValue& value) { return StoreInBinder(*binder, value); };
 }
 
 ControlValue ValueSource::Get() const

@@ -111,7 +111,8 @@ void CFormEditor::UpdateStatus(const RECT* rect, bool refresh)
                        Util::Format("%2.2f, %2.2f", Inches(units.left), Inches(units.top)));
     FormWinSetObjTitle(m_Window, EditorControl::kSizeStatus,
                        Util::Format("%2.2f x %2.2f", Inches(units.Width()), Inches(units.Height())));
-    FormWinSetObjTitle(m_Window, EditorControl::kStatusLine, GetNumSelected() == 1 ? m_Anchor->GetDescription() : "");
+    FormWinSetObjTitle(m_Window, EditorControl::kStatusLine,
+                       m_Anchor && GetNumSelected() == 1 ? m_Anchor->GetDescription() : "");
     if (refresh)
         UpdateWindow();
 }

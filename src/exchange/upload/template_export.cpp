@@ -1,8 +1,8 @@
 #include "exchange/upload/template_export.h"
 
 #include "core/form_style.h"
-#include "host/company/external_files.h"
 #include "exchange/upload/multipart_request.h"
+#include "host/company/external_files.h"
 #include "host/net/xml.h"
 
 namespace {
@@ -120,7 +120,7 @@ public:
         AddPageData();
         AddLogo();
         for (const FormField* field : style.GetFieldManager().GetNonColumnFields())
-            if (!dynamic_cast<const FormLogoField*>(field) && (field->GetIsPrinted() || field->GetIsOnScreen()))
+            if ((field->GetIsPrinted() || field->GetIsOnScreen()) && !dynamic_cast<const FormLogoField*>(field))
                 AddField(*field);
         AddDefaultStyle(m_DefaultLabelStyle, m_DefaultLabelFont, StockFont::kLabel);
         AddDefaultStyle(m_DefaultDataStyle, m_DefaultDataFont, StockFont::kData);

@@ -106,8 +106,8 @@ void FitFooterRows(PrintResource& resource, const FormFieldManager& fields, int 
 
 CStatementStyle::CStatementStyle(CCustomStyle* record, FeatureType feature)
     : PrintOnlyStyle(kStatement, record, feature),
-      m_ValidateAging(
-          Util::LeadingNumber(GetPrivateProfileString(IniFile::Debug, "debugging", "ValidateStatementAgingBalances")) != 0)
+      m_ValidateAging(Util::LeadingNumber(
+                          GetPrivateProfileString(IniFile::Debug, "debugging", "ValidateStatementAgingBalances")) != 0)
 {
     m_TabLists = kPages;
     m_UnitColumnIDs = {kUnit, kQuantity, kRate, kItem, kDescription};
@@ -118,7 +118,8 @@ CStatementStyle::~CStatementStyle() = default;
 
 CStatementStyle& CStatementStyle::operator=(const CStatementStyle& source)
 {
-    CFormStyle::operator=(source);
+    if (this != &source)
+        CFormStyle::operator=(source);
     return *this;
 }
 
