@@ -3,6 +3,7 @@
 #include "host/application/runtime.h"
 #include "host/base/messages.h"
 #include "host/base/tagged_buffer.h"
+#include "host/company/ledger.h"
 #include "support/form_printing.h"
 
 #include <cstdlib>
@@ -43,6 +44,11 @@ void Require(bool holds, const char* what)
     std::abort();
 }
 
+bool PrintsOneTransaction(CustomFormType kind)
+{
+    return kind <= CustomFormType::BuildAssembly && kind != CustomFormType::Statement;
+}
+
 /// Printing takes many times as long as reading, so only some records get that far; the same ones in every run.
 bool IsChosenForPrinting(ByteView record)
 {
@@ -80,8 +86,8 @@ void UseTemplate(CFormStyle& style)
 
     Util::TString name = "Fuzzed";
     style.ExportTemplateToJSON(name);
-    if (style.GetView() == CustomFormType::Invoice && IsChosenForPrinting(writer.Content()))
-        PrintToPages(style, *OpenTransaction(ConvertCFTypeToTViewType(style.GetView()), "1001"));
+    if (PrintsOneTransaction(style.GetView()) && IsChosenForPrinting(writer.Content()))
+        PrintToPages(style, *CTransaction::Create(ListTransactions(ConvertCFTypeToTViewType(style.GetView())).at(0)));
 }
 
 /// Writes the seeds into the corpus folder, when the last argument names one.
