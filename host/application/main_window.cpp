@@ -83,7 +83,10 @@ private:
     }
 
     TViewType View() const { return ConvertCFTypeToTViewType(m_Kind); }
-    short CommandForDoubleClick() const { return HasScreenForm(m_Kind) ? DesktopCommand::kOpen : DesktopCommand::kPreview; }
+    short CommandForDoubleClick() const
+    {
+        return HasScreenForm(m_Kind) ? DesktopCommand::kOpen : DesktopCommand::kPreview;
+    }
 
     DesktopSelection Selection() const
     {
@@ -130,10 +133,11 @@ private:
             !ReadHeaderTarget(m_Transactions[static_cast<std::size_t>(request.row)], header))
             return;
         const CurrencyFormat& money = header.GetCurrency().GetForeignCurrencyFormat();
-        request.texts = {{kNumber, header.GetDocument()},
-                         {kDate, DateToString(header.GetDate())},
-                         {kName, header.GetName().IsValid() ? header.GetName().GetFullName() : header.GetItem().GetName()},
-                         {kAmount, Money2StrWithCurrencyFormat(header.GetAmount().Abs(), money)}};
+        request.texts = {
+            {kNumber, header.GetDocument()},
+            {kDate, DateToString(header.GetDate())},
+            {kName, header.GetName().IsValid() ? header.GetName().GetFullName() : header.GetItem().GetName()},
+            {kAmount, Money2StrWithCurrencyFormat(header.GetAmount().Abs(), money)}};
         request.checks[kToPrint] = header.GetToBePrinted();
     }
 

@@ -75,7 +75,8 @@ public:
     {
         const DateType32 today = Today();
         const DateType32 last = CDynamicPrefs::GetLastStmtDate();
-        m_From = DateToString(!last.IsZero() && last < today ? last.AddDays(1) : DateSub(today, today.GetParts().day - 1));
+        m_From =
+            DateToString(!last.IsZero() && last < today ? last.AddDays(1) : DateSub(today, today.GetParts().day - 1));
         m_To = m_Date = DateToString(today);
         m_Edit.showDueDates = m_Edit.showMemos = m_Edit.skipZeroBalance = true;
     }
@@ -87,15 +88,27 @@ public:
             return Bind::Radio(&m_Edit.selection, static_cast<long long>(value));
         };
         Run(GetVTWinInstance(), kStatementWindow, parent,
-            {Bind::Text(&m_Date, kDateLength), ChoiceOf(m_Template, Choices(ListCustomStyles({CustomFormType::Statement}))),
-             Bind::Radio(&m_Edit.openTransactions), Bind::Radio(&m_Edit.openTransactions),
-             Bind::Text(&m_From, kDateLength), Bind::Text(&m_To, kDateLength),
-             Bind::Check(&m_Edit.pastDueOnly), Bind::Number(&m_DaysPastDue),
-             selection(StmtSelection::All), selection(StmtSelection::Single), selection(StmtSelection::OfRep),
-             ChoiceOf(m_Name, CustomersAndJobs()), ChoiceOf(m_Rep, Reps()),
-             Bind::Check(&m_Edit.perJob), Bind::Check(&m_Edit.itemDetails), Bind::Check(&m_Edit.showDueDates),
-             Bind::Check(&m_Edit.showMemos), Bind::Check(&m_Edit.skipZeroBalance), Bind::Check(&m_Edit.skipBelowMinimum),
-             Bind::Decimal(&m_Edit.minimumBalance), Bind::Check(&m_Edit.skipNoActivity)});
+            {Bind::Text(&m_Date, kDateLength),
+             ChoiceOf(m_Template, Choices(ListCustomStyles({CustomFormType::Statement}))),
+             Bind::Radio(&m_Edit.openTransactions),
+             Bind::Radio(&m_Edit.openTransactions),
+             Bind::Text(&m_From, kDateLength),
+             Bind::Text(&m_To, kDateLength),
+             Bind::Check(&m_Edit.pastDueOnly),
+             Bind::Number(&m_DaysPastDue),
+             selection(StmtSelection::All),
+             selection(StmtSelection::Single),
+             selection(StmtSelection::OfRep),
+             ChoiceOf(m_Name, CustomersAndJobs()),
+             ChoiceOf(m_Rep, Reps()),
+             Bind::Check(&m_Edit.perJob),
+             Bind::Check(&m_Edit.itemDetails),
+             Bind::Check(&m_Edit.showDueDates),
+             Bind::Check(&m_Edit.showMemos),
+             Bind::Check(&m_Edit.skipZeroBalance),
+             Bind::Check(&m_Edit.skipBelowMinimum),
+             Bind::Decimal(&m_Edit.minimumBalance),
+             Bind::Check(&m_Edit.skipNoActivity)});
     }
 
 private:
@@ -157,7 +170,8 @@ private:
             return Refuse(Notice::NoTemplate);
         // The template itself says when there are too many names.
         if (!style.PreparePrintStatements(m_Edit))
-            return CStatementCustJobIter(m_Edit).GetItemCount() <= CStatementStyle::kMaxNames && Refuse(Notice::NotPrepared);
+            return CStatementCustJobIter(m_Edit).GetItemCount() <= CStatementStyle::kMaxNames &&
+                   Refuse(Notice::NotPrepared);
 
         Outcome outcome{};
         if (style.PrintAllStatements(m_Edit, outcome))

@@ -162,7 +162,8 @@ private:
     bool MakeFormStyle()
     {
         CCustomStyle element = GetCustomStyle();
-        SetFormStyle(std::unique_ptr<CFormStyle>(StyleNew(Kind(), element.IsValid() ? &element : nullptr, kDefaultFeature)));
+        SetFormStyle(
+            std::unique_ptr<CFormStyle>(StyleNew(Kind(), element.IsValid() ? &element : nullptr, kDefaultFeature)));
         return GetFormStyle() != nullptr;
     }
 
@@ -179,7 +180,8 @@ private:
     void FinishLayout()
     {
         constexpr short kLayOutAgain = -1;
-        if (FormWinGetObjHandle(GetWindow(), NameHistorySubform::kControl) && !NameHistorySubform::PreferenceIsToBeVisible()) {
+        if (FormWinGetObjHandle(GetWindow(), NameHistorySubform::kControl) &&
+            !NameHistorySubform::PreferenceIsToBeVisible()) {
             // The template gives the history's room to the other controls, as if the window were that much wider.
             const SIZE size = FormWinGetSize(GetWindow());
             FormWinHideObj(GetWindow(), NameHistorySubform::kControl);
@@ -277,7 +279,9 @@ private:
     {
         using enum FormQueryCloseActionType;
         const FormQueryCloseActionType action = GetTransaction().IsChanged() ? AskToSave() : Discard;
-        return action == Discard ? ClickResult::Cancel : action == Accept ? ClickResult::CloseWithId : ClickResult::StayOpen;
+        return action == Discard  ? ClickResult::Cancel
+               : action == Accept ? ClickResult::CloseWithId
+                                  : ClickResult::StayOpen;
     }
 
     static FormQueryCloseActionType AskToSave()

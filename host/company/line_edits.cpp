@@ -58,8 +58,7 @@ void SetLineRate(TargetData& line, const BalType& rate)
 void SetLineAmount(TargetData& line, const BalType& amount)
 {
     line.amount = amount.IsUnset() ? amount : InCurrency(amount, line);
-    line.unitPrice =
-        amount.IsUnset() ? amount : BalDivide(line.amount, ChargedQuantity(line), BalType::kMaxScale);
+    line.unitPrice = amount.IsUnset() ? amount : BalDivide(line.amount, ChargedQuantity(line), BalType::kMaxScale);
 }
 
 void SetLineSite(TargetData& line, const CInventorySite& site)

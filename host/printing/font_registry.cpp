@@ -78,7 +78,8 @@ VTFontTAG FontRegistry::AsPrinted(CF_FONT code, CF_FORMAT format) const
     const auto looksAlike = [look = Get(code).lfFont](const VTFontTAG& stock) {
         return LookOf(stock.lfFont) == LookOf(look);
     };
-    if ((format & FieldFormat::kEmphasized) && std::any_of(m_Fonts.begin(), m_Fonts.begin() + StockFont::kLast + 1, looksAlike))
+    if ((format & FieldFormat::kEmphasized) &&
+        std::any_of(m_Fonts.begin(), m_Fonts.begin() + StockFont::kLast + 1, looksAlike))
         font.lfFont.weight = LOGFONTA::kBoldWeight;
     if ((format & FieldFormat::kLetterhead) && looksAlike(m_Fonts[StockFont::kCompany]))
         font.lfFont = MakeFont(kCompanyNamePoints, LOGFONTA::kBoldWeight, kBlack).lfFont;

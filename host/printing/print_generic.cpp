@@ -38,7 +38,8 @@ void ReportMisfit(RunningJob& job)
     constexpr std::string_view kText = "The form does not fit on the page. Choose larger paper, print fewer fields in "
                                        "the footer, or move the fields in the Layout Designer.";
     Log(LogLevel::Failure, kText);
-    const bool attended = job.GetTarget() == RunningJob::Target::Paper || job.GetTarget() == RunningJob::Target::Preview;
+    const bool attended =
+        job.GetTarget() == RunningJob::Target::Paper || job.GetTarget() == RunningJob::Target::Preview;
     // Every form of a batch may have the same template.
     if (attended && job.CountMisfit() == 1)
         VTWarnMsgO(kText);

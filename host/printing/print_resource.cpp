@@ -23,7 +23,8 @@ constexpr Word kPages[] = {{"first", FieldPages::kFirst},
                            {"middle", FieldPages::kMiddle},
                            {"last", FieldPages::kLast},
                            {"all", FieldPages::kAll}};
-constexpr Word kFormats[] = {{"plain", 0}, {"emphasized", FieldFormat::kEmphasized}, {"letterhead", FieldFormat::kLetterhead}};
+constexpr Word kFormats[] = {
+    {"plain", 0}, {"emphasized", FieldFormat::kEmphasized}, {"letterhead", FieldFormat::kLetterhead}};
 constexpr Word kBorders[] = {
     {"none", FieldBorder::kNone},     {"left", FieldBorder::kLeft},     {"right", FieldBorder::kRight},
     {"top", FieldBorder::kTop},       {"bottom", FieldBorder::kBottom}, {"all", FieldBorder::kAllSides},

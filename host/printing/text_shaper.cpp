@@ -34,7 +34,8 @@ bool NeedsShaping(const QStringList& paragraphs)
 {
     return std::ranges::any_of(paragraphs, [](const QString& paragraph) {
         return std::ranges::any_of(paragraph, [](QChar letter) {
-            return letter.script() == QChar::Script_Inherited || letter.script() > QChar::Script_Cyrillic || letter.isSurrogate();
+            return letter.script() == QChar::Script_Inherited || letter.script() > QChar::Script_Cyrillic ||
+                   letter.isSurrogate();
         });
     });
 }
@@ -124,7 +125,9 @@ ShapedText TextShaper::Fit(const Request& request)
     const Face& face = *request.face;
     const TextRoom& room = request.room;
     const QStringList paragraphs = ParagraphsOf(request.text);
-    ShapedText text{.font = NeedsShaping(paragraphs) ? face.font : face.unshapedFont, .color = face.color, .lineSpacing = face.lineSpacing};
+    ShapedText text{.font = NeedsShaping(paragraphs) ? face.font : face.unshapedFont,
+                    .color = face.color,
+                    .lineSpacing = face.lineSpacing};
 
     const auto fitsAt = [&](int percent, QTextOption::WrapMode wrap) {
         text.scale = percent / 100.0;

@@ -41,8 +41,7 @@ const std::map<std::string, ItemFlag, std::less<>> kFlags{
     {"hidden", ItemFlag::Hidden}, {"disabled", ItemFlag::Disabled}, {"wrap", ItemFlag::Wrap},
     {"right", ItemFlag::Right},   {"center", ItemFlag::Center},     {"bold", ItemFlag::Bold},
     {"muted", ItemFlag::Muted},   {"large", ItemFlag::Large},       {"boxed", ItemFlag::Boxed},
-    {"elide", ItemFlag::Elide},
-    {"caption", ItemFlag::Caption},
+    {"elide", ItemFlag::Elide},   {"caption", ItemFlag::Caption},
 };
 
 constexpr int kHeadHeight = 22;

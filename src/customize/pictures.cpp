@@ -78,7 +78,7 @@ bool CFormStyle::DoImageSelection(Util::TString& name, HWND owner)
                                        .filterName = "All Image Files",
                                        .patterns = kImageFilePatterns,
                                        .startPath = FileInFolder(folder, name).value_or(folder),
-.helpAnchor = "HAP_CUST_LOGO_1"});
+                                       .helpAnchor = "HAP_CUST_LOGO_1"});
     name = chosen && BringIntoFolder(*chosen, folder) ? std::filesystem::path(*chosen).filename().string() : "";
     return !name.empty();
 }

@@ -53,7 +53,8 @@ void ReportFailedPdf(Result result)
         return;
     }
     SendUsageText(UsageEvent::kPdfRepair, "Vantrel Running with Elevated Permission. Troubleshoot option enabled");
-    if (VTActionMessageWithHelpO(PdfMessage::kFailedWithTroubleshoot, PdfMessage::kFailureHelp) == PdfMessage::kTroubleshootAnswer) {
+    if (VTActionMessageWithHelpO(PdfMessage::kFailedWithTroubleshoot, PdfMessage::kFailureHelp) ==
+        PdfMessage::kTroubleshootAnswer) {
         SendUsageText(UsageEvent::kPdfRepair, "User clicked on Troubleshoot. Running PrintPDF Repair");
         Util::RepairPrintPDF();
     }

@@ -32,7 +32,8 @@ void PlaceUnitColumn(CFormStyle& style, FormColumnField& unit)
     unit.SetIsOnScreen(FindFirst(fields, numbers, &FormField::GetIsOnScreen) != nullptr);
     unit.SetIsPrinted(FindFirst(fields, numbers, &FormField::GetIsPrinted) != nullptr);
     if (unit.IsInUse())
-        unit.SetOrder(style.GetUnitMeasureColumnOrder(style.m_FieldInUse(numbers.front()) ? numbers.front() : numbers.back()));
+        unit.SetOrder(
+            style.GetUnitMeasureColumnOrder(style.m_FieldInUse(numbers.front()) ? numbers.front() : numbers.back()));
 
     const bool alsoOnScreen = !unit.GetIsOnScreen() && FindFirst(fields, kQuantityLike, &FormField::GetIsOnScreen);
     const bool alsoPrinted = !unit.GetIsPrinted() && FindFirst(fields, kQuantityLike, &FormField::GetIsPrinted);

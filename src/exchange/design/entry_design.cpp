@@ -55,7 +55,8 @@ bool GetPresentFont(CFormStyle& form, const FormField& field, EntrySide side, VT
     if (index != FONTMGR_NIL)
         return fonts.GetFontInfo(index, font);
 
-    index = AddPrinterFont(fonts, form.GetPrinterType(), form.GetPrinterKind(), StockFont::kData, form.GetUseStockFonts());
+    index =
+        AddPrinterFont(fonts, form.GetPrinterType(), form.GetPrinterKind(), StockFont::kData, form.GetUseStockFonts());
     if (index == FONTMGR_NIL)
         return false;
     fonts.GetFontInfo(index, font);
@@ -70,9 +71,10 @@ bool ApplyTextColor(GlueColorTag& color, const CPrintResInfo& entry, const Field
         return true;
     // The style's colour is meant for a fill, which the template may not have.
     if (style.style == DesignStyle::kAsTemplate && !entry.GetFillBackground())
-        return ReadColor(design.GetGlobalDefaultData().fontColor, color,
-                         "HexToGlueColor( (const_cast<DesignXMLParser*>(pDesignXML))->GetGlobalDefaultData().fontColor, "
-                         "fontColor)");
+        return ReadColor(
+            design.GetGlobalDefaultData().fontColor, color,
+            "HexToGlueColor( (const_cast<DesignXMLParser*>(pDesignXML))->GetGlobalDefaultData().fontColor, "
+            "fontColor)");
     return ReadColor(style.fontColor, color, "HexToGlueColor(fieldDesign.fontColor, fontColor)");
 }
 
@@ -144,7 +146,8 @@ void ApplyBorderInfoToPrintResInfo(CPrintResInfo& entry, const FieldDesignInfo& 
 {
     ApplyFrame(entry, style);
     GlueColorTag color;
-    if (!style.fillColor.empty() && ReadColor(style.fillColor, color, "HexToGlueColor(fieldDesign.fillColor, fillColor)"))
+    if (!style.fillColor.empty() &&
+        ReadColor(style.fillColor, color, "HexToGlueColor(fieldDesign.fillColor, fillColor)"))
         entry.SetFillColor(color);
     if (!style.borderColor.empty() &&
         ReadColor(style.borderColor, color, "HexToGlueColor(fieldDesign.borderColor, borderColor)"))
@@ -160,7 +163,8 @@ Result ApplyFontToPrintResInfo(CPrintResInfo& entry, const FieldDesignInfo& styl
 
     const EntrySide side = style.isLabel ? EntrySide::Label : EntrySide::Data;
     VTFontTAG font;
-    if (!field.Uses(side) || !GetPresentFont(form, field, side, font) || !ApplyTextColor(font.color, entry, style, design))
+    if (!field.Uses(side) || !GetPresentFont(form, field, side, font) ||
+        !ApplyTextColor(font.color, entry, style, design))
         return kFailure;
     ApplyDesignFontToLogfont(font.lfFont, style);
 

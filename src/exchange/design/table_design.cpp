@@ -48,7 +48,8 @@ bool HaveLikeSides(const CPrintResInfo& a, const CPrintResInfo& b)
 
 bool HasTableLook(const FormField& field, const EntryPair& column)
 {
-    if (!field.UsesLabel() || !field.UsesData() || field.GetNumberOfLabelFields() == 0 || field.GetNumberOfDataFields() == 0)
+    if (!field.UsesLabel() || !field.UsesData() || field.GetNumberOfLabelFields() == 0 ||
+        field.GetNumberOfDataFields() == 0)
         return false;
     const EntryPair own = FirstEntries(field);
     return SidesOf(own.label) != kNone && HaveLikeSides(own.label, column.label) &&

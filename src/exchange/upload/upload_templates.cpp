@@ -69,7 +69,8 @@ class UploadRun
 {
 public:
     UploadRun(UploadAuthorizationCallback getAuthorization, const Util::TString& uploadId, Util::TString& errorText)
-        : m_GetAuthorization(uploadId.empty() ? nullptr : getAuthorization), m_UploadId(uploadId), m_ErrorText(errorText)
+        : m_GetAuthorization(uploadId.empty() ? nullptr : getAuthorization), m_UploadId(uploadId),
+          m_ErrorText(errorText)
     {
         m_ErrorText.clear();
     }
@@ -120,7 +121,8 @@ private:
         const Util::TString token = UploadSetting::Get(UploadSetting::kAppToken);
         if (!FitsHeader(token, true) || !FitsHeader(m_Credential, true))
             return {};
-        return "Authorization: NORVANEAUTH norvane-app-token=\"" + token + "\",norvane-token=\"" + m_Credential + "\"\n";
+        return "Authorization: NORVANEAUTH norvane-app-token=\"" + token + "\",norvane-token=\"" + m_Credential +
+               "\"\n";
     }
 
     bool SendTemplate(RecNum recNum)
@@ -153,14 +155,15 @@ private:
 
 } // namespace
 
-bool UploadTemplates(UploadAuthorizationCallback getAuthorization, const Util::TString& uploadId, Util::TString& errorText)
+bool UploadTemplates(UploadAuthorizationCallback getAuthorization, const Util::TString& uploadId,
+                     Util::TString& errorText)
 {
     UploadRun run(getAuthorization, uploadId, errorText);
     return run.Send(run.Choose(false));
 }
 
-bool UploadTemplates(UploadAuthorizationCallback getAuthorization, const Util::TString& uploadId, Util::TString& errorText,
-                     RecNum recNum, bool onlyThisTemplate)
+bool UploadTemplates(UploadAuthorizationCallback getAuthorization, const Util::TString& uploadId,
+                     Util::TString& errorText, RecNum recNum, bool onlyThisTemplate)
 {
     UploadRun run(getAuthorization, uploadId, errorText);
     return run.Send(onlyThisTemplate ? RecNums{recNum} : run.Choose(true));

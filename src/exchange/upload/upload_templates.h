@@ -11,8 +11,9 @@ using UploadAuthorizationCallback = void (*)(Util::TString& authorization);
 /// With a callback and an `uploadId` the run is unattended: it shows nothing and sends every template. Otherwise the
 /// user chooses templates, starting from the defaults, and signs in; without an `uploadId` the company's own is used.
 /// `errorText` tells of the last failure that has a text.
-bool UploadTemplates(UploadAuthorizationCallback getAuthorization, const Util::TString& uploadId, Util::TString& errorText);
+bool UploadTemplates(UploadAuthorizationCallback getAuthorization, const Util::TString& uploadId,
+                     Util::TString& errorText);
 
 /// The same, but the user starts from all templates; with `onlyThisTemplate` nobody chooses, and `recNum` is sent.
-bool UploadTemplates(UploadAuthorizationCallback getAuthorization, const Util::TString& uploadId, Util::TString& errorText,
-                     RecNum recNum, bool onlyThisTemplate);
+bool UploadTemplates(UploadAuthorizationCallback getAuthorization, const Util::TString& uploadId,
+                     Util::TString& errorText, RecNum recNum, bool onlyThisTemplate);

@@ -38,7 +38,8 @@ bool BuildStyle::m_CustomFieldChangeLabel(EdListTag* list, int dictIndex, Custom
                                           std::string_view styleName, std::string_view newLabel)
 {
     // The boxes have the identifiers of name custom fields, which the base would take them for.
-    if (list != GetItemListPtr() || !CFormStyle::m_CustomFieldChangeLabel(list, dictIndex, dictKind, styleName, newLabel))
+    if (list != GetItemListPtr() ||
+        !CFormStyle::m_CustomFieldChangeLabel(list, dictIndex, dictKind, styleName, newLabel))
         return false;
 
     FormField* box = m_FieldMgr.GetFieldByID(BoxOf(dictIndex));

@@ -20,7 +20,8 @@ FormWinTag* BuildStyle::m_Show(RecNum recNo, CBuildAssembly& build, CStyleUI& ui
     form.Add(Bind::List(AssemblyRSBSiteBinder(build), FormList::Bins));
     form.TemplateDateAndNumber();
     for (int position = 0; position < kCustomFieldPositions; ++position)
-        form.Add(Bind::Choice(CustFldDataAtBinder(build, position), CustomFieldChoices(CustomFieldRow::Item, position)));
+        form.Add(
+            Bind::Choice(CustFldDataAtBinder(build, position), CustomFieldChoices(CustomFieldRow::Item, position)));
     form.Add(Bind::Choice(SerialLotNumberBinder(build), {})).Add(Bind::Date(ExpirationDateBinder(build)));
     form.Add(Bind::Table(OrderTableEventProc, StyleUITblFooterProc)).Add(Bind::Decimal(QtyToBuildBinder(build)));
     form.Check(ToPrintBinder).Add(Bind::Check(CStyleUI::BuildSubAssemblyBinder())).Add(Bind::Memo(MemoBinder(build)));
@@ -51,13 +52,15 @@ Result BuildStyle::m_Resize(FormWinTag* window, int width, int height, bool forc
 {
     const SIZE change = SizeChange(window, width, height);
     // The template and what is known of the stock go right, memo and check boxes down, and the quantity both ways.
-    MoveControls(window, change,
-                 {.grown = {kFrame},
-                  .right = {70, 30522, 30523, 30557, 30515, 30516, 30562, 30517, 30564, 30565, 30563, 30567, 30566, 30518},
-                  .down = {30507, 30508, 30558, 30598, 30555},
-                  .corner = {30556, 30520, 30521, 30595}});
+    MoveControls(
+        window, change,
+        {.grown = {kFrame},
+         .right = {70, 30522, 30523, 30557, 30515, 30516, 30562, 30517, 30564, 30565, 30563, 30567, 30566, 30518},
+         .down = {30507, 30508, 30558, 30598, 30555},
+         .corner = {30556, 30520, 30521, 30595}});
     if (PrefGetPrefHandle()->GetMultiSite())
-        MoveControls(window, change,
-                     {.right = {30574, 30576, 30575, 30577, 30581, 30582, 30580, 30579, 30583, 30585, 30578, 30584, 30586}});
+        MoveControls(
+            window, change,
+            {.right = {30574, 30576, 30575, 30577, 30581, 30582, 30580, 30579, 30583, 30585, 30578, 30584, 30586}});
     return CFormStyle::m_Resize(window, width, height, force);
 }

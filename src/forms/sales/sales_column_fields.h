@@ -10,13 +10,15 @@ inline constexpr FieldTraits kServiceDate{.id = SERVICEDATE,
                                           .type = CF_DATA_TYPE::Date,
                                           .title = FieldTitle::ServiceDate,
                                           .screen = {0},
-                                          .setupRow = {12521, 12523, 12522, 12524, 12571}, .old = OldField::ServiceDate};
+                                          .setupRow = {12521, 12523, 12522, 12524, 12571},
+                                          .old = OldField::ServiceDate};
 inline constexpr FieldTraits kItem{.id = ITEM,
                                    .type = CF_DATA_TYPE::Text,
                                    .title = FieldTitle::Item,
                                    .screen = {1},
                                    .setupRow = {12501, 12503, 12502, 12504, 12574},
-                                   .shown = true, .old = OldField::Item};
+                                   .shown = true,
+                                   .old = OldField::Item};
 inline constexpr FieldTraits kDesc{.id = DESC,
                                    .type = CF_DATA_TYPE::Text,
                                    .title = FieldTitle::Description,
@@ -24,43 +26,50 @@ inline constexpr FieldTraits kDesc{.id = DESC,
                                    .setupRow = {12505, 12507, 12506, 12508, 12577},
                                    .width = 40,
                                    .shown = true,
-                                   .printed = true, .old = OldField::Description};
+                                   .printed = true,
+                                   .old = OldField::Description};
 inline constexpr FieldTraits kClass{.id = CLASS,
                                     .type = CF_DATA_TYPE::Text,
                                     .title = FieldTitle::Class,
                                     .screen = {8},
-                                    .setupRow = {12550, 12549, 12548, 12556, 12617}, .old = OldField::Class};
+                                    .setupRow = {12550, 12549, 12548, 12556, 12617},
+                                    .old = OldField::Class};
 inline constexpr FieldTraits kOther2{.id = OTHER2,
                                      .type = CF_DATA_TYPE::Text,
                                      .title = FieldTitle::OtherColumn1,
                                      .screen = {9},
-                                     .setupRow = {12525, 12527, 12526, 12528, 12580}, .old = OldField::Other2};
+                                     .setupRow = {12525, 12527, 12526, 12528, 12580},
+                                     .old = OldField::Other2};
 inline constexpr FieldTraits kQty{.id = QTY,
                                   .type = CF_DATA_TYPE::Quantity,
                                   .title = FieldTitle::Quantity,
                                   .screen = {10},
                                   .setupRow = {12509, 12511, 12510, 12512, 12584},
                                   .shown = true,
-                                  .printed = true, .old = OldField::Quantity};
+                                  .printed = true,
+                                  .old = OldField::Quantity};
 inline constexpr FieldTraits kOther3{.id = OTHER3,
                                      .type = CF_DATA_TYPE::Text,
                                      .title = FieldTitle::OtherColumn2,
                                      .screen = {11},
-                                     .setupRow = {12529, 12531, 12530, 12532, 12587}, .old = OldField::Other3};
+                                     .setupRow = {12529, 12531, 12530, 12532, 12587},
+                                     .old = OldField::Other3};
 inline constexpr FieldTraits kRate{.id = RATE,
                                    .type = CF_DATA_TYPE::Money,
                                    .title = FieldTitle::Rate,
                                    .screen = {13},
                                    .setupRow = {12513, 12515, 12514, 12516, 12590},
                                    .shown = true,
-                                   .printed = true, .old = OldField::Rate};
+                                   .printed = true,
+                                   .old = OldField::Rate};
 inline constexpr FieldTraits kAmount{.id = AMOUNT,
                                      .type = CF_DATA_TYPE::Money,
                                      .title = FieldTitle::Amount,
                                      .screen = {14},
                                      .setupRow = {12517, 12519, 12518, 12520, 12596},
                                      .shown = true,
-                                     .printed = true, .old = OldField::Amount};
+                                     .printed = true,
+                                     .old = OldField::Amount};
 inline constexpr FieldTraits kEstimateQty{.id = ESTQTY,
                                           .type = CF_DATA_TYPE::Quantity,
                                           .title = FieldTitle::EstimateQuantity,

@@ -52,7 +52,8 @@ void FormInvoiceStaticTextFooterField::CalculatePosition(PrintGenericResType& da
             const int row = footer->GetFooterRowNumber();
             lastRow = std::max(lastRow, row);
             // The text runs down beside the amounts, but not over the contacts below it.
-            if (row > GetFooterRowNumber() && footer->GetIsPrinted() && dynamic_cast<const FormLeftFixedFooterField*>(footer))
+            if (row > GetFooterRowNumber() && footer->GetIsPrinted() &&
+                dynamic_cast<const FormLeftFixedFooterField*>(footer))
                 lastFreeRow = std::min(lastFreeRow, row - 1);
         }
     }

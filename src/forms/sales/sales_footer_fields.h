@@ -12,7 +12,8 @@ inline constexpr FieldTraits kTotal{.id = TOTAL,
                                     .screen = {14, 0},
                                     .setupRow = {12655, 12657, 12656},
                                     .shown = true,
-                                    .printed = true, .old = OldField::Total};
+                                    .printed = true,
+                                    .old = OldField::Total};
 inline constexpr FieldTraits kBalanceDue{.id = BALANCEDUE, .screen = {645, 0}, .setupRow = {12680, 12681, 12682}};
 inline constexpr FieldTraits kSubtotal{.id = SUBTOTAL,
                                        .title = FieldTitle::Subtotal,
@@ -37,7 +38,8 @@ inline constexpr FieldTraits kMsg{.id = MSG,
                                   .setupRow = {12651, 12653, 12652},
                                   .shown = true,
                                   .printed = true,
-                                  .usesLabel = false, .old = OldField::Message};
+                                  .usesLabel = false,
+                                  .old = OldField::Message};
 inline constexpr FieldTraits kInvoiceStaticTextFooter{.id = STATICTEXTFOOTER, .setupRow = {12676, 12678, 12677, 12679}};
 inline constexpr FieldTraits kSalesTaxSummary{.id = SUMMARY,
                                               .title = FieldTitle::SalesTaxSummary,

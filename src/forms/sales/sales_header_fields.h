@@ -12,14 +12,16 @@ inline constexpr FieldTraits kDate{.id = DATE,
                                    .screen = {609, 2},
                                    .setupRow = {12345, 12347, 12346},
                                    .shown = true,
-                                   .printed = true, .old = OldField::Date};
+                                   .printed = true,
+                                   .old = OldField::Date};
 inline constexpr FieldTraits kInvNum{.id = INVNUM,
                                      .type = CF_DATA_TYPE::Text,
                                      .title = FieldTitle::InvoiceNumber,
                                      .screen = {611, 2},
                                      .setupRow = {12349, 12351, 12350},
                                      .shown = true,
-                                     .printed = true, .old = OldField::Number};
+                                     .printed = true,
+                                     .old = OldField::Number};
 inline constexpr FieldTraits kTitle{.id = TITLE,
                                     .type = CF_DATA_TYPE::Text,
                                     .title = FieldTitle::Invoice,
@@ -29,69 +31,81 @@ inline constexpr FieldTraits kTitle{.id = TITLE,
                                     .shown = true,
                                     .printed = true,
                                     .usesData = false,
-                                    .ownLabelFont = true, .old = OldField::Title};
+                                    .ownLabelFont = true,
+                                    .old = OldField::Title};
 inline constexpr FieldTraits kBillTo{.id = BILLTO,
                                      .type = CF_DATA_TYPE::Text,
                                      .title = FieldTitle::BillTo,
                                      .screen = {613, 7},
                                      .setupRow = {12353, 12355, 12354},
                                      .shown = true,
-                                     .printed = true, .old = OldField::BillTo};
+                                     .printed = true,
+                                     .old = OldField::BillTo};
 inline constexpr FieldTraits kShipTo{.id = SHIPTO,
                                      .type = CF_DATA_TYPE::Text,
                                      .title = FieldTitle::ShipTo,
                                      .screen = {620, 7},
-                                     .setupRow = {12357, 12359, 12358}, .old = OldField::ShipTo};
+                                     .setupRow = {12357, 12359, 12358},
+                                     .old = OldField::ShipTo};
 inline constexpr FieldTraits kPONum{.id = PONUM,
                                     .type = CF_DATA_TYPE::Text,
                                     .title = FieldTitle::PONumber,
                                     .screen = {627, 2},
                                     .setupRow = {12409, 12411, 12410},
                                     .shown = true,
-                                    .printed = true, .old = OldField::PONumber};
+                                    .printed = true,
+                                    .old = OldField::PONumber};
 inline constexpr FieldTraits kTerms{.id = TERMS,
                                     .type = CF_DATA_TYPE::Text,
                                     .title = FieldTitle::Terms,
                                     .screen = {629, 2},
                                     .setupRow = {12401, 12403, 12402},
                                     .shown = true,
-                                    .printed = true, .old = OldField::Terms};
+                                    .printed = true,
+                                    .old = OldField::Terms};
 inline constexpr FieldTraits kDueDate{.id = DUEDATE,
                                       .type = CF_DATA_TYPE::Date,
                                       .title = FieldTitle::DueDate,
                                       .screen = {677, 2},
-                                      .setupRow = {12405, 12407, 12406}, .old = OldField::DueDate};
+                                      .setupRow = {12405, 12407, 12406},
+                                      .old = OldField::DueDate};
 inline constexpr FieldTraits kRep{.id = REP,
                                   .type = CF_DATA_TYPE::Text,
                                   .title = FieldTitle::Rep,
                                   .screen = {631, 2},
-                                  .setupRow = {12429, 12431, 12430}, .old = OldField::Rep};
+                                  .setupRow = {12429, 12431, 12430},
+                                  .old = OldField::Rep};
 inline constexpr FieldTraits kShipDate{.id = SHIPDATE,
                                        .type = CF_DATA_TYPE::Date,
                                        .title = FieldTitle::ShipDate,
                                        .screen = {633, 2},
-                                       .setupRow = {12421, 12423, 12422}, .old = OldField::ShipDate};
+                                       .setupRow = {12421, 12423, 12422},
+                                       .old = OldField::ShipDate};
 inline constexpr FieldTraits kShipVia{.id = SHIPVIA,
                                       .type = CF_DATA_TYPE::Text,
                                       .title = FieldTitle::ShipVia,
                                       .screen = {635, 2},
-                                      .setupRow = {12425, 12427, 12426}, .old = OldField::ShipVia};
+                                      .setupRow = {12425, 12427, 12426},
+                                      .old = OldField::ShipVia};
 inline constexpr FieldTraits kFOB{.id = FOB,
                                   .type = CF_DATA_TYPE::Text,
                                   .title = FieldTitle::FOB,
                                   .screen = {637, 2},
-                                  .setupRow = {12417, 12419, 12418}, .old = OldField::FOB};
+                                  .setupRow = {12417, 12419, 12418},
+                                  .old = OldField::FOB};
 inline constexpr FieldTraits kJob{.id = JOB,
                                   .type = CF_DATA_TYPE::Text,
                                   .title = FieldTitle::Project,
                                   .screen = {639, 2},
                                   .setupRow = {12433, 12434, 12435},
-                                  .printed = true, .old = OldField::Job};
+                                  .printed = true,
+                                  .old = OldField::Job};
 inline constexpr FieldTraits kOther1{.id = OTHER1,
                                      .type = CF_DATA_TYPE::Text,
                                      .title = FieldTitle::Other,
                                      .screen = {679, 2},
-                                     .setupRow = {12413, 12415, 12414}, .old = OldField::Other1};
+                                     .setupRow = {12413, 12415, 12414},
+                                     .old = OldField::Other1};
 inline constexpr FieldTraits kAccNum{
     .id = ACCNUM, .type = CF_DATA_TYPE::Text, .title = FieldTitle::AccountNumber, .setupRow = {12465, 12466, 12467}};
 inline constexpr FieldTraits kSONum{.id = SONUM,

@@ -27,13 +27,15 @@ TEST_F(DesignParser, FindsElementsAtAnyDepthAndListsLabelsFirst)
 {
     ASSERT_TRUE(Parse(DesignWith(R"(<dataField fieldName="phone" left=" 12.5px" top="x" width="99999999999"/>
         <a><b><label labelFor="title" text="Größe"/><image imageId="7" zorder="top" height="5"/></b></a>
-        <logo imageId="1"/><logo imageId="2"/>)", 3)));
+        <logo imageId="1"/><logo imageId="2"/>)",
+                                 3)));
 
     const auto& fields = design.GetFieldInformationList();
     ASSERT_EQ(fields.size(), 2U);
     EXPECT_TRUE(fields[0].isLabel);
     EXPECT_EQ(fields[0].text, "Größe");
-    EXPECT_EQ(std::tuple(fields[1].left, fields[1].top, fields[1].width, fields[1].height), std::tuple(12, 0, INT_MAX, -1));
+    EXPECT_EQ(std::tuple(fields[1].left, fields[1].top, fields[1].width, fields[1].height),
+              std::tuple(12, 0, INT_MAX, -1));
     EXPECT_EQ(design.GetImageInformationList().at(0).zorder, "top");
     EXPECT_EQ(design.GetLogoID(), "");
     EXPECT_EQ(design.GetGridStyleID(), 3);
