@@ -12,6 +12,7 @@
 #include "print/form_approval.h"
 #include "support/recorders.h"
 #include "support/run_program.h"
+#include "support/tests_folder.h"
 
 #include <QComboBox>
 #include <gmock/gmock.h>
@@ -148,7 +149,7 @@ TEST_F(Sequence, APaymentWindowCustomizesItsOwnTemplateOrElseTheDefault)
     for (const char* name : {"Usual", "Special"})
         StoreTemplate(*NewTemplate(CustomFormType::PaymentReceipt), name);
     ASSERT_TRUE(PrefsTag::SetStyle(TemplateUse::PaymentReceipt, CCustomStyle::Named("Usual")));
-    static const std::string folder = std::filesystem::path(__FILE__).parent_path() / "resources";
+    static const std::string folder = TestsFolder() / "customize/resources";
     static const Module module{folder};
     FormWinTag* payments = FormWinMultiPosCreateWithTxnView(
         {.module = &module, .itemList = PaymentWindow::kReceivePayments, .proc = Ignore});

@@ -9,6 +9,7 @@
 #include "payment_fixture.h"
 #include "support/customize_fixture.h"
 #include "support/local_server.h"
+#include "support/tests_folder.h"
 
 #include <fstream>
 
@@ -251,7 +252,7 @@ TEST_F(Receipt, ThePreviewPrintsOnRequestAndEndsWhenThatJobIsRefused)
 TEST_F(Receipt, TheRibbonOfAPaymentFormReportsTwoOfItsEntries)
 {
     const ScriptedUser user;
-    static const std::string folder = std::filesystem::path(__FILE__).parent_path() / "../../customize/resources";
+    static const std::string folder = TestsFolder() / "customize/resources";
     static const Module module{folder};
     const auto ignore = [](FormWinTag*, FormEvent, FormObjTag*, short, long long, long long) { return 0LL; };
     FormWinTag* form = FormWinMultiPosCreateWithTxnView(

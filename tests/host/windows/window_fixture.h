@@ -3,6 +3,7 @@
 #include "host/windows/form_manager.h"
 #include "host/windows/form_window.h"
 #include "support/scripted_user.h"
+#include "support/tests_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -12,7 +13,7 @@
 /// The module of the windows that lie beside these tests.
 inline HINSTANCE TestModule()
 {
-    static const std::string folder = std::filesystem::path(__FILE__).parent_path() / "resources";
+    static const std::string folder = TestsFolder() / "host/windows/resources";
     static const Module module{folder};
     return &module;
 }
