@@ -58,7 +58,8 @@ class UOMPreferenceMod final : public CNotify<CNotifyDataPrefsChanged>
     }
 };
 
-static UOMPreferenceMod observer;
+// Never destroyed: at exit the list of observers may end with the program, before this library does.
+[[maybe_unused]] static const UOMPreferenceMod* const observer = new UOMPreferenceMod;
 
 } // namespace UOMPrefNotify
 
