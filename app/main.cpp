@@ -23,6 +23,7 @@ public:
     CommandLine()
     {
         m_Program.require_subcommand(1);
+        m_Program.failure_message(UsageMessage);
         AddCompanyCommands();
         AddPrintCommands();
         AddExchangeCommands();
@@ -31,6 +32,8 @@ public:
 
     int Run(int argc, char** argv)
     {
+        if (argc > 1 && *argv[1] != '-')
+            RequireCommand(argv[1]);
         try {
             m_Program.parse(argc, argv);
         } catch (const CLI::ParseError& error) {
@@ -46,6 +49,26 @@ public:
 
 private:
     using Command = void (*)(const Arguments&);
+
+    /// CLI11's own message, as one sentence that says where to read more.
+    static std::string UsageMessage(const CLI::App* program, const CLI::Error& error)
+    {
+        std::string help = program->get_name();
+        for (const CLI::App* command : program->get_subcommands())
+            help += ' ' + command->get_name();
+        return "vtforms: " + std::string(error.what()) + "; see " + help + " --help.\n";
+    }
+
+    void RequireCommand(const std::string& name) const
+    {
+        std::string names;
+        for (const CLI::App* command : m_Program.get_subcommands({})) {
+            if (command->get_name() == name)
+                return;
+            names += (names.empty() ? "" : ", ") + command->get_name();
+        }
+        throw UsageError("There is no command \"" + name + "\"; the commands are " + names + '.');
+    }
 
     bool ShowsWindows(Command run) const
     {

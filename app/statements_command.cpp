@@ -4,8 +4,6 @@
 #include "host/company/company_file.h"
 #include "host/company/statement_records.h"
 
-#include <algorithm>
-
 namespace {
 
 DateType32 DateOption(const std::string& option, const std::string& text)
@@ -23,7 +21,9 @@ void RunStatements(const Arguments& arguments)
     StmtEditTag run;
     run.from = DateOption("--from", arguments.from);
     run.to = DateOption("--to", arguments.to);
-    run.statementDate = std::max(run.from, run.to);
+    if (run.to < run.from)
+        throw UsageError("--from must not be later than --to.");
+    run.statementDate = run.to;
     run.showDueDates = run.showMemos = true;
 
     const VTCompanyFile company(arguments.company);

@@ -1,0 +1,40 @@
+#include "support/run_program.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+struct BadUsage
+{
+    std::vector<std::string> arguments;
+    std::string says;
+};
+
+TEST(CommandLine, BadUsageIsOneSentenceAndExitCodeTwo)
+{
+    const std::vector<BadUsage> cases{
+        {{}, "vtforms: A subcommand is required; see vtforms --help.\n"},
+        {{"prnt", "a.vtc"},
+         "vtforms: There is no command \"prnt\"; the commands are new, templates, verify, pref, pdf, "},
+        {{"pdf"}, "vtforms: COMPANY is required; see vtforms pdf --help.\n"},
+        {{"pdf", "a.vtc", "invoice", "1", "-o", "a.pdf", "more"},
+         "vtforms: The following argument was not expected: more; see vtforms pdf --help.\n"},
+        {{"open", "a.vtc", "invoice"}, "vtforms: KIND requires NUMBER; see vtforms open --help.\n"},
+        {{"pdf", "a.vtc", "invoce", "-o", "a.pdf"}, "vtforms: There is no kind \"invoce\"; the kinds are invoice, "},
+        {{"statements", "a.vtc", "--from", "03/01/2026", "--to", "2026-03-31", "-o", "a.pdf"},
+         "vtforms: --from must be a day such as 2026-03-31, not \"03/01/2026\".\n"},
+        {{"statements", "a.vtc", "--from", "2026-04-01", "--to", "2026-03-31", "-o", "a.pdf"},
+         "vtforms: --from must not be later than --to.\n"},
+    };
+    for (const BadUsage& usage : cases) {
+        const ProgramResult result = RunVtforms(usage.arguments);
+        EXPECT_EQ(result.exitCode, 2) << usage.says;
+        EXPECT_THAT(result.errors, StartsWith(usage.says));
+        EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
+        EXPECT_EQ(result.output, "");
+    }
+}
+
+} // namespace
