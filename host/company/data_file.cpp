@@ -8,10 +8,59 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <optional>
+#include <set>
+#include <vector>
 
 namespace {
 
 constexpr std::uintmax_t kMaxDataFileSize = 1'000'000'000;
+
+std::ptrdiff_t LineAt(std::string_view json, std::size_t offset)
+{
+    return std::count(json.begin(), json.begin() + static_cast<std::ptrdiff_t>(offset), '\n') + 1;
+}
+
+/// The parser keeps the last of two members with one name, so the first would be lost without a word. Runs on text that
+/// has been parsed, so every string ends and every bracket is closed.
+void RefuseRepeatedMembers(std::string_view json)
+{
+    std::vector<std::optional<std::set<std::string_view>>> open; // the names of each open object; none for a list
+    bool nameNext = false;
+    for (std::size_t at = 0; at < json.size(); ++at) {
+        switch (json[at]) {
+        case '{':
+            open.emplace_back(std::in_place);
+            nameNext = true;
+            break;
+        case '[':
+            open.emplace_back();
+            nameNext = false;
+            break;
+        case '}':
+        case ']':
+            open.pop_back();
+            nameNext = false;
+            break;
+        case ',':
+            nameNext = open.back().has_value();
+            break;
+        case '"': {
+            const std::size_t start = at;
+            for (++at; json[at] != '"'; ++at)
+                at += json[at] == '\\' ? 1 : 0;
+            const std::string_view name = json.substr(start + 1, at - start - 1);
+            if (std::exchange(nameNext, false) && !open.back()->insert(name).second)
+                throw CompanyError(
+                    Util::Format("In the data file, the member \"%s\" is given twice in one object, at line %td.",
+                                 std::string(name).c_str(), LineAt(json, start)));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
 
 QJsonObject Parse(std::string_view json)
 {
@@ -19,13 +68,12 @@ QJsonObject Parse(std::string_view json)
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), std::ssize(json)), &error);
     if (error.error != QJsonParseError::NoError) {
-        const std::string_view before = json.substr(0, std::max(error.offset - 1, 0));
         throw CompanyError(Util::Format("The data file is not valid JSON: %s at line %td.",
-                                        qPrintable(error.errorString()),
-                                        std::count(before.begin(), before.end(), '\n') + 1));
+                                        qPrintable(error.errorString()), LineAt(json, std::max(error.offset - 1, 0))));
     }
     if (!document.isObject())
         throw CompanyError("The data file must be one JSON object in braces.");
+    RefuseRepeatedMembers(json);
     return document.object();
 }
 

@@ -7,14 +7,28 @@
 #include "host/company/data_file.h"
 #include "host/company/ledger.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 std::string SmallCompanyData(std::string_view members)
 {
-    // Of two members with one name, the later counts.
-    return R"({"company": {"name": "Alder Joinery", "address": ["12 Mill Lane", "Ashby"]},
-               "customers": [{"name": "Birch Cafe", "address": ["4 Quay Street"]}],
-               "vendors": [{"name": "Cole Timber", "address": ["Yard 9"]}],
-               "items": [{"name": "Shelf", "type": "inventory"}, {"name": "Fitting", "type": "service"}])" +
-           (members.empty() ? "" : "," + std::string(members)) + "}";
+    std::string small = R"({"company":   {"name": "Alder Joinery", "address": ["12 Mill Lane", "Ashby"]},
+                            "customers": [{"name": "Birch Cafe", "address": ["4 Quay Street"]}],
+                            "vendors":   [{"name": "Cole Timber", "address": ["Yard 9"]}],
+                            "items":     [{"name": "Shelf", "type": "inventory"}, {"name": "Fitting", "type": "service"}]})";
+    if (members.empty())
+        return small;
+    // Of two members with one name the later counts, here only: a data file must name each once.
+    const std::string written = "{" + std::string(members) + "}";
+    QJsonParseError error;
+    const QJsonDocument given = QJsonDocument::fromJson(QByteArray::fromStdString(written), &error);
+    if (error.error != QJsonParseError::NoError)
+        return small.insert(small.size() - 1, "," + std::string(members));
+    QJsonObject merged = QJsonDocument::fromJson(QByteArray::fromStdString(small)).object();
+    const QJsonObject replacing = given.object();
+    for (auto member = replacing.begin(); member != replacing.end(); ++member)
+        merged.insert(member.key(), member.value());
+    return QJsonDocument(merged).toJson().toStdString();
 }
 
 std::string SampleCompanyData()

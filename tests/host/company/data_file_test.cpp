@@ -42,6 +42,12 @@ TEST(DataFile, WhatIsWrongIsSaidInOneSentenceAndLeavesNoFile)
     const std::pair<std::string, const char*> cases[]{
         {"{\n\"company\": {\n\"name\" \"A\"}}", "The data file is not valid JSON: missing name separator at line 3."},
         {"{}", R"(In the data file, "company" is missing.)"},
+        {R"({"company": {"name": "A"}, "customers": [{"name": "B, \"the \\\"customers\\\"\"", "address": ["{["]}],
+             "customers": []})",
+         R"(In the data file, the member "customers" is given twice in one object, at line 2.)"},
+        {R"({"company": {"name": "A"}, "items": ["Shelf"], "customers": ["Ann"], "transactions": [{"kind": "invoice",
+             "number": "7", "date": "2026-03-02", "name": "Ann", "lines": [{"item": "Shelf", "amount": "5", "amount": "7"}]}]})",
+         R"(In the data file, the member "amount" is given twice in one object, at line 2.)"},
         {SmallCompanyData(R"("items": ["Shelf", "shelf"])"), R"(In item "shelf", the name is already taken.)"},
         {SmallCompanyData(R"("customers": [{"name": "A", "jobs": [{"name": "B", "terms": "Soon"}]}])"),
          R"(In customer "A", job "B", the terms "Soon" is not known.)"},
