@@ -32,8 +32,7 @@ public:
 
     int Run(int argc, char** argv)
     {
-        if (argc > 1 && *argv[1] != '-')
-            RequireCommand(argv[1]);
+        RequireCommand(argc > 1 ? argv[1] : "");
         try {
             m_Program.parse(argc, argv);
         } catch (const CLI::ParseError& error) {
@@ -59,15 +58,19 @@ private:
         return "vtforms: " + std::string(error.what()) + "; see " + help + " --help.\n";
     }
 
-    void RequireCommand(const std::string& name) const
+    /// Names the commands when the first argument is none of them, as CLI11 would only ask for one.
+    void RequireCommand(const std::string& first) const
     {
+        if (first == "-h" || first == "--help")
+            return;
         std::string names;
         for (const CLI::App* command : m_Program.get_subcommands({})) {
-            if (command->get_name() == name)
+            if (command->get_name() == first)
                 return;
             names += (names.empty() ? "" : ", ") + command->get_name();
         }
-        throw UsageError("There is no command \"" + name + "\"; the commands are " + names + '.');
+        throw UsageError((first.empty() ? "A command is needed" : "There is no command \"" + first + '"') +
+                         "; the commands are " + names + '.');
     }
 
     bool ShowsWindows(Command run) const

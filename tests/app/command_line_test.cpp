@@ -15,7 +15,8 @@ struct BadUsage
 TEST(CommandLine, BadUsageIsOneSentenceAndExitCodeTwo)
 {
     const std::vector<BadUsage> cases{
-        {{}, "vtforms: A subcommand is required; see vtforms --help.\n"},
+        {{}, "vtforms: A command is needed; the commands are new, templates, verify, pref, pdf, statements, "},
+        {{"--version"}, "vtforms: There is no command \"--version\"; the commands are new, "},
         {{"prnt", "a.vtc"},
          "vtforms: There is no command \"prnt\"; the commands are new, templates, verify, pref, pdf, "},
         {{"pdf"}, "vtforms: COMPANY is required; see vtforms pdf --help.\n"},
