@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <map>
@@ -38,6 +39,7 @@ public:
         } catch (const CLI::ParseError& error) {
             return m_Program.exit(error) == 0 ? 0 : kExitUsage;
         }
+        RequireFileNames();
         const Command run = m_Commands.at(m_Program.get_subcommands().front());
         const Runtime runtime(ShowsWindows(run) ? Runtime::Display::Desktop : Runtime::Display::None);
         run(m_Arguments);
@@ -56,6 +58,16 @@ private:
         for (const CLI::App* command : program->get_subcommands())
             help += ' ' + command->get_name();
         return "vtforms: " + std::string(error.what()) + "; see " + help + " --help.\n";
+    }
+
+    /// An empty name, say of an unset variable, would otherwise read as no option at all, or as the current folder.
+    void RequireFileNames() const
+    {
+        for (const CLI::Option* file : m_Files) {
+            const std::vector<std::string>& given = file->results();
+            if (std::any_of(given.begin(), given.end(), [](const std::string& name) { return name.empty(); }))
+                throw UsageError(file->get_name() + " cannot be empty.");
+        }
     }
 
     /// Names the commands when the first argument is none of them, as CLI11 would only ask for one.
@@ -82,7 +94,7 @@ private:
     CLI::App* Add(const char* name, Command run, const char* description)
     {
         CLI::App* command = m_Program.add_subcommand(name, description);
-        command->add_option("COMPANY", m_Arguments.company, "The company file")->required();
+        m_Files.push_back(command->add_option("COMPANY", m_Arguments.company, "The company file")->required());
         m_Commands[command] = run;
         return command;
     }
@@ -96,14 +108,16 @@ private:
 
     void AddOutput(CLI::App* command, const char* description)
     {
-        command->add_option("-o,--output", m_Arguments.output, description)->type_name("FILE")->required();
+        m_Files.push_back(
+            command->add_option("-o,--output", m_Arguments.output, description)->type_name("FILE")->required());
     }
 
     void AddCompanyCommands()
     {
         CLI::App* create = Add("new", RunNew, "Make a company file with its templates");
-        create->add_option("--data", m_Arguments.input, "The company's data; the sample company without it")
-            ->type_name("FILE.json");
+        m_Files.push_back(
+            create->add_option("--data", m_Arguments.input, "The company's data; the sample company without it")
+                ->type_name("FILE.json"));
         create
             ->add_option("--sets", m_Arguments.sets,
                          "Further standard templates: nonprofit, professional, retail, wholesale, lumastep, warehouse")
@@ -144,7 +158,7 @@ private:
                   "The template file to write");
 
         CLI::App* import = Add("import", RunImport, "Add the template of a template file");
-        import->add_option("FILE", m_Arguments.input, "The template file")->required();
+        m_Files.push_back(import->add_option("FILE", m_Arguments.input, "The template file")->required());
         import->add_option("--name", m_Arguments.templateName, "The name to give it")->type_name("NAME");
 
         AddForTemplate("json", RunJson, "Write a template's layout to standard output as JSON");
@@ -175,6 +189,7 @@ private:
     CLI::App m_Program{"Keeps, customizes, prints and exchanges the form templates of a company file.", "vtforms"};
     Arguments m_Arguments;
     std::map<const CLI::App*, Command> m_Commands;
+    std::vector<const CLI::Option*> m_Files;
 };
 
 int Report(const std::exception& error, int exitCode)

@@ -28,6 +28,9 @@ TEST(CommandLine, BadUsageIsOneSentenceAndExitCodeTwo)
          "vtforms: --from must be a day such as 2026-03-31, not \"03/01/2026\".\n"},
         {{"statements", "a.vtc", "--from", "2026-04-01", "--to", "2026-03-31", "-o", "a.pdf"},
          "vtforms: --from must not be later than --to.\n"},
+        {{"new", "a.vtc", "--data", ""}, "vtforms: --data cannot be empty.\n"},
+        {{"pdf", "", "invoice", "-o", "a.pdf"}, "vtforms: COMPANY cannot be empty.\n"},
+        {{"export", "a.vtc", "Basic Invoice", "-o", ""}, "vtforms: --output cannot be empty.\n"},
     };
     for (const BadUsage& usage : cases) {
         const ProgramResult result = RunVtforms(usage.arguments);
