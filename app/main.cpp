@@ -16,6 +16,7 @@ constexpr int kExitUsage = 2;
 
 constexpr const char* kKindHelp =
     "invoice, credit-memo, cash-sale, estimate, sales-order, purchase-order, build, payment or bill-payment";
+constexpr const char* kScreenKindHelp = "invoice, credit-memo, cash-sale, sales-order, purchase-order or build";
 
 /// The commands, and the arguments that parsing finds for the chosen one.
 class CommandLine
@@ -179,7 +180,7 @@ private:
     void AddWindowCommands()
     {
         CLI::App* open = Add("open", RunOpen, "Open the desktop window, or one transaction's form");
-        CLI::Option* kind = open->add_option("KIND", m_Arguments.kind, kKindHelp);
+        CLI::Option* kind = open->add_option("KIND", m_Arguments.kind, kScreenKindHelp);
         kind->needs(open->add_option("NUMBER", m_Arguments.number, "The transaction's number"));
 
         AddForTemplate("customize", RunCustomize, "Customize a template")
