@@ -10,7 +10,8 @@ CFormStyle* CreateStyleProc(StyleMsgType message, void* object, FeatureType feat
     case StyleMsgType::Create:
         return new Style(static_cast<CCustomStyle*>(object), feature);
     case StyleMsgType::Destroy:
-        delete static_cast<Style*>(static_cast<CFormStyle*>(object));
+        // The object may be of another kind than this procedure's; the destructor is virtual.
+        delete static_cast<CFormStyle*>(object);
         break;
     }
     return nullptr;

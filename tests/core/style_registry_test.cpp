@@ -35,6 +35,10 @@ TEST(StyleRegistry, AKindFromOutsideIsMadeAndDeletedButReplacesNone)
     EXPECT_EQ(liveVouchers, 1);
     StyleDelete(voucher, kOwnKind);
     EXPECT_EQ(liveVouchers, 0);
+
+    // Handed back under a kind of this library, it is still destroyed as what it is.
+    StyleDelete(StyleNew(kOwnKind, nullptr, kDefaultFeature), CustomFormType::Invoice);
+    EXPECT_EQ(liveVouchers, 0);
 }
 
 /// The place of a virtual operation in its class's table, in which the destructor takes two.
