@@ -58,9 +58,9 @@ TEST_F(CreditMemo, OnlyARefundedOneIsStamped)
         style->BuildFormDataToPrint(AllocTEdit().get(), nullptr, Field(*style, REFUNDEDART).GetDataTag(0), data, 0));
 }
 
-TEST_F(CreditMemo, UnlikeACashSaleKeepsPrintingItsTaxWhenAnOldRecordIsUpdated)
+TEST_F(CreditMemo, UnlikeAnInvoiceOrCashSaleKeepsPrintingItsTaxWhenAnOldRecordIsUpdated)
 {
-    for (const CustomFormType kind : {CustomFormType::CreditMemo, CustomFormType::CashSale}) {
+    for (const CustomFormType kind : {CustomFormType::CreditMemo, CustomFormType::CashSale, CustomFormType::Invoice}) {
         const StylePtr style = NewTemplate(kind);
         UTagBufReader reader;
         style->CastrelStyleUpdate(reader, {});
