@@ -110,6 +110,21 @@ TEST_F(PrintEntries, AWindowPrintIsRecordedAndAnnouncedAndMakesTheTemplatesCopie
     EXPECT_TRUE(m_Printer.TakePages().at(0).Contains("Alder Joinery"));
 }
 
+TEST_F(PrintEntries, AWindowPrintTellsUsageTrackingWhetherTheTemplateWasLaidOutInTheDesigner)
+{
+    const LogRecorder log;
+    const StylePtr style = ReadDefaultTemplate();
+    const auto invoice = Invoice();
+    EXPECT_TRUE(Print(*style, *invoice));
+    style->SetHasBeenToLayoutEditor(true);
+    EXPECT_TRUE(Print(*style, *invoice));
+
+    std::vector<std::string> reports = log.lines;
+    std::erase_if(reports, [](const std::string& line) { return line.find("Customized_Template") == line.npos; });
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("Tracking::NonCustomized_Template,EventId="),
+                                     HasSubstr("Tracking::Customized_Template,EventId=")));
+}
+
 TEST_F(PrintEntries, PrintInThePreviewRunsTheJobAgainOnPaperAndRecordsOnePrint)
 {
     ScriptedUser user;
