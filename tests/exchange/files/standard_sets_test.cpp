@@ -1,5 +1,6 @@
 #include "exchange/files/standard_sets.h"
 
+#include "core/switches/all_templates.h"
 #include "host/application/pdf_export.h"
 #include "host/application/template_sets.h"
 #include "host/company/ledger.h"
@@ -80,6 +81,18 @@ TEST_F(StandardSets, TheInventoryInvoiceStartsWithTheItem)
     ASSERT_TRUE(style);
     EXPECT_EQ(style->GetFieldManager().GetColumnFieldByID(ITEM)->GetOrder(), 1);
     EXPECT_EQ(style->GetFieldManager().GetColumnFieldByID(QTY)->GetOrder(), 2);
+}
+
+TEST_F(StandardSets, AdvancedInventoryMakesItsInvoiceOnceAndTheDefaultWhileItIsOn)
+{
+    StyleCreateStandard(false);
+    const std::size_t standard = ListCustomStyles().size();
+    for (const bool on : {true, false, true}) {
+        SetDefaultTemplateForAdvancedInventory(on);
+        EXPECT_EQ(DefaultOf(TemplateUse::Invoice), on ? "Inventory Product Invoice" : "Product Invoice");
+    }
+    EXPECT_EQ(ListCustomStyles().size(), standard + 1);
+    EXPECT_TRUE(CCustomStyle::Named("Inventory Product Invoice").GetIsPredefined());
 }
 
 TEST_F(StandardSets, ABatchOfPurchaseOrdersPrintsAsReceiveListsWithoutPrices)
