@@ -1,5 +1,7 @@
 #include "support/customize_fixture.h"
 
+#include "core/gfx_functions.h"
+
 #include <gmock/gmock.h>
 
 #include <set>
@@ -225,6 +227,23 @@ TEST_F(Pages, TrailingZerosPrintAndNeedAQuantityColumn)
         EXPECT_FALSE(window.IsEnabled(kPrintZeros));
         window.Click(kCancel);
     });
+}
+
+TEST_F(Pages, ABalanceDueThatPrintsAgainGetsTheTotalFont)
+{
+    // Off and on again: its label comes back without a font of its own.
+    InAdditional([](ScriptedForm& window) {
+        window.SelectTab(FieldTab::kFooter);
+        window.Click(RowOf(BALANCEDUE).print);
+        window.Click(RowOf(BALANCEDUE).print);
+        window.Click(kOk);
+    });
+    const StylePtr style = ReadTemplate(kMine);
+    ASSERT_TRUE(style->IsFieldPrinted(BALANCEDUE));
+    EXPECT_TRUE(Field(*style, BALANCEDUE).GetLabelRes(0).HasFont());
+    EXPECT_EQ(FontOf(*style, BALANCEDUE, EntrySide::Label).lfFont.height,
+              GfxGetStockFont(StockFont::kTotal)->lfFont.height);
+    EXPECT_NE(FontOf(*style, TOTAL, EntrySide::Label), FontOf(*style, BALANCEDUE, EntrySide::Label));
 }
 
 TEST_F(Pages, TheLongTextIsNotCutToATitlesLength)
