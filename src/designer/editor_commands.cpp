@@ -2,6 +2,7 @@
 #include "designer/form_editor.h"
 
 #include "core/form_style.h"
+#include "core/style_registry.h"
 #include "designer/field_ctrl.h"
 #include "designer/grid_dialog.h"
 #include "designer/margin_dialogs.h"
@@ -52,8 +53,8 @@ std::span<const CFormEditor::Command> CFormEditor::Commands()
         {kNoControl, Item::kAddImage, nullptr, [](Editor& e) { e.DoAdd(Type::Image); }},
         {Button::kCopy, Item::kCopy, &Editor::CanDuplicate, [](Editor& e) { e.DoDuplicate(); }},
         {Button::kRemove, Item::kRemove, &Editor::CanRemove, [](Editor& e) { e.DoRemove(); }},
-        {kNoControl, Item::kBringForward, &Editor::CanMoveForward, [](Editor& e) { e.DoChangeLayer(+1); }},
-        {kNoControl, Item::kSendBackward, &Editor::CanMoveBackward, [](Editor& e) { e.DoChangeLayer(-1); }},
+        {kNoControl, Item::kBringForward, &Editor::CanMoveForward, [](Editor& e) { e.DoMoveForward(); }},
+        {kNoControl, Item::kSendBackward, &Editor::CanMoveBackward, [](Editor& e) { e.DoMoveBackward(); }},
         {Button::kProperties, Item::kProperties, &Editor::CanChangeProperties,
          [](Editor& e) { e.DoChangeProperties(); }},
         {Button::kSameHeight, Item::kNone, &Editor::CanSize, [](Editor& e) { e.DoSize(TrackMode::kHeight); }},
@@ -98,6 +99,16 @@ bool CFormEditor::OnDoMenuCommand(short command)
     return command != EditorCommand::kNone && Execute(&Command::menuItem, command);
 }
 
+MenuInfo* CFormEditor::OnGetContextMenu(short)
+{
+    return &m_ContextMenu.emplace(GetStyleInstance(), EditorMenu::kContext);
+}
+
+void CFormEditor::OnFreeContextMenu(MenuInfo*)
+{
+    m_ContextMenu.reset();
+}
+
 void CFormEditor::OnSetMenuState(const MenuState& state) const
 {
     for (const Command& command : Commands()) {
@@ -107,11 +118,19 @@ void CFormEditor::OnSetMenuState(const MenuState& state) const
     state.menu.ChangeEnabledStatus(EditorMenu::kOrder, CanMoveForward() || CanMoveBackward());
 }
 
+bool CFormEditor::TBarEnableBtn(short button, bool enable)
+{
+    if (FormObjIsEnabled(FormWinGetObjHandle(m_Window, button)) == enable)
+        return false;
+    FormWinEnableObj(m_Window, button, enable);
+    return true;
+}
+
 void CFormEditor::UpdateToolbar()
 {
     for (const Command& command : Commands()) {
         if (command.can)
-            FormWinEnableObj(m_Window, command.button, IsEnabled(command));
+            TBarEnableBtn(command.button, IsEnabled(command));
     }
 }
 
@@ -170,7 +189,7 @@ void CFormEditor::DoSize(unsigned sides)
     ScrollToSelection();
 }
 
-void CFormEditor::DoChangeLayer(int steps)
+void CFormEditor::ChangeLayers(int steps)
 {
     Record(UA_MOVE, [&] {
         for (BaseCtrl* ctrl : m_Selection) {

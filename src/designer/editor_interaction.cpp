@@ -79,9 +79,9 @@ POINT CFormEditor::ConstrainRect(POINT start, POINT point, const RECT& rect) con
                              start.x + m_Paper.right - rect.right, start.y + m_Paper.bottom - rect.bottom});
 }
 
-void CFormEditor::OnClick(const PaneClick& click)
+void CFormEditor::OnClick(short id, const PaneClick& click)
 {
-    if (!m_ClipRect.Contains(click.point))
+    if (id != EditorControl::kPane || !m_ClipRect.Contains(click.point))
         return;
     const ScopedValue tracking(m_TrackingClick, true);
     const SelectMode mode = click.shift ? SelectMode::Extend : SelectMode::Replace;

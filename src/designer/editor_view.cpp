@@ -61,7 +61,7 @@ void CFormEditor::SetZoomLevel(int level)
 {
     level = std::clamp(level, m_MinZoom, m_MaxZoom);
     if (!GfxSetZoomLevel(m_JobNo, level)) {
-        Log(LogLevel::Failure, LoadDesignerText(DesignerText::ZoomRefused));
+        DebugInfoMsg(DesignerText::ZoomRefused, LogLevel::Failure);
         return;
     }
     m_Zoom = level;
@@ -90,6 +90,7 @@ void CFormEditor::CalcZoomParms()
     Coord::SetOrigin(m_ClipRect.TopLeft());
     m_GridSnap.UpdateStep();
     SetPlayArea();
+    CreateGuides();
     SetScrollBarPositions();
 }
 
@@ -99,6 +100,14 @@ void CFormEditor::SetPlayArea()
     m_Paper = Coord::ToPixels({0, 0, paper.cx, paper.cy});
     m_PlayArea =
         Coord::ToPixels({m_Margins.left, m_Margins.top, paper.cx - m_Margins.right, paper.cy - m_Margins.bottom});
+}
+
+bool CFormEditor::CreateGuides()
+{
+    m_Guides.clear();
+    for (const D_RECT& guide : kEnvelopeWindows)
+        m_Guides.push_back(Coord::ToPixels(guide));
+    return true;
 }
 
 void CFormEditor::SetScrollBarPositions()
@@ -208,8 +217,10 @@ DeviceContext CFormEditor::GetPageDC() const
     return OnPage(GetDC(m_Window));
 }
 
-void CFormEditor::OnEnhanceBkgnd(GDrawDevice& device)
+void CFormEditor::OnEnhanceBkgnd(short id, GDrawDevice& device)
 {
+    if (id != EditorControl::kPane)
+        return;
     DrawRuler(device);
     DeviceContext page = OnPage(device);
     if (page.GetClipRgn().IsEmpty())
@@ -261,8 +272,8 @@ void CFormEditor::DrawGuides(DeviceContext& page) const
     page.FrameRect(WithFarEdges(m_PlayArea), kMarginPen);
     if (!m_ShowEnvelope)
         return;
-    for (const D_RECT& guide : kEnvelopeWindows)
-        page.RoundRect(Coord::ToPixels(guide), kEnvelopeCorner, kEnvelopePen, kEnvelopeColor);
+    for (const RECT& guide : m_Guides)
+        page.RoundRect(guide, kEnvelopeCorner, kEnvelopePen, kEnvelopeColor);
 }
 
 void CFormEditor::LoadShowEnvelope()
@@ -272,9 +283,9 @@ void CFormEditor::LoadShowEnvelope()
 
 void CFormEditor::OnShowEnvelope()
 {
-    for (const D_RECT& guide : kEnvelopeWindows)
-        InvalidateRect(Coord::ToPixels(guide), Repaint::Inside);
-    ScrollToView(Coord::ToPixels(kEnvelopeWindows[1]));
+    for (const RECT& guide : m_Guides)
+        InvalidateRect(guide, Repaint::Inside);
+    ScrollToView(m_Guides.back());
     UpdateWindow();
     CPersistentAggregateValueManager::SetValue(kShowEnvelopeKey, m_ShowEnvelope ? "1" : "0");
 }

@@ -40,21 +40,25 @@ FontManager* CFormEditor::GetFontMgr() const
     return m_Style->GetFontManager();
 }
 
+void CFormEditor::DebugInfoMsg(DesignerText entry, LogLevel level, SourceContext source)
+{
+    Log(level, LoadDesignerText(entry), source);
+}
+
 bool CFormEditor::Run(HWND parent, CFormStyle& style)
 {
     if (s_FormEditorHFormWin || GetMouseMoveProc()) {
-        Log(LogLevel::Warning, LoadDesignerText(DesignerText::AlreadyRunning));
+        DebugInfoMsg(DesignerText::AlreadyRunning, LogLevel::Warning);
         return false;
     }
     m_Style = &style;
     m_Parent = parent;
-    Coord::Reset();
-    LoadShowEnvelope();
+    InitData();
     if (!InitDrawEngine())
         return false;
     SetMouseMoveProc(MouseMoveProc);
     const ScopeExit leave([&] {
-        GfxResetDrawJob(m_JobNo);
+        ResetDrawEngine();
         s_FormEditorHFormWin = nullptr;
         SetMouseMoveProc(nullptr);
     });
@@ -71,20 +75,31 @@ bool CFormEditor::Run(HWND parent, CFormStyle& style)
     return result == FormButton::kOk && m_Changed;
 }
 
+void CFormEditor::InitData()
+{
+    Coord::Reset();
+    LoadShowEnvelope();
+}
+
 bool CFormEditor::InitDrawEngine()
 {
     m_JobNo = GfxOpenDrawJob(m_Style->GetPrinterType(),
                              {m_Style->GetDocType(), m_Style->GetSubDocType(), m_Style->GetPageInfo()->GetMetrics()});
     if (!IsRunningJob(m_JobNo)) {
-        Log(LogLevel::Failure, LoadDesignerText(DesignerText::JobNotOpened));
+        DebugInfoMsg(DesignerText::JobNotOpened, LogLevel::Failure);
         return false;
     }
     if (!GfxInitDrawJob(m_JobNo)) {
-        Log(LogLevel::Failure, LoadDesignerText(DesignerText::JobNotReady));
-        GfxResetDrawJob(m_JobNo);
+        DebugInfoMsg(DesignerText::JobNotReady, LogLevel::Failure);
+        ResetDrawEngine();
     }
     m_Style->SetFontPrinterIndexes(m_JobNo);
     return true;
+}
+
+bool CFormEditor::ResetDrawEngine()
+{
+    return GfxResetDrawJob(m_JobNo);
 }
 
 long long CFormEditor::FormProc(FormWinTag* window, FormEvent event, FormObjTag*, short id, long long value1,
@@ -97,32 +112,30 @@ long long CFormEditor::FormProc(FormWinTag* window, FormEvent event, FormObjTag*
     case FormEvent::Create:
         return !editor->OnCreate(window);
     case FormEvent::FirstShow:
-        editor->OnFirstTimeSetup();
-        return 0;
+        return editor->OnFirstTimeSetup(window);
     case FormEvent::Click:
         return ToAnswer(editor->OnObjClick(id));
     case FormEvent::IsDirty:
-        return true;
+        return editor->OnIsFormDirty();
     case FormEvent::QueryClose:
         return ToAnswer(editor->OnQueryClose(value2 != 0));
     case FormEvent::BeforeKey:
         return editor->OnBeforeKey(FormValueAs<KeyInfo>(value1)->key);
     case FormEvent::Resize:
-        editor->ResizeWindow(static_cast<int>(value1), static_cast<int>(value2));
+        editor->OnResize(static_cast<int>(value1), static_cast<int>(value2));
         return 0;
     case FormEvent::GetMinMaxInfo:
-        editor->OnGetMinMaxInfo(*FormValueAs<SIZE>(value1), *FormValueAs<SIZE>(value2));
-        return 0;
+        return editor->OnGetMinMaxInfo(*FormValueAs<SIZE>(value1), *FormValueAs<SIZE>(value2));
     case FormEvent::DrawPane:
-        editor->OnEnhanceBkgnd(*FormValueAs<GDrawDevice>(value1));
+        editor->OnEnhanceBkgnd(id, *FormValueAs<GDrawDevice>(value1));
         return 0;
     case FormEvent::PaneClick:
-        editor->OnClick(*FormValueAs<PaneClick>(value1));
+        editor->OnClick(id, *FormValueAs<PaneClick>(value1));
         return 0;
     case FormEvent::GetContextMenu:
-        return ToFormValue(&editor->m_ContextMenu.emplace(GetStyleInstance(), EditorMenu::kContext));
+        return ToFormValue(editor->OnGetContextMenu(id));
     case FormEvent::FreeContextMenu:
-        editor->m_ContextMenu.reset();
+        editor->OnFreeContextMenu(FormValueAs<MenuInfo>(value1));
         return 0;
     case FormEvent::SetMenuState:
         editor->OnSetMenuState(*FormValueAs<MenuState>(value1));
@@ -189,38 +202,53 @@ bool CFormEditor::ValidateLayout()
     return false;
 }
 
-void CFormEditor::OnFirstTimeSetup()
+std::int32_t CFormEditor::OnFirstTimeSetup(FormWinTag* window)
 {
-    GlueSetWindowSizePos(m_Window, {(GlueGetWindowSize(m_Parent).cx - m_WindowSize.cx) / 2, 0}, m_WindowSize);
-    FormWinSelectObj(m_Window, FormButton::kOk);
+    GlueSetWindowSizePos(window, {(GlueGetWindowSize(m_Parent).cx - m_WindowSize.cx) / 2, 0}, m_WindowSize);
+    FormWinSelectObj(window, FormButton::kOk);
     m_Layout.SelectNextCtrl(nullptr, false);
     ScrollToSelection();
     Refresh();
+    return 0;
 }
 
-void CFormEditor::OnGetMinMaxInfo(SIZE& minimum, SIZE& maximum) const
+bool CFormEditor::OnGetMinMaxInfo(SIZE& minimum, SIZE& maximum) const
 {
-    if (m_WindowSize.cx == 0 || m_WindowSize.cy == 0)
-        return;
-    minimum = kSmallestWindow;
-    maximum = m_WindowSize;
+    if (m_WindowSize.cx != 0 && m_WindowSize.cy != 0) {
+        minimum = kSmallestWindow;
+        maximum = m_WindowSize;
+    }
+    return false;
+}
+
+void CFormEditor::OnResize(int width, int height)
+{
+    ResizeWindow(width, height);
 }
 
 FormQueryCloseActionType CFormEditor::OnQueryClose(bool ask)
 {
     if (!m_Changed)
         return FormQueryCloseActionType::Accept;
-    const Answer answer =
-        ask ? YesNoCancelMsgO(LoadDesignerText(DesignerText::Title), LoadDesignerText(DesignerText::RecordChanges))
-            : Answer::Yes;
-    if (answer == Answer::No)
-        return FormQueryCloseActionType::Discard;
-    if (answer == Answer::Cancel)
-        return FormQueryCloseActionType::StayOpen;
-
+    if (ask) {
+        if (const FormQueryCloseActionType answer = AskToSaveChanges(); answer != FormQueryCloseActionType::Accept)
+            return answer;
+    }
     m_Layout.UpdateChanges();
     m_Style->GetPageInfo()->SetMargins(m_Margins);
     return FormQueryCloseActionType::Accept;
+}
+
+FormQueryCloseActionType CFormEditor::AskToSaveChanges() const
+{
+    switch (YesNoCancelMsgO(LoadDesignerText(DesignerText::Title), LoadDesignerText(DesignerText::RecordChanges))) {
+    case Answer::No:
+        return FormQueryCloseActionType::Discard;
+    case Answer::Cancel:
+        return FormQueryCloseActionType::StayOpen;
+    default:
+        return FormQueryCloseActionType::Accept;
+    }
 }
 
 bool CFormEditor::OkToCancel() const

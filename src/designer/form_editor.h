@@ -45,9 +45,15 @@ public:
     /// Runs the modal window; true when it was closed with OK after changes. Only one can be open.
     bool Run(HWND parent, CFormStyle& style);
 
+    /// Shows nothing: the designer's own troubles go to the operations log only.
+    static void DebugInfoMsg(DesignerText entry, LogLevel level, SourceContext source = {});
+    /// Shows nothing.
+    static void DebugDisplayMousePos(POINT, bool, bool, bool) {}
+
     CFormStyle& GetFormStyle() const { return *m_Style; }
     FontManager* GetFontMgr() const;
     Layout& GetLayout() { return m_Layout; }
+    FormWinTag* GetHFormWin() const { return m_Window; }
     HWND GetWindow() const { return m_Window; }
     /// The draw job that paints the fields.
     PrintJobNumber GetJobNo() const { return m_JobNo; }
@@ -116,6 +122,40 @@ public:
     /// Takes back what IsChanged answered at some point of the history.
     void RestoreChanged(bool changed);
 
+protected:
+    // The window's events. They stand in this order in the table of virtual operations, which the host relies on.
+
+    /// Places the window, which is about to show, and selects the first control.
+    virtual std::int32_t OnFirstTimeSetup(FormWinTag* window);
+    /// Lays the page out and makes its controls; false keeps the window from showing.
+    virtual bool OnCreate(FormWinTag* window);
+    virtual ClickResult OnObjClick(short id);
+    /// Paints the drawing pane.
+    virtual void OnEnhanceBkgnd(short id, GDrawDevice& device);
+    /// Keeps the window between the smallest size and the size it opened with; answers false.
+    virtual bool OnGetMinMaxInfo(SIZE& minimum, SIZE& maximum) const;
+    virtual void OnResize(int width, int height);
+    virtual bool OnBeforeKey(FormKey key);
+    /// A press of the left button in the drawing pane, followed until it is released.
+    virtual void OnClick(short id, const PaneClick& click);
+    /// The window always has something to lose.
+    virtual bool OnIsFormDirty() { return true; }
+    virtual FormQueryCloseActionType OnQueryClose(bool ask);
+    virtual MenuInfo* OnGetContextMenu(short id);
+    virtual void OnFreeContextMenu(MenuInfo* menu);
+    virtual void OnSetMenuState(const MenuState& state) const;
+    virtual bool OnDoMenuCommand(short command);
+
+    /// Brings the window's state to that of a designer that has not opened yet.
+    void InitData();
+    bool InitDrawEngine();
+    bool ResetDrawEngine();
+    void UpdateWindowTitle();
+    /// Asks whether to record the changes, when the close box was pressed.
+    FormQueryCloseActionType AskToSaveChanges() const;
+    bool OkToCancel() const;
+    bool ValidateLayout();
+
 private:
     /// A command with its button and its menu item, where it has them.
     struct Command
@@ -141,15 +181,7 @@ private:
     static void MouseMoveProc(HWND window, POINT point);
     /// The editor of the open window, or null.
     static CFormEditor* OpenEditor();
-    bool InitDrawEngine();
-    bool OnCreate(FormWinTag* window);
     void ChooseWindowSize();
-    void OnFirstTimeSetup();
-    void OnGetMinMaxInfo(SIZE& minimum, SIZE& maximum) const;
-    FormQueryCloseActionType OnQueryClose(bool ask);
-    void UpdateWindowTitle();
-    bool ValidateLayout();
-    bool OkToCancel() const;
 
     // ---- The view ----
 
@@ -161,6 +193,8 @@ private:
     void ZoomBy(int steps);
     void CalcZoomParms();
     void SetPlayArea();
+    /// Places the envelope's windows at the current zoom.
+    bool CreateGuides();
     void SetScrollBarPositions();
     void PublishScrollPosition();
     bool Scroll(ScrollMessage horizontal, ScrollMessage vertical, POINT target = {});
@@ -168,7 +202,6 @@ private:
     void ResizeWindow(int width, int height);
     void MeasurePane();
     DeviceContext OnPage(DeviceContext dc) const;
-    void OnEnhanceBkgnd(GDrawDevice& device);
     void DrawRuler(GDrawDevice& device);
     void DrawGrid(DeviceContext& page) const;
     void DrawGuides(DeviceContext& page) const;
@@ -177,7 +210,6 @@ private:
 
     // ---- Mouse and keyboard ----
 
-    void OnClick(const PaneClick& click);
     bool OnPressSelected(POINT point, bool doubleClick);
     void OnMouseMove(const MouseCapture& capture, POINT point);
     POINT AutoScroll(const MouseCapture& capture, POINT point);
@@ -189,7 +221,6 @@ private:
     POINT ConstrainRect(POINT start, POINT point, const RECT& rect) const;
     POINT DrawMovingRect(POINT start, POINT point);
     void DrawRubberBand(POINT a, POINT b) const;
-    bool OnBeforeKey(FormKey key);
     bool HandleKey(FormKey key);
     void MoveSelection(POINT offset);
 
@@ -207,9 +238,8 @@ private:
     bool IsEnabled(const Command& command) const { return !command.can || (this->*command.can)(); }
     /// Runs the command that has this number, if it can be given; false when none has it.
     bool Execute(short Command::*number, short value);
-    ClickResult OnObjClick(short id);
-    bool OnDoMenuCommand(short command);
-    void OnSetMenuState(const MenuState& state) const;
+    /// Enables or disables a button; false when it was so already.
+    bool TBarEnableBtn(short button, bool enable);
     /// Brings toolbar, page, status bar and rulers up to date.
     void Refresh();
     void ScrollToSelection();
@@ -237,7 +267,10 @@ private:
     void DoRemove();
     void DoCenter();
     void DoSize(unsigned sides);
-    void DoChangeLayer(int steps);
+    void DoMoveForward() { ChangeLayers(+1); }
+    void DoMoveBackward() { ChangeLayers(-1); }
+    /// Moves each selected control that many layers to the front.
+    void ChangeLayers(int steps);
     void DoChangeProperties();
     void DoCreateStyle();
     void DoUndo();
@@ -280,6 +313,8 @@ private:
     Ruler m_VRuler;
     GridSnap m_GridSnap;
     bool m_ShowEnvelope = true;
+    /// Where the envelope's windows are, in page pixels.
+    UList<RECT> m_Guides;
 
     CtrlList m_Selection;
     /// The selected control that the status bar, the rulers and the size commands go by.
