@@ -26,6 +26,9 @@ private:
     FldCtrl* CurrentCell() const;
     void ShowCurrentCell(bool selected);
     void PickCellAt(POINT point);
+    /// Drag the boundary between two columns, or that below the title row; false when there is none at the point.
+    bool TrackColumnWidth(POINT point) { return TrackBoundary(kHorizontal, point); }
+    bool TrackRowHeight(POINT point) { return TrackBoundary(kVertical, point); }
     /// Drags the boundary at the point along the axis; false when no boundary is there.
     bool TrackBoundary(const Axis& axis, POINT point);
     /// Shows a line that follows the mouse between the limits, and answers where it was let go.
