@@ -98,6 +98,8 @@ private:
     POINT GrabPoint(TrackerHit hit) const;
     void DragTo(POINT point, TrackerHit hit, const RECT& saved);
     void DrawTrackerRect(const RECT& rect, DeviceContext& page) const;
+    /// Hears of each change of the rectangle during a drag; the designer's trackers do nothing about it.
+    void OnChangedRect(const RECT& /*previous*/) const {}
     void AdjustRect(TrackerHit hit);
     void CheckAspectRatio(const RECT& saved, TrackerHit hit);
     RECT GetAspectBound(const RECT& saved, TrackerHit hit, bool largest) const;

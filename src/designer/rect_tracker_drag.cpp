@@ -81,6 +81,7 @@ bool RectTracker::TrackHandle(DeviceContext& page, TrackerHit hit, HWND window, 
             if (m_Rect != old) {
                 if (moved)
                     DrawTrackerRect(old, page);
+                OnChangedRect(old);
                 DrawTrackerRect(m_Rect, page);
                 moved = true;
             }
