@@ -54,6 +54,8 @@ public:
     virtual void Assign(const BaseCtrl& other) = 0;
     /// Joins the editor and takes its place on the page, grown to the minimum size if need be.
     virtual void Create(CFormEditor& editor);
+    /// Leaves the editor; no kind of control has anything to let go of.
+    virtual void Destroy() {}
     /// Writes the control into its field.
     virtual bool UpdateChanges() = 0;
     /// Takes the control's entry out of its field.

@@ -57,11 +57,11 @@ void Layout::Construct(const CFormStyle& style)
         if (!field->GetIsPrinted() || dynamic_cast<const FormFixedArtField*>(field))
             continue;
         for (int index = 0; field->UsesData() && index < field->GetNumberOfDataFields(); ++index)
-            Adopt(std::make_unique<FldCtrl>(*field, DataTypeOf(*field), index));
+            AddCtrl(*field, DataTypeOf(*field), index);
         if (!field->UsesLabel() || IsLabelHidden(style, *field))
             continue;
         for (int index = 0; index < field->GetNumberOfLabelFields(); ++index)
-            Adopt(std::make_unique<FldCtrl>(*field, FldType::Label, index));
+            AddCtrl(*field, FldType::Label, index);
     }
 }
 
@@ -71,6 +71,12 @@ void Layout::Create(CFormEditor& editor)
     for (const auto& ctrl : m_CtrlList)
         ctrl->Create(editor);
     Sort();
+}
+
+void Layout::Destroy()
+{
+    for (const auto& ctrl : m_CtrlList)
+        ctrl->Destroy();
 }
 
 FldCtrl* Layout::Adopt(std::unique_ptr<FldCtrl> ctrl)
@@ -91,6 +97,11 @@ FldCtrl* Layout::Adopt(std::unique_ptr<FldCtrl> ctrl)
 FldCtrl* Layout::AddCtrl(FormField& field, FldType type, const CPrintResInfo& attributes, const Util::TString& text)
 {
     return Adopt(std::make_unique<FldCtrl>(field, type, attributes, text));
+}
+
+FldCtrl* Layout::AddCtrl(FormField& field, FldType type, int index)
+{
+    return Adopt(std::make_unique<FldCtrl>(field, type, index));
 }
 
 void Layout::AddCtrl(BaseCtrl& removed)

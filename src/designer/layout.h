@@ -17,10 +17,14 @@ public:
     void Construct(const CFormStyle& style);
     /// Joins all controls to the editor.
     void Create(CFormEditor& editor);
+    /// Has all controls leave the editor.
+    void Destroy();
 
     /// Makes a control for a new entry; that of a column goes into the table.
     FldCtrl* AddCtrl(FormField& field, BaseCtrl::FldType type, const CPrintResInfo& attributes,
                      const Util::TString& text);
+    /// Makes a control for an entry that the field has, in the table for a column.
+    FldCtrl* AddCtrl(FormField& field, BaseCtrl::FldType type, int index);
     /// Puts a removed control back on the page.
     void AddCtrl(BaseCtrl& removed);
     /// Takes a control off the page. It lives on, for undo and to take its entry out of the field in the end.
