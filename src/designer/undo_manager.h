@@ -17,6 +17,8 @@ public:
     virtual ~Task() = default;
 
     virtual void Fire() = 0;
+    /// Has the controls that it keeps follow the current zoom.
+    virtual void ZoomParmChanged() = 0;
 
     UndoAction GetAction() const { return m_Action; }
     Mode GetMode() const { return m_Mode; }

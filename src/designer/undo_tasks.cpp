@@ -2,14 +2,19 @@
 
 #include "designer/form_editor.h"
 
-CtrlTask::CtrlTask(UndoAction action, Mode mode, CFormEditor& editor, const CtrlList& ctrls)
-    : Task(action, mode), m_Editor(editor), m_Ctrls(ctrls), m_Changed(editor.IsChanged())
+CtrlTask::CtrlTask(UndoAction action, Mode mode, CFormEditor& editor)
+    : Task(action, mode), m_Editor(editor), m_Changed(editor.IsChanged())
+{}
+
+std::size_t CtrlTask::AddItem(const CtrlList& ctrls)
 {
     Util::Ops::Verify(!ctrls.empty(), "ctrlList.GetItemCount() > 0");
     for (BaseCtrl* ctrl : ctrls) {
+        m_Ctrls.push_back(ctrl);
         if (ctrl->IsAnchor())
             m_Anchor = ctrl;
     }
+    return m_Ctrls.size();
 }
 
 void CtrlTask::Fire()
@@ -22,28 +27,37 @@ void CtrlTask::Fire()
     m_Editor.RestoreChanged(m_Changed);
 }
 
-EditTask::EditTask(UndoAction action, Mode mode, CFormEditor& editor, const CtrlList& ctrls)
-    : CtrlTask(action, mode, editor, ctrls)
+std::size_t EditTask::AddItem(const CtrlList& ctrls)
 {
+    CtrlTask::AddItem(ctrls);
     for (BaseCtrl* ctrl : ctrls)
         m_Clones.push_back(ctrl->Clone());
+    return m_Clones.size();
+}
+
+void EditTask::ZoomParmChanged()
+{
+    for (const auto& clone : m_Clones)
+        clone->ZoomParmChanged();
 }
 
 bool EditTask::Restore()
 {
+    ZoomParmChanged();
     for (const auto& clone : m_Clones) {
         BaseCtrl& ctrl = *clone->GetSource();
         const RECT old = ctrl.Rect();
-        clone->ZoomParmChanged();
         ctrl.Assign(*clone);
         m_Editor.NotifyChange(old, ctrl);
     }
     return true;
 }
 
-AddTask::AddTask(UndoAction action, Mode mode, CFormEditor& editor, const CtrlList& ctrls)
-    : CtrlTask(action, mode, editor, ctrls)
-{}
+void AddTask::ZoomParmChanged()
+{
+    for (BaseCtrl* ctrl : m_Ctrls)
+        ctrl->ZoomParmChanged();
+}
 
 bool AddTask::Restore()
 {
@@ -69,8 +83,11 @@ void CFormEditor::SetupRedo(UndoAction action, const CtrlList* ctrls)
 
 void CFormEditor::SetupTask(UndoAction action, Task::Mode mode, const CtrlList& ctrls)
 {
+    std::unique_ptr<CtrlTask> task;
     if (action == UA_MOVE || action == UA_SIZE || action == UA_STYLE)
-        m_UndoMgr.AddTask(std::make_unique<EditTask>(action, mode, *this, ctrls));
+        task = std::make_unique<EditTask>(action, mode, *this);
     else
-        m_UndoMgr.AddTask(std::make_unique<AddTask>(action, mode, *this, ctrls));
+        task = std::make_unique<AddTask>(action, mode, *this);
+    task->AddItem(ctrls);
+    m_UndoMgr.AddTask(std::move(task));
 }

@@ -7,10 +7,12 @@
 class CtrlTask : public Task
 {
 public:
+    /// Takes the controls that it is about; answers how many it holds.
+    virtual std::size_t AddItem(const CtrlList& ctrls);
     void Fire() final;
 
 protected:
-    CtrlTask(UndoAction action, Mode mode, CFormEditor& editor, const CtrlList& ctrls);
+    CtrlTask(UndoAction action, Mode mode, CFormEditor& editor);
 
     /// Changes the controls, none of which is selected; answers whether they are on the page now.
     virtual bool Restore() = 0;
@@ -27,7 +29,12 @@ private:
 class EditTask final : public CtrlTask
 {
 public:
-    EditTask(UndoAction action, Mode mode, CFormEditor& editor, const CtrlList& ctrls);
+    EditTask(UndoAction action, Mode mode, CFormEditor& editor) : CtrlTask(action, mode, editor) {}
+
+    /// Also keeps a copy of each control as it is now.
+    std::size_t AddItem(const CtrlList& ctrls) override;
+    /// The copies follow the zoom.
+    void ZoomParmChanged() override;
 
 private:
     bool Restore() override;
@@ -39,7 +46,9 @@ private:
 class AddTask final : public CtrlTask
 {
 public:
-    AddTask(UndoAction action, Mode mode, CFormEditor& editor, const CtrlList& ctrls);
+    AddTask(UndoAction action, Mode mode, CFormEditor& editor) : CtrlTask(action, mode, editor) {}
+
+    void ZoomParmChanged() override;
 
 private:
     bool ShouldRemove() const { return (GetAction() == UA_REMOVE) == (GetMode() == UM_REDO); }

@@ -34,6 +34,7 @@ private:
     public:
         SetTask(Mode mode, int& variable) : Task(UA_MOVE, mode), m_Variable(variable), m_Kept(variable) {}
         void Fire() override { m_Variable = m_Kept; }
+        void ZoomParmChanged() override {}
 
     private:
         int& m_Variable;
