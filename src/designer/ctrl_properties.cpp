@@ -35,7 +35,7 @@ D_RECT FittedTo(const Image& image, const D_RECT& rect)
 
 CtrlProp::CtrlProp(CFormEditor& editor, FldCtrl& ctrl, bool& changed) : m_Editor(editor), m_Ctrl(ctrl)
 {
-    LoadFromCtrl();
+    SyncData(true);
     const short result =
         FormWinMultiPosCreate({.module = GetStyleInstance(),
                                .itemList = DesignerWindow::kProperties,
@@ -48,9 +48,18 @@ CtrlProp::CtrlProp(CFormEditor& editor, FldCtrl& ctrl, bool& changed) : m_Editor
         return;
     editor.Record(UA_STYLE, [&] {
         const RECT old = ctrl.Rect();
-        StoreIntoCtrl();
+        SyncData(false);
         editor.NotifyChange(old, ctrl);
     });
+}
+
+bool CtrlProp::SyncData(bool load)
+{
+    if (load)
+        LoadFromCtrl();
+    else
+        StoreIntoCtrl();
+    return true;
 }
 
 void CtrlProp::LoadFromCtrl()
@@ -99,12 +108,15 @@ void CtrlProp::StoreIntoCtrl()
     }
 }
 
-long long CtrlProp::CtrlPropProc(FormWinTag* window, FormEvent event, FormObjTag*, short, long long, long long value2)
+long long CtrlProp::CtrlPropProc(FormWinTag* window, FormEvent event, FormObjTag*, short id, long long,
+                                 long long value2)
 {
     auto* dialog = FormWinGetDataHandle<CtrlProp>(window);
     switch (event) {
     case FormEvent::Create:
         return !dialog->OnCreate(window);
+    case FormEvent::Click:
+        return ToAnswer(dialog->OnButtonClick(id));
     case FormEvent::DataChanged:
         dialog->m_Dirty = true;
         return 0;

@@ -41,12 +41,15 @@ public:
     CtrlProp(CFormEditor& editor, FldCtrl& ctrl, bool& changed);
     CtrlProp(const CtrlProp&) = delete;
     CtrlProp& operator=(const CtrlProp&) = delete;
+    virtual ~CtrlProp() = default;
 
     /// Whether anything was edited.
     bool IsDirty() const { return m_Dirty; }
+    /// Copies the control into what the dialog shows (`load`), or that into the control; always true.
+    bool SyncData(bool load);
 
 private:
-    /// What a page does about an event; all pages share one procedure.
+    /// What a page does about an event.
     using PageHandler = bool (CtrlProp::*)(FormMgrTag* page, FormEvent event, short id, long long value1);
 
     void LoadFromCtrl();
@@ -55,15 +58,24 @@ private:
     static long long CtrlPropProc(FormWinTag* window, FormEvent event, FormObjTag* object, short id, long long value1,
                                   long long value2);
     bool OnCreate(FormWinTag* window);
+    /// A click on a button of the window itself, which needs nothing beyond what the button does.
+    ClickResult OnButtonClick(short /*id*/) const { return ClickResult::Default; }
     void SetFldDesc(FormWinTag* window) const;
     bool ChooseImage(HWND owner);
     bool LoadImage();
 
     static long long SubTabProc(SubTabTag* tabs, SubTabMsgType message, short tabId, long long value1,
                                 long long value2);
-    template <PageHandler Handler>
-    static long long PageProc(FormMgrTag* page, FormEvent event, FormObjTag* object, short id, long long value1,
-                              long long value2);
+    static long long TextSubFormProc(FormMgrTag* page, FormEvent event, FormObjTag* object, short id, long long value1,
+                                     long long value2);
+    static long long BorderSubFormProc(FormMgrTag* page, FormEvent event, FormObjTag* object, short id,
+                                       long long value1, long long value2);
+    static long long BackgroundSubFormProc(FormMgrTag* page, FormEvent event, FormObjTag* object, short id,
+                                           long long value1, long long value2);
+    static long long ImageSubFormProc(FormMgrTag* page, FormEvent event, FormObjTag* object, short id, long long value1,
+                                      long long value2);
+    /// What the pages' procedures share: an edit makes the dialog dirty.
+    static long long PageProc(PageHandler handler, FormMgrTag* page, FormEvent event, short id, long long value1);
     bool OnTextPage(FormMgrTag* page, FormEvent event, short id, long long value1);
     bool OnBorderPage(FormMgrTag* page, FormEvent event, short id, long long value1);
     bool OnBackgroundPage(FormMgrTag* page, FormEvent event, short id, long long value1);
@@ -72,6 +84,13 @@ private:
     bool BindTextPage(FormMgrTag* page, SubFormTag* subForm);
     bool BindBorderPage(FormMgrTag* page, SubFormTag* subForm);
     void OnTextTabButtonClick(FormMgrTag* page, short id);
+    void OnBorderTabButtonClick(FormMgrTag* page) { PickColor(page, PropertiesControl::kBorderColor, m_BorderColor); }
+    void OnBackgroundTabButtonClick(FormMgrTag* page) { PickColor(page, PropertiesControl::kFillColor, m_FillColor); }
+    void OnImageTabButtonClick(FormMgrTag* page);
+    /// Paints the samples of the patterns or of the thicknesses.
+    static void OnBorderEnhanceBkgnd(FormMgrTag* page, short id, GDrawDevice& device);
+    /// Paints the picture, if there is one.
+    void OnImageEnhanceBkgnd(FormMgrTag* page, short id, GDrawDevice& device) const;
     void PickColor(FormMgrTag* page, short button, GlueColorTag& color);
     void RefreshTextControls(FormMgrTag* page);
     void RefreshBackgroundButton(FormMgrTag* page) const;

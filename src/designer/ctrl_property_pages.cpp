@@ -86,19 +86,41 @@ void DrawBorderSamples(DeviceContext& dc, const RECT& area, std::span<const CF_B
 
 } // namespace
 
-template <CtrlProp::PageHandler Handler>
-long long CtrlProp::PageProc(FormMgrTag* page, FormEvent event, FormObjTag*, short id, long long value1, long long)
+long long CtrlProp::PageProc(PageHandler handler, FormMgrTag* page, FormEvent event, short id, long long value1)
 {
     auto* dialog = FormMgrGetDataHandle<CtrlProp>(page);
     if (event == FormEvent::DataChanged)
         dialog->m_Dirty = true;
-    return !(dialog->*Handler)(page, event, id, value1);
+    return !(dialog->*handler)(page, event, id, value1);
+}
+
+long long CtrlProp::TextSubFormProc(FormMgrTag* page, FormEvent event, FormObjTag*, short id, long long value1,
+                                    long long)
+{
+    return PageProc(&CtrlProp::OnTextPage, page, event, id, value1);
+}
+
+long long CtrlProp::BorderSubFormProc(FormMgrTag* page, FormEvent event, FormObjTag*, short id, long long value1,
+                                      long long)
+{
+    return PageProc(&CtrlProp::OnBorderPage, page, event, id, value1);
+}
+
+long long CtrlProp::BackgroundSubFormProc(FormMgrTag* page, FormEvent event, FormObjTag*, short id, long long value1,
+                                          long long)
+{
+    return PageProc(&CtrlProp::OnBackgroundPage, page, event, id, value1);
+}
+
+long long CtrlProp::ImageSubFormProc(FormMgrTag* page, FormEvent event, FormObjTag*, short id, long long value1,
+                                     long long)
+{
+    return PageProc(&CtrlProp::OnImagePage, page, event, id, value1);
 }
 
 long long CtrlProp::SubTabProc(SubTabTag*, SubTabMsgType message, short tabId, long long value1, long long)
 {
-    constexpr FormMgrProc kPageProcs[] = {PageProc<&CtrlProp::OnTextPage>, PageProc<&CtrlProp::OnBorderPage>,
-                                          PageProc<&CtrlProp::OnBackgroundPage>, PageProc<&CtrlProp::OnImagePage>};
+    constexpr FormMgrProc kPageProcs[] = {TextSubFormProc, BorderSubFormProc, BackgroundSubFormProc, ImageSubFormProc};
     if (message == SubTabMsgType::GetPageProc && tabId >= kTextTab && tabId <= kImageTab)
         *FormValueAs<FormMgrProc>(value1) = kPageProcs[tabId - kTextTab];
     return 0;
@@ -186,13 +208,16 @@ bool CtrlProp::OnBorderPage(FormMgrTag* page, FormEvent event, short id, long lo
     if (event == FormEvent::BindPage)
         return BindBorderPage(page, FormValueAs<SubFormTag>(value1));
     if (event == FormEvent::Click && id == kBorderColor)
-        PickColor(page, id, m_BorderColor);
-    if (event == FormEvent::DrawPane) {
-        const bool thicknesses = id == kThicknessPreview;
-        DrawBorderSamples(*FormValueAs<GDrawDevice>(value1), PaneArea(page, id), thicknesses ? kThicknesses : kPatterns,
-                          thicknesses);
-    }
+        OnBorderTabButtonClick(page);
+    if (event == FormEvent::DrawPane)
+        OnBorderEnhanceBkgnd(page, id, *FormValueAs<GDrawDevice>(value1));
     return true;
+}
+
+void CtrlProp::OnBorderEnhanceBkgnd(FormMgrTag* page, short id, GDrawDevice& device)
+{
+    const bool thicknesses = id == kThicknessPreview;
+    DrawBorderSamples(device, PaneArea(page, id), thicknesses ? kThicknesses : kPatterns, thicknesses);
 }
 
 bool CtrlProp::BindBorderPage(FormMgrTag* page, SubFormTag* subForm)
@@ -223,7 +248,7 @@ bool CtrlProp::OnBackgroundPage(FormMgrTag* page, FormEvent event, short id, lon
     if (event == FormEvent::BindPage || event == FormEvent::DataChanged)
         RefreshBackgroundButton(page);
     if (event == FormEvent::Click && id == kFillColor)
-        PickColor(page, id, m_FillColor);
+        OnBackgroundTabButtonClick(page);
     return true;
 }
 
@@ -241,14 +266,26 @@ bool CtrlProp::OnImagePage(FormMgrTag* page, FormEvent event, short id, long lon
             return false;
         RefreshImageLabels(page);
     }
-    if (event == FormEvent::Click && id == kBrowse && ChooseImage(FormMgrGetWindow(page))) {
-        LoadImage();
-        RefreshImageLabels(page);
-        FormMgrInvalObj(page, kImagePreview);
-    }
-    if (event == FormEvent::DrawPane && m_pImage)
-        DrawPictureFitted(FormValueAs<GDrawDevice>(value1), *m_pImage, PaneArea(page, id));
+    if (event == FormEvent::Click && id == kBrowse)
+        OnImageTabButtonClick(page);
+    if (event == FormEvent::DrawPane)
+        OnImageEnhanceBkgnd(page, id, *FormValueAs<GDrawDevice>(value1));
     return true;
+}
+
+void CtrlProp::OnImageTabButtonClick(FormMgrTag* page)
+{
+    if (!ChooseImage(FormMgrGetWindow(page)))
+        return;
+    LoadImage();
+    RefreshImageLabels(page);
+    FormMgrInvalObj(page, kImagePreview);
+}
+
+void CtrlProp::OnImageEnhanceBkgnd(FormMgrTag* page, short id, GDrawDevice& device) const
+{
+    if (m_pImage)
+        DrawPictureFitted(&device, *m_pImage, PaneArea(page, id));
 }
 
 void CtrlProp::RefreshImageLabels(FormMgrTag* page) const
