@@ -17,7 +17,7 @@ EntrySide SideOf(BaseCtrl::FldType type)
 } // namespace
 
 FldCtrl::FldCtrl(FormField& field, FldType type, int index)
-    : m_Field(&field), m_FldType(type), m_FldIndex(index), m_PrtResInfo(field.GetRes(SideOf(type), index))
+    : m_Field(&field), m_FldType(type), m_FldIndex(index), m_PrtResInfo(GetFormFieldPrintResInfo(field, type, index))
 {
     if (type != FldType::Data)
         m_Text = field.GetTitle(index);
@@ -30,6 +30,11 @@ FldCtrl::FldCtrl(FormField& field, FldType type, const CPrintResInfo& attributes
     if (type != FldType::Data)
         m_Text = text;
     SetUpForType();
+}
+
+CPrintResInfo FldCtrl::GetFormFieldPrintResInfo(const FormField& field, FldType type, int index)
+{
+    return field.GetRes(SideOf(type), index);
 }
 
 bool FldCtrl::IsLogo() const

@@ -67,6 +67,8 @@ public:
     void SetText(const Util::TString& text) { m_Text = text; }
 
 private:
+    /// The attributes of the entry of the field that a control of that kind and index stands for.
+    static CPrintResInfo GetFormFieldPrintResInfo(const FormField& field, FldType type, int index);
     Util::TString Describe() const override;
     bool IsLogo() const;
     void SetUpForType();
