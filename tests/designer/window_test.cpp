@@ -6,6 +6,8 @@
 #include "host/windows/form_manager.h"
 #include "print/default_entries.h"
 
+#include <set>
+
 namespace {
 
 using namespace EditorControl;
@@ -15,6 +17,57 @@ void MoveTerms(Designer& designer)
 {
     designer.DragBy(Designer::Centre(designer.Label(TERMS)), 0, -50);
 }
+
+/// A window made from the designer's, which notes each event that reaches its handlers and otherwise leaves the
+/// designer to it.
+class ListeningEditor : public CFormEditor
+{
+public:
+    std::set<std::string> heard;
+
+protected:
+    std::int32_t OnFirstTimeSetup(FormWinTag* window) override
+    {
+        return Heard("first show", CFormEditor::OnFirstTimeSetup(window));
+    }
+    bool OnCreate(FormWinTag* window) override { return Heard("create", CFormEditor::OnCreate(window)); }
+    ClickResult OnObjClick(short id) override { return Heard("click", CFormEditor::OnObjClick(id)); }
+    void OnEnhanceBkgnd(short id, GDrawDevice& device) override
+    {
+        heard.insert("paint");
+        CFormEditor::OnEnhanceBkgnd(id, device);
+    }
+    void OnResize(int width, int height) override
+    {
+        heard.insert("resize");
+        CFormEditor::OnResize(width, height);
+    }
+    bool OnBeforeKey(FormKey key) override { return Heard("key", CFormEditor::OnBeforeKey(key)); }
+    void OnClick(short id, const PaneClick& click) override
+    {
+        heard.insert("pane click");
+        CFormEditor::OnClick(id, click);
+    }
+    FormQueryCloseActionType OnQueryClose(bool ask) override
+    {
+        return Heard("query close", CFormEditor::OnQueryClose(ask));
+    }
+    MenuInfo* OnGetContextMenu(short id) override { return Heard("menu", CFormEditor::OnGetContextMenu(id)); }
+    void OnFreeContextMenu(MenuInfo* menu) override
+    {
+        heard.insert("menu freed");
+        CFormEditor::OnFreeContextMenu(menu);
+    }
+    bool OnDoMenuCommand(short command) override { return Heard("command", CFormEditor::OnDoMenuCommand(command)); }
+
+private:
+    template <typename Answer>
+    Answer Heard(const std::string& event, Answer answer)
+    {
+        heard.insert(event);
+        return answer;
+    }
+};
 
 TEST_F(DesignerWindowTest, OpensOnEveryStandardTemplateAndStoresNothingUnchanged)
 {
@@ -120,6 +173,23 @@ TEST_F(DesignerWindowTest, CancelAndTheCloseBoxAskBeforeChangesAreLost)
         EXPECT_EQ(stored, reply == UserReply::Yes);
     }
     EXPECT_EQ(Field(*ReadDefaultTemplate(), TERMS).GetLabelRes(0).GetRect().top, place.top - 22500);
+}
+
+TEST_F(DesignerWindowTest, AWindowMadeFromTheDesignersHearsItsEventsThroughItsOwnHandlers)
+{
+    ListeningEditor editor;
+    m_User.OnWindow(DesignerWindow::kEditor, [&](ScriptedForm& window) {
+        Designer designer(window);
+        designer.Click(kZoomIn);
+        designer.Resize(600, 700);
+        MoveTerms(designer);
+        designer.PressKey(FormKey::Right);
+        ChooseFromMenu(designer, "Copy");
+        designer.Ok();
+    });
+    EXPECT_TRUE(editor.Run(nullptr, *m_Style));
+    EXPECT_THAT(editor.heard, testing::ElementsAre("click", "command", "create", "first show", "key", "menu",
+                                                   "menu freed", "paint", "pane click", "query close", "resize"));
 }
 
 TEST_F(DesignerWindowTest, BringsInWhatLiesOffThePaperIfTheUserAgrees)
