@@ -28,10 +28,22 @@ auto DrawingOrderOf(const BaseCtrl& ctrl)
                       entry->GetFldIndex() == FldCtrl::kNewEntry, entry->GetFldIndex(), !entry->IsLabel());
 }
 
+/// Whether the first control is drawn before the second.
+bool CompareCtrlOrder(const std::unique_ptr<BaseCtrl>& a, const std::unique_ptr<BaseCtrl>& b)
+{
+    return DrawingOrderOf(*a) < DrawingOrderOf(*b);
+}
+
 int FldIndexOf(const BaseCtrl& ctrl)
 {
     const auto* entry = dynamic_cast<const FldCtrl*>(&ctrl);
     return entry ? entry->GetFldIndex() : 0;
+}
+
+/// Whether the first control's entry comes later in its field than the second's, so that it goes first.
+bool CompareFldIndex(const std::unique_ptr<BaseCtrl>& a, const std::unique_ptr<BaseCtrl>& b)
+{
+    return FldIndexOf(*a) > FldIndexOf(*b);
 }
 
 Layout::OwnedCtrls::iterator Find(Layout::OwnedCtrls& list, const BaseCtrl* ctrl)
@@ -119,8 +131,7 @@ void Layout::RemoveCtrl(BaseCtrl& ctrl)
 
 void Layout::Sort()
 {
-    std::stable_sort(m_CtrlList.begin(), m_CtrlList.end(),
-                     [](const auto& a, const auto& b) { return DrawingOrderOf(*a) < DrawingOrderOf(*b); });
+    std::stable_sort(m_CtrlList.begin(), m_CtrlList.end(), CompareCtrlOrder);
 }
 
 void Layout::UpdateChanges()
@@ -131,8 +142,7 @@ void Layout::UpdateChanges()
         if (FldIndexOf(*ctrl) != FldCtrl::kNewEntry)
             ctrl->UpdateChanges();
     }
-    std::stable_sort(m_RemovedList.begin(), m_RemovedList.end(),
-                     [](const auto& a, const auto& b) { return FldIndexOf(*a) > FldIndexOf(*b); });
+    std::stable_sort(m_RemovedList.begin(), m_RemovedList.end(), CompareFldIndex);
     for (const auto& ctrl : m_RemovedList)
         ctrl->RemoveField();
     for (const auto& ctrl : m_CtrlList) {
