@@ -17,6 +17,8 @@ public:
     bool ValidateMargins(bool ask);
 
 private:
+    /// The toolkit has placed the dialog over its parent, centred across and a third of the way down.
+    bool OnCreate() override { return true; }
     bool OnValidateField(short id, long long value) override;
     ClickResult OnObjClick(short id) override;
     void OnDataChanged(short id) override;
