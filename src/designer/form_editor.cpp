@@ -35,6 +35,16 @@ CFormEditor* CFormEditor::OpenEditor()
     return FormWinGetRefCon<CFormEditor>(s_FormEditorHFormWin);
 }
 
+CFormEditor::~CFormEditor()
+{
+    m_UndoMgr.EndTask();
+}
+
+HWND CFormEditor::GetWindow() const
+{
+    return FormWinGetWindow(GetHFormWin());
+}
+
 FontManager* CFormEditor::GetFontMgr() const
 {
     return m_Style->GetFontManager();

@@ -41,6 +41,8 @@ public:
     CFormEditor() = default;
     CFormEditor(const CFormEditor&) = delete;
     CFormEditor& operator=(const CFormEditor&) = delete;
+    /// Forgets the history before the controls that it holds go.
+    ~CFormEditor();
 
     /// Runs the modal window; true when it was closed with OK after changes. Only one can be open.
     bool Run(HWND parent, CFormStyle& style);
@@ -54,7 +56,8 @@ public:
     FontManager* GetFontMgr() const;
     Layout& GetLayout() { return m_Layout; }
     FormWinTag* GetHFormWin() const { return m_Window; }
-    HWND GetWindow() const { return m_Window; }
+    /// The window's handle, for capture, cursors and the parent of a dialog.
+    HWND GetWindow() const;
     /// The draw job that paints the fields.
     PrintJobNumber GetJobNo() const { return m_JobNo; }
     const GridSnap& GetGridSnap() const { return m_GridSnap; }

@@ -35,6 +35,11 @@ public:
     /// The number of actions that are remembered.
     static constexpr std::size_t MAX_UNDO_LEVEL = 50;
 
+    UndoMgr() = default;
+    UndoMgr(const UndoMgr&) = delete;
+    UndoMgr& operator=(const UndoMgr&) = delete;
+    ~UndoMgr() { EndTask(); }
+
     /// Appends a task. The actions that were undone are forgotten, and so is the oldest when there are too many.
     void AddTask(std::unique_ptr<Task> task);
     /// Neither is possible between the two tasks of an action.
