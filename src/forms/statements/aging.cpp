@@ -16,22 +16,6 @@ DateType32 AgingDateOf(const TargType& target)
     return GetAgingDate(target, PrefGetPrefHandle()->GetAgeFromTxDate());
 }
 
-void AddOldTarget(const TargType& target, DateType32 statementDate, AgeBalsTag& balances, const AgeDatesTag& dates)
-{
-    balances.opening += target.GetForeignAmount();
-    AddTxToAgeBals(AgingDateOf(target), DatedOpenBalance(target, statementDate), balances, dates);
-}
-
-/// `openToday`: links count whatever their dates.
-void AddNewTarget(const TargType& target, DateType32 statementDate, bool openToday, AgeBalsTag& balances,
-                  const AgeDatesTag& dates)
-{
-    // A charge is not due before a statement has told the customer of it.
-    const bool unbilled = target.GetView() == TViewType::StatementCharge && target.GetDueDate().IsZero();
-    AddTxToAgeBals(unbilled ? HighDate() : AgingDateOf(target),
-                   openToday ? OpenTargetBalance(target) : DatedOpenBalance(target, statementDate), balances, dates);
-}
-
 } // namespace
 
 AgeDatesTag InitAgeDates(DateType32 base)
@@ -50,10 +34,10 @@ int DateToAgePeriod(DateType32 date, const AgeDatesTag& dates)
     return period;
 }
 
-void AddTxToAgeBals(DateType32 agingDate, const BalType& amount, AgeBalsTag& balances, const AgeDatesTag& dates)
+void AddToAgePeriod(int period, const BalType& amount, AgeBalsTag& balances)
 {
     balances.total += amount;
-    (amount.IsPositive() ? balances.periods[DateToAgePeriod(agingDate, dates)] : balances.credits) += amount;
+    (amount.IsPositive() ? balances.periods[period] : balances.credits) += amount;
 }
 
 void ApplyCredits(AgeBalsTag& balances)
@@ -67,26 +51,23 @@ void ApplyCredits(AgeBalsTag& balances)
     balances.credits = {};
 }
 
-AgeBalsTag AgeStatementLists(const StmtPrintInfoTag& info)
+AgedAmount AgeOldTarget(const TargType& target, DateType32 statementDate)
 {
-    AgeBalsTag balances;
-    TargType target;
-    for (const ItemInTxListTag& item : TxListGetItems(info.oldList)) {
-        if (TxListTargRead(item, target))
-            AddOldTarget(target, info.statementDate, balances, info.ageDates);
-    }
-    for (const ItemInTxListTag& item : TxListGetItems(info.newList)) {
-        if (TxListTargRead(item, target))
-            AddNewTarget(target, info.statementDate, info.openTransactions, balances, info.ageDates);
-    }
-    ApplyCredits(balances);
-    return balances;
+    return {AgingDateOf(target), DatedOpenBalance(target, statementDate)};
+}
+
+AgedAmount AgeNewTarget(const TargType& target, DateType32 statementDate, bool openToday)
+{
+    // A charge is not due before a statement has told the customer of it.
+    const bool unbilled = target.GetView() == TViewType::StatementCharge && target.GetDueDate().IsZero();
+    return {unbilled ? HighDate() : AgingDateOf(target),
+            openToday ? OpenTargetBalance(target) : DatedOpenBalance(target, statementDate)};
 }
 
 Result AgingBalancesQuery::Execute(const StmtEditTag& edit)
 {
     m_Edit = edit;
-    m_AgeDates = InitAgeDates(LastDayOfRun(edit));
+    InitDates();
     const WorkingScope progress = ShowRunProgress(CStatementCustJobIter(edit).GetItemCount());
 
     const Result status = Create(GetCriteria().get());
@@ -116,7 +97,7 @@ void AgingBalancesQuery::DumpResults() const
 std::unique_ptr<TCritType> AgingBalancesQuery::GetCriteria() const
 {
     auto criteria = std::make_unique<TCritType>(MakeRunCriteria(m_Edit));
-    criteria->names = GetSelectedCustomersBitmap(m_Edit);
+    criteria->names = GetSelectedCustomersBitmap();
     return criteria;
 }
 
@@ -124,15 +105,16 @@ void AgingBalancesQuery::OnTxlItemRead(TxUpdateTag* update)
 {
     const TargType& target = update->target;
     AgeBalsTag share;
-    if (target.GetDate() >= FirstDayOfLines(m_Edit))
-        AddNewTarget(target, m_Edit.statementDate, m_Edit.openTransactions, share, m_AgeDates);
-    else
-        AddOldTarget(target, m_Edit.statementDate, share, m_AgeDates);
+    const bool inPeriod = target.GetDate() >= FirstDayOfLines(m_Edit);
+    if (!inPeriod)
+        share.opening += target.GetForeignAmount();
+    const AgedAmount open = inPeriod ? AgeNewTarget(target, m_Edit.statementDate, m_Edit.openTransactions)
+                                     : AgeOldTarget(target, m_Edit.statementDate);
+    AddTxToAgeBals(open.agingDate, open.amount, share);
 
     // Targets come by date, so a name counts as progress when it is first met.
     const std::size_t known = m_Balances.size();
-    ForEachStatementOf(target.GetCustomerName(), m_Edit.perJob,
-                       [&](const CName& name) { m_Balances[name.GetRecNum()] += share; });
+    AddAgingBalsToCustomerJob(target.GetCustomerName(), share);
     if (m_Balances.size() > known)
         Percent();
 }
@@ -145,4 +127,39 @@ void AgingBalancesQuery::OnTxlItemSetTargNeeds(TxListTag* list)
 void AgingBalancesQuery::OnTxlItemSetNeedsDBAccess(TxListTag* list)
 {
     TxListSetNeedsDBAccess(*list);
+}
+
+void AgingBalancesQuery::InitDates()
+{
+    InitAgeDates(LastDayOfRun(m_Edit));
+}
+
+void AgingBalancesQuery::InitAgeDates(DateType32 base)
+{
+    m_AgeDates = ::InitAgeDates(base);
+}
+
+int AgingBalancesQuery::DateToAgePeriod(DateType32 date) const
+{
+    return ::DateToAgePeriod(date, m_AgeDates);
+}
+
+void AgingBalancesQuery::AddTxToAgeBals(DateType32 agingDate, const BalType& amount, AgeBalsTag& balances) const
+{
+    AddToAgePeriod(DateToAgePeriod(agingDate), amount, balances);
+}
+
+void AgingBalancesQuery::ApplyCredits(AgeBalsTag& balances)
+{
+    ::ApplyCredits(balances);
+}
+
+void AgingBalancesQuery::AddAgingBalsToCustomerJob(const CName& name, const AgeBalsTag& balances)
+{
+    ForEachStatementOf(name, m_Edit.perJob, [&](const CName& each) { m_Balances[each.GetRecNum()] += balances; });
+}
+
+VTitMapTag AgingBalancesQuery::GetSelectedCustomersBitmap() const
+{
+    return ::GetSelectedCustomersBitmap(m_Edit);
 }

@@ -6,17 +6,27 @@
 
 #include <unordered_map>
 
+// What the query and the statement's own check of it share.
+
 /// The base date, and each of the four days that lie 30 before the last.
 AgeDatesTag InitAgeDates(DateType32 base);
 /// The aging period of a date: 0 from the base date on, up to 4 for more than 90 days before it.
 int DateToAgePeriod(DateType32 date, const AgeDatesTag& dates);
-/// Adds an open amount to the total, and to its period or to the credits.
-void AddTxToAgeBals(DateType32 agingDate, const BalType& amount, AgeBalsTag& balances, const AgeDatesTag& dates);
+/// Adds an open amount to the total, and to the period or, when it is not positive, to the credits.
+void AddToAgePeriod(int period, const BalType& amount, AgeBalsTag& balances);
 /// Uses the credits up on the oldest amounts first; what is left lowers the current one.
 void ApplyCredits(AgeBalsTag& balances);
 
-/// The balances of one statement from its old and new lists, which the query's must equal.
-AgeBalsTag AgeStatementLists(const StmtPrintInfoTag& info);
+/// What is still open of a target, and the day from which that ages.
+struct AgedAmount
+{
+    DateType32 agingDate;
+    BalType amount;
+};
+/// Of a target before the statement's period, which also brings its whole amount forward.
+AgedAmount AgeOldTarget(const TargType& target, DateType32 statementDate);
+/// Of a target in the period; `openToday`: links count whatever their dates.
+AgedAmount AgeNewTarget(const TargType& target, DateType32 statementDate, bool openToday);
 
 /// The balances of all names of a run, from one pass over their targets.
 class AgingBalancesQuery : public CTxList<ItemInTxListTag>
@@ -39,6 +49,17 @@ protected:
     virtual std::unique_ptr<TCritType> GetCriteria() const;
 
 private:
+    /// The age dates from the day that the run's ages count from, or from the given one.
+    void InitDates();
+    void InitAgeDates(DateType32 base);
+    int DateToAgePeriod(DateType32 date) const;
+    void AddTxToAgeBals(DateType32 agingDate, const BalType& amount, AgeBalsTag& balances) const;
+    static void ApplyCredits(AgeBalsTag& balances);
+    /// Adds a target's share to the balances of its name and, unless each job gets its own statement, of every name
+    /// above it.
+    void AddAgingBalsToCustomerJob(const CName& name, const AgeBalsTag& balances);
+    VTitMapTag GetSelectedCustomersBitmap() const;
+
     StmtEditTag m_Edit;
     AgeDatesTag m_AgeDates;
     std::unordered_map<RecNum, AgeBalsTag> m_Balances;

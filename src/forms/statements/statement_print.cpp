@@ -44,7 +44,7 @@ constexpr ValueTable<StmtPrintInfoTag> kFormValues{
     {kDate,             [](Info i) -> FieldValue { return DateValue(i.statementDate); }},
     {kBillTo,           [](Info i) -> FieldValue { return AddressValue(i.name.GetAddress()); }},
     {kTerms,            [](Info i) { return Text(i.name.GetParentRoot().GetTerms().GetName()); }},
-    {kDueDate,          [](Info i) -> FieldValue { return DateValue(CalcDueDate(i.name, i.statementDate)); }},
+    {kDueDate,          [](Info i) -> FieldValue { return DateValue(DueDateByTerms(i.name, i.statementDate)); }},
     {kRep,              [](Info i) { return Text(i.name.GetParentRoot().GetSalesRep().GetInitials(), kMaxInitialsLength); }},
     {kAccountNumber,    [](Info i) { return Text(i.name.GetAccountNumber(), kMaxAccountNumberLength); }},
     {kAmountDue,        [](Info i) { return Amount(i.balances.total, i); }},
@@ -137,10 +137,10 @@ FieldValue CStatementStyle::GetLineValue(STYLE_FIELDS id, const TargType& line, 
 {
     StmtPrintInfoTag& info = *m_pPrintInfo;
     if (!m_FieldMgr.GetColumnFieldByID(id) || (info.openTransactions && !IsOpenTransaction(edit)) ||
-        (m_LineKind == LineKind::OpeningBalance && IsReminder(info)))
+        (IsDoingOpeningBalance() && IsReminder(info)))
         return std::nullopt;
 
-    const bool ofTransaction = m_LineKind == LineKind::Transaction;
+    const bool ofTransaction = IsDoingTxnData();
     if (id == kLineDate)
         return GetLineDate(edit);
     if (id == kDescription)
@@ -156,7 +156,7 @@ FieldValue CStatementStyle::GetLineValue(STYLE_FIELDS id, const TargType& line, 
         return std::nullopt;
     if (id == kAmount)
         return ofTransaction || !IsFieldPrinted(kBalance) ? Amount(*amount, info) : std::nullopt;
-    return Amount(m_LineKind == LineKind::BalanceDue ? *amount : info.runningBalance += *amount, info);
+    return Amount(IsDoingBalanceDue() ? *amount : info.runningBalance += *amount, info);
 }
 
 FieldValue CStatementStyle::GetLineDate(const TEditTag& edit) const
@@ -167,8 +167,11 @@ FieldValue CStatementStyle::GetLineDate(const TEditTag& edit) const
         return Text(DateToString(info.openingBalanceDate));
     case LineKind::Transaction:
         return Text(DateToString(edit.trans.GetMaster()->GetDate()));
-    case LineKind::BalanceDue:
-        return Text(DateToString(CalcDueDate(info.name, info.statementDate)));
+    case LineKind::BalanceDue: {
+        DateType32 due;
+        CalcDueDate(info, due);
+        return Text(DateToString(due));
+    }
     default:
         return Text({});
     }

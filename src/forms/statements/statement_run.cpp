@@ -18,6 +18,7 @@
 #include "print/print_scopes.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -43,26 +44,6 @@ void ReportRefusedLock(const LockReturnInfoType& answer, const CName& name)
                  .buttons = {{0, "OK"}}});
 }
 
-bool StmtLockAllStmtCharges(TxListTag& list, const CName& name)
-{
-    for (const ItemInTxListTag& item : TxListGetItems(&list)) {
-        LockReturnInfoType answer;
-        if (item.view == TViewType::StatementCharge && !TxlLockTarg(list, item, answer)) {
-            ReportRefusedLock(answer, name);
-            return false;
-        }
-    }
-    return true;
-}
-
-void CopyStatementLocks(StmtPrintInfoTag& info)
-{
-    if (!info.newList || !info.locks)
-        return;
-    for (TargLock& lock : TxlGetTargLocks(*info.newList))
-        info.locks->Add(std::move(lock));
-}
-
 void PutPeriodInOrder(StmtEditTag& edit)
 {
     if (edit.from > edit.to)
@@ -75,7 +56,6 @@ void TakeOptions(StmtPrintInfoTag& info, const StmtEditTag& edit)
     info.preview = edit.preview;
     info.statementDate = edit.statementDate;
     info.openingBalanceDate = DecDate(edit.from);
-    info.ageDates = InitAgeDates(LastDayOfRun(edit));
     info.skipZeroBalance = edit.skipZeroBalance;
     info.itemDetails = edit.itemDetails;
     info.openTransactions = edit.openTransactions;
@@ -102,7 +82,10 @@ void AnnounceBulkChange(bool finished)
     CNotify<CNotifyDataBulkChange>::NotifyAll(&notice);
 }
 
-bool DateCharge(const TargLock& lock, DateType32 statementDate)
+/// The due date of a charge that has none.
+using DueDateOf = std::function<DateType32(const TargType& charge)>;
+
+bool DateCharge(const TargLock& lock, DateType32 statementDate, const DueDateOf& dueDate)
 {
     CTargChange change;
     TargType* charge = change.Start(lock);
@@ -110,15 +93,15 @@ bool DateCharge(const TargLock& lock, DateType32 statementDate)
         return true;
     if (charge->GetBilledDate().IsZero())
         charge->Data().billedDate = statementDate;
-    charge->Data().dueDate = CalcDueDate(charge->GetName(), statementDate);
+    charge->Data().dueDate = dueDate(*charge);
     return change.End();
 }
 
 /// All of them or none.
-bool DateCharges(const TargLockList& charges, DateType32 statementDate)
+bool DateCharges(const TargLockList& charges, DateType32 statementDate, const DueDateOf& dueDate)
 {
     DatabaseTransaction transaction;
-    const auto date = [statementDate](const TargLock& lock) { return DateCharge(lock, statementDate); };
+    const auto date = [&](const TargLock& lock) { return DateCharge(lock, statementDate, dueDate); };
     return transaction.IsOpen() && std::ranges::all_of(charges.GetLocks(), date) && transaction.Commit();
 }
 
@@ -225,14 +208,9 @@ private:
     {
         const OldAndNewTxLists::TxLists* lists = m_Style.m_pTxLists->Find(name);
         TxListTag* lines = lists ? lists->newList.get() : nullptr;
-        if (!lines || (m_Edit.openTransactions && TxListGetItems(lines).empty()))
+        if (!lines || (m_Edit.openTransactions && TxListGetItems(lines).empty()) ||
+            !m_Style.SortStatementTxLists(name, m_Info, *lists))
             return false;
-        SortTxList(*lines);
-        if (!m_Info.preview && !StmtLockAllStmtCharges(*lines, name)) {
-            m_Info.locksFailed = true;
-            m_Style.m_Shortfall.notLocked.push_back(name);
-            return false;
-        }
 
         m_Info.name = name;
         m_Info.oldList = lists->oldList.get();
@@ -315,6 +293,7 @@ bool CStatementStyle::PrintAllStatements(StmtEditTag& edit, EPrintStmtsResult& r
     PutPeriodInOrder(edit);
     auto info = std::make_unique<StmtPrintInfoTag>();
     TakeOptions(*info, edit);
+    InitAgeDates(LastDayOfRun(edit), info->ageDates);
     info->edit = AllocTEdit();
     info->locks = TargLockList::AcquireLock();
     result = info->locks ? EPrintStmtsResult::NotPrinted : EPrintStmtsResult::NoLockList;
@@ -360,6 +339,52 @@ bool CStatementStyle::PrintOneStatement(StmtPrintInfoTag& info)
     return true;
 }
 
+bool CStatementStyle::SortStatementTxLists(const CName& name, StmtPrintInfoTag& info,
+                                           const OldAndNewTxLists::TxLists& lists)
+{
+    TxListTag* lines = lists.newList.get();
+    if (!lines)
+        return false;
+    SortTxList(*lines);
+    if (info.preview || StmtLockAllStmtCharges(*lines, name))
+        return true;
+    info.locksFailed = true;
+    m_Shortfall.notLocked.push_back(name);
+    return false;
+}
+
+bool CStatementStyle::StmtLockAllStmtCharges(TxListTag& list, const CName& name)
+{
+    for (const ItemInTxListTag& item : TxListGetItems(&list)) {
+        LockReturnInfoType answer;
+        if (item.view == TViewType::StatementCharge && !TxlLockTarg(list, item, answer)) {
+            ReportRefusedLock(answer, name);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CStatementStyle::CopyStatementLocks(StmtPrintInfoTag& info)
+{
+    if (!info.newList || !info.locks)
+        return;
+    for (TargLock& lock : TxlGetTargLocks(*info.newList))
+        info.locks->Add(std::move(lock));
+}
+
+void CStatementStyle::CalcDueDate(const StmtPrintInfoTag& info, DateType32& due)
+{
+    if (info.name.IsValid())
+        due = DueDateByTerms(info.name, info.statementDate);
+}
+
+void CStatementStyle::CalcDueDateForTx(const StmtPrintInfoTag& info, const TargType& target, DateType32& due)
+{
+    if (target.GetName().IsValid())
+        due = DueDateByTerms(target.GetName(), info.statementDate);
+}
+
 bool CStatementStyle::UpdateTxDates(const StmtPrintInfoTag& info) const
 {
     if (!info.locks)
@@ -367,7 +392,12 @@ bool CStatementStyle::UpdateTxDates(const StmtPrintInfoTag& info) const
     AnnounceBulkChange(false);
     const ScopeExit announceEnd([] { AnnounceBulkChange(true); });
 
-    const bool dated = DateCharges(*info.locks, info.statementDate);
+    const auto dueDate = [&info](const TargType& charge) {
+        DateType32 due;
+        CalcDueDateForTx(info, charge, due);
+        return due;
+    };
+    const bool dated = DateCharges(*info.locks, info.statementDate, dueDate);
     if (!dated)
         WarnMsgO(GetStyleInstance(), kChargeTexts, kChargesNotDated);
     return dated;
@@ -385,7 +415,23 @@ bool CStatementStyle::CalcAllAgingBalsUsingQuery(const StmtEditTag& edit)
 
 void CStatementStyle::CalcAgingBalsForCustJob(StmtPrintInfoTag& info) const
 {
-    info.balances = AgeStatementLists(info);
+    ClearAgeBals(info.balances);
+    TargType target;
+    for (const ItemInTxListTag& item : TxListGetItems(info.oldList)) {
+        if (!TxListTargRead(item, target))
+            continue;
+        info.balances.opening += target.GetForeignAmount();
+        const AgedAmount open = AgeOldTarget(target, info.statementDate);
+        AddTxToAgeBals(open.agingDate, open.amount, info.balances, info.ageDates);
+    }
+    for (const ItemInTxListTag& item : TxListGetItems(info.newList)) {
+        if (!TxListTargRead(item, target))
+            continue;
+        const AgedAmount open = AgeNewTarget(target, info.statementDate, info.openTransactions);
+        AddTxToAgeBals(open.agingDate, open.amount, info.balances, info.ageDates);
+    }
+    ApplyCredits(info.balances);
+
     const AgeBalsTag& queried = m_pAgingQuery->GetAgingBalances(info.name);
     const Util::TString& name = info.name.GetName();
     if (queried == info.balances) {
@@ -395,4 +441,30 @@ void CStatementStyle::CalcAgingBalsForCustJob(StmtPrintInfoTag& info) const
     Log(LogLevel::HardFailure, "ERROR: The old and new calculations gave DIFFERENT results for customer " + name);
     info.balances.Dump();
     queried.Dump();
+}
+
+void CStatementStyle::AddTxToAgeBals(DateType32 agingDate, const BalType& amount, AgeBalsTag& balances,
+                                     const AgeDatesTag& dates)
+{
+    AddToAgePeriod(DateToAgePeriod(agingDate, dates), amount, balances);
+}
+
+void CStatementStyle::ApplyCredits(AgeBalsTag& balances)
+{
+    ::ApplyCredits(balances);
+}
+
+void CStatementStyle::ClearAgeBals(AgeBalsTag& balances)
+{
+    balances = {};
+}
+
+int CStatementStyle::DateToAgePeriod(DateType32 date, const AgeDatesTag& dates)
+{
+    return ::DateToAgePeriod(date, dates);
+}
+
+void CStatementStyle::InitAgeDates(DateType32 base, AgeDatesTag& dates)
+{
+    dates = ::InitAgeDates(base);
 }

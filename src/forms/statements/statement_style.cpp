@@ -153,7 +153,7 @@ FontIndex CStatementStyle::SetupFontCompanyId(SETUPFONT_TYPE type)
     return SetupIndividualFont(type, kCompanyID, EntrySide::Data, StockFont::kCompany);
 }
 
-DateType32 CalcDueDate(const CName& name, DateType32 statementDate)
+DateType32 DueDateByTerms(const CName& name, DateType32 statementDate)
 {
     return name.IsValid() ? name.GetParentRoot().GetTerms().CalculateDueDate(statementDate) : DateType32();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "forms/print_only_style.h"
+#include "forms/statements/statement_lists.h"
 #include "host/company/statement_records.h"
 
 class AgingBalancesQuery;
-class OldAndNewTxLists;
 
 /// The template of the customer statement: the balance brought forward, the transactions of a period or all open
 /// ones with a running balance, and the amount due split by age.
@@ -89,6 +89,13 @@ public:
     /// A binder on that; it must not outlive the template.
     Binder PrintAgingBinder();
 
+    /// Which row of the table prints now; after the table, which row printed last.
+    bool IsDoingOpeningBalance() const { return m_LineKind == LineKind::OpeningBalance; }
+    bool IsDoingBlankLine() const { return m_LineKind == LineKind::Blank; }
+    bool IsDoingJobName() const { return m_LineKind == LineKind::JobName; }
+    bool IsDoingTxnData() const { return m_LineKind == LineKind::Transaction; }
+    bool IsDoingBalanceDue() const { return m_LineKind == LineKind::BalanceDue; }
+
 private:
     /// What a row of the table is.
     enum class LineKind { OpeningBalance, Blank, JobName, Transaction, BalanceDue };
@@ -97,8 +104,28 @@ private:
 
     TEditTag* GetEditRecord(void* printInfo) const override;
 
+    /// Puts the name's lines in order and, unless this is a preview, locks its statement charges; false, marking the
+    /// run, when they are not all locked.
+    bool SortStatementTxLists(const CName& name, StmtPrintInfoTag& info, const OldAndNewTxLists::TxLists& lists);
+    /// False, after telling the user why, when one of the list's statement charges cannot be locked.
+    static bool StmtLockAllStmtCharges(TxListTag& list, const CName& name);
+    /// Keeps the locks of the statement's lines until the run ends.
+    static void CopyStatementLocks(StmtPrintInfoTag& info);
+    /// The due date that the terms of the statement's customer, or of the target's, give for the statement date;
+    /// `due` is left as it is for a name that is not valid.
+    static void CalcDueDate(const StmtPrintInfoTag& info, DateType32& due);
+    static void CalcDueDateForTx(const StmtPrintInfoTag& info, const TargType& target, DateType32& due);
+
     bool CalcAllAgingBalsUsingQuery(const StmtEditTag& edit);
     void CalcAgingBalsForCustJob(StmtPrintInfoTag& info) const;
+    // The aging of one statement's lists, with the statement's own age dates.
+    static void AddTxToAgeBals(DateType32 agingDate, const BalType& amount, AgeBalsTag& balances,
+                               const AgeDatesTag& dates);
+    static void ApplyCredits(AgeBalsTag& balances);
+    static void ClearAgeBals(AgeBalsTag& balances);
+    static int DateToAgePeriod(DateType32 date, const AgeDatesTag& dates);
+    static void InitAgeDates(DateType32 base, AgeDatesTag& dates);
+
     bool PrintOneStatement(StmtPrintInfoTag& info);
     /// Shows a statement without customer or lines in the preview window, or draws it as the thumbnail.
     bool DoPreview(const ThumbNailParams* thumbnail);
@@ -121,4 +148,4 @@ private:
 };
 
 /// The day on which a statement of this date is due, by the terms of the name's customer; none for no name.
-DateType32 CalcDueDate(const CName& name, DateType32 statementDate);
+DateType32 DueDateByTerms(const CName& name, DateType32 statementDate);

@@ -109,7 +109,7 @@ Util::TString DescribeTransaction(const TargType& target, const TransTag& trans,
     Util::TString text = TypeAndNumber(target, view);
     if (info.showDueDates && fallsDue) {
         const DateType32 due = target.GetDueDate();
-        text += " Due " + DateToString(due.IsZero() ? CalcDueDate(info.name, info.statementDate) : due) + '.';
+        text += " Due " + DateToString(due.IsZero() ? DueDateByTerms(info.name, info.statementDate) : due) + '.';
     }
     if (info.openTransactions && view == TViewType::Invoice)
         text += " Orig. Amount " + CurrencyText(target) + Money2Str(target.GetForeignAmount()) + '.';

@@ -28,6 +28,31 @@ TEST_F(Aging, AChargeWithoutADueDateIsCurrentOnlyWithinThePeriod)
     EXPECT_EQ(query.GetAgingBalances(Named("Beech")), AgeBalsTag());
 }
 
+TEST_F(Aging, RemindsOnlyOfSomethingAndLogsTheBalancesOfEachName)
+{
+    UseLedger(Sale("invoice", "1", "2026-03-02", "Ash:Roof", "5.00"));
+    const auto reminds = [this] {
+        AgingBalancesQuery query;
+        EXPECT_EQ(query.Execute(m_Run), kOk);
+        return query.CanShowReminder();
+    };
+    EXPECT_FALSE(reminds());
+    OverrideSetting(IniFile::Remote, "ReminderEmail", "FlowEnabled", "on");
+    EXPECT_TRUE(reminds());
+    m_Run.selection = StmtSelection::Single;
+    m_Run.name = Named("Beech");
+    EXPECT_FALSE(reminds());
+
+    m_Run.selection = StmtSelection::All;
+    AgingBalancesQuery query;
+    ASSERT_EQ(query.Execute(m_Run), kOk);
+    const LogRecorder log;
+    query.DumpResults();
+    const std::string owed = query.GetAgingBalances(Named("Ash")).ToString();
+    EXPECT_EQ(owed, query.GetAgingBalances(Named("Ash:Roof")).ToString());
+    EXPECT_THAT(log.lines, UnorderedElementsAre("Ash\t" + owed, "Roof\t" + owed));
+}
+
 /// Invoices, part payments and unapplied credits, kept in cents and in days before the statement date.
 class RandomLedger
 {

@@ -38,6 +38,39 @@ TEST_F(StatementLines, CarryTheBalanceThroughThePeriodJobByJob)
     EXPECT_THAT(aged, ElementsAre(EndsWith(" $150.20"), EndsWith(" $40.04"), EndsWith(" $390.39")));
 }
 
+TEST_F(StatementLines, ComeInTheOrderOfTheirKindsAndTheLastKindStays)
+{
+    /// Writes down the kind of each row that is built.
+    struct Recording : CStatementStyle
+    {
+        using CStatementStyle::CStatementStyle;
+        int BuildDataToPrint(PrintData& result, TEditTag* edit, const TargType* line, int index) override
+        {
+            if (line)
+                kinds += IsDoingOpeningBalance() ? 'O'
+                         : IsDoingBlankLine()    ? 'B'
+                         : IsDoingJobName()      ? 'J'
+                         : IsDoingTxnData()      ? 'T'
+                         : IsDoingBalanceDue()   ? 'D'
+                                                 : '?';
+            return CStatementStyle::BuildDataToPrint(result, edit, line, index);
+        }
+        std::string kinds;
+    };
+    UseLedger(kMarch);
+    CCustomStyle element = CCustomStyle::Named(kTemplate);
+    for (const bool footer : {true, false}) {
+        ChangeTemplate([footer](CFormStyle& style) { Field(style, kAmountDueFooter).SetIsPrinted(footer); });
+        Recording style(&element);
+        ASSERT_TRUE(style.PreparePrintStatements(m_Run));
+        ASSERT_TRUE(style.PrintAllStatements(m_Run, m_Outcome));
+        // Ash with its two jobs, then Beech with nothing in the period.
+        EXPECT_EQ(style.kinds, footer ? "OTBJTBJTTO" : "OTBJTBJTTDOD");
+        EXPECT_EQ(style.IsDoingBalanceDue(), !footer);
+        EXPECT_EQ(style.IsDoingOpeningBalance(), footer);
+    }
+}
+
 TEST_F(StatementLines, ShowTheBalancesInTheAmountColumnWhenNothingElseDoes)
 {
     UseLedger(Sale("invoice", "1", "2026-02-01", "Beech", "5.00") +
