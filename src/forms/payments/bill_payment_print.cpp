@@ -107,6 +107,15 @@ JOB_END_TYPE CBillPaymentStyle::PrintAllBillPaymentAsPerTemplate(const FOTxlTag*
     }
 }
 
+bool CBillPaymentStyle::PrintBillPayment(BillPaymentPrintInfoTag* info)
+{
+    if (!info) {
+        LogLine(LogLevel::Trace, "PrintBillPayment: BillPaymentPrintInfoHandle is null !!");
+        return false;
+    }
+    return PrintOneForm(info, info->job);
+}
+
 const KindValues& CBillPaymentStyle::GetValues() const
 {
     return kValues;

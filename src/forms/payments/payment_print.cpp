@@ -44,7 +44,7 @@ bool PaymentStyle::PrintPages(PaymentPrintInfo& info, PrintJobScope& job, const 
 {
     info.attempted = true;
     // After a refused registration the job would print with the form that it had before.
-    const bool printed = job.IsRegistered() && PrintOneForm(&info, info.job);
+    const bool printed = job.IsRegistered() && PrintPaymentForm(info);
     info.printedCount += printed;
     PrintFurtherPages(info, job, document, printed);
     return printed;
@@ -189,7 +189,7 @@ bool PaymentStyle::DoPreview(PaymentPrintInfo& info, DOC_INFO& document, const T
         PrintJobScope job(*this, document);
         if (!StartJob(job, info, document, mode, thumbnail))
             return JOB_END_TYPE::Failed;
-        printed = job.IsRegistered() && PrintOneForm(&info, info.job);
+        printed = job.IsRegistered() && PrintPaymentForm(info);
         return EndJob(job, printed);
     });
     return printed;

@@ -178,7 +178,12 @@ void CPaymentReceiptStyle::HideMTLFieldsOnPrint()
 
 bool CPaymentReceiptStyle::RunStyleSpecificPrintJob(const DOC_INFO&, TEditTag*, PrintJobNumber, void* info)
 {
-    return info && PrintOneForm(info, static_cast<PayRcptPrintInfoTag*>(info)->job);
+    return PrintPaymentReceipt(static_cast<PayRcptPrintInfoTag*>(info));
+}
+
+bool CPaymentReceiptStyle::PrintPaymentReceipt(PayRcptPrintInfoTag* info)
+{
+    return info && PrintOneForm(info, info->job);
 }
 
 bool CPaymentReceiptStyle::RunStyleSpecificUploadTask(const DOC_INFO& document, TEditTag*, PrintJobNumber, void* info)

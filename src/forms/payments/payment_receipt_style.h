@@ -49,6 +49,11 @@ private:
     void PrintFurtherPages(PaymentPrintInfo& info, PrintJobScope& job, const DOC_INFO& document,
                            bool formPrinted) override;
     void TrackPrintPreviewData(std::string_view userAction, std::string_view accessPoint) const override;
+    bool PrintPaymentForm(PaymentPrintInfo& info) override { return PrintPaymentReceipt(&info); }
+
+    /// Prints the receipt, or with the disclosure fields its disclosure page, once in the job of `info`; false,
+    /// printing nothing, without information or a running job.
+    bool PrintPaymentReceipt(PayRcptPrintInfoTag* info);
 
     static bool UsesPrepayments();
 };

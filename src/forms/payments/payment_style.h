@@ -80,6 +80,8 @@ protected:
     virtual const KindValues& GetValues() const = 0;
     /// The rows of the payment's table; nothing when they cannot be had.
     virtual std::optional<std::vector<TargType>> GetTableLines(const PaymentPrintInfo& info) const = 0;
+    /// Prints the form of `info` once in its job; the kind's own print of one payment.
+    virtual bool PrintPaymentForm(PaymentPrintInfo& info) = 0;
     /// Prints what follows a form in the same job, if anything does.
     virtual void PrintFurtherPages(PaymentPrintInfo&, PrintJobScope&, const DOC_INFO&, bool /*formPrinted*/) {}
     /// Reports what the user did in a preview to usage tracking.

@@ -249,6 +249,17 @@ TEST_F(Receipt, ThePreviewPrintsOnRequestAndEndsWhenThatJobIsRefused)
     TheStyle().PrintForm(nullptr, payment->GetTEditHandle(), true);
 }
 
+TEST_F(Receipt, ItsTwoSwitchesAreOnUnlessTheirOwnKeysSayOtherwise)
+{
+    EXPECT_TRUE(CPaymentReceiptStyle::IsFeatureEnabled());
+    EXPECT_TRUE(CPaymentReceiptStyle::IsDownloadTemplatesDisabled());
+    OverrideSetting(IniFile::Remote, "PaymentRcptCustomize", "FeatureEnabledForRx", "off");
+    EXPECT_TRUE(CPaymentReceiptStyle::IsFeatureEnabled());
+    EXPECT_FALSE(CPaymentReceiptStyle::IsDownloadTemplatesDisabled());
+    OverrideSetting(IniFile::Remote, "PaymentRcptCustomize", "FeatureEnabled", "off");
+    EXPECT_FALSE(CPaymentReceiptStyle::IsFeatureEnabled());
+}
+
 TEST_F(Receipt, TheRibbonOfAPaymentFormReportsTwoOfItsEntries)
 {
     const ScriptedUser user;
