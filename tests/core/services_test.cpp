@@ -80,6 +80,7 @@ TEST(Binder, ReadsChecksAndWritesItsProperty)
     std::vector<short> read;
     binder->GetValue([&read](const void* value) { read.push_back(*static_cast<const short*>(value)); });
     EXPECT_THAT(read, ElementsAre(3));
+    EXPECT_EQ(dynamic_cast<const FOBinderBase<short>&>(*binder).Get(), 3);
 }
 
 TEST(Binder, WithoutAccessorsIsReportedAndRefusesValues)

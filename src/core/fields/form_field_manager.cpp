@@ -17,7 +17,19 @@ int CountEntries(const std::vector<Field*>& fields)
     return count;
 }
 
+bool IsOrderedBefore(const FormColumnField* a, const FormColumnField* b)
+{
+    const short first = a->GetOrder();
+    const short second = b->GetOrder();
+    return CompareShortOrder(&first, &second) < 0;
+}
+
 } // namespace
+
+int CompareShortOrder(const short* a, const short* b)
+{
+    return *a < *b ? -1 : (*a > *b ? 1 : 0);
+}
 
 FormFieldManager& FormFieldManager::operator=(const FormFieldManager& other)
 {
@@ -118,14 +130,14 @@ std::vector<FormColumnField*> FormFieldManager::GetColumnsByOrder(bool (FormColu
 {
     std::vector<FormColumnField*> columns;
     std::ranges::copy_if(GetColumns(), std::back_inserter(columns), passes);
-    std::ranges::stable_sort(columns, {}, &FormColumnField::GetOrder);
+    std::ranges::stable_sort(columns, IsOrderedBefore);
     return columns;
 }
 
 void FormFieldManager::SortColumnsByOrder()
 {
     if (GetNumColumns() > 0)
-        std::ranges::stable_sort(m_Columns.fields, {}, &FormColumnField::GetOrder);
+        std::ranges::stable_sort(m_Columns.fields, IsOrderedBefore);
 }
 
 Binder FormFieldManager::EmptyIsVisibleBinder() const

@@ -17,6 +17,9 @@ enum class SkipFieldsType {
     Locked,
 };
 
+/// Compares two column orders as signed numbers: -1 when `a` comes first, 1 when `b` does, 0 when they are equal.
+int CompareShortOrder(const short* a, const short* b);
+
 /// The ordered set of a template's fields. It owns them and finds them by identifier in constant time.
 class FormFieldManager
 {
@@ -113,17 +116,18 @@ public:
     Binder GetScreenTitleBinderByID(STYLE_FIELDS id) const;
     Binder GetOrderBinderByID(STYLE_FIELDS id) const;
 
-    /// The properties of such a field, so that every control of a tab can be bound whatever the form kind.
-    bool GetEmptyIsVisible() const { return false; }
-    Result SetEmptyIsVisible(bool, const CBFunctor0&) const { return kNotImplemented; }
-    Util::TString GetEmptyScreenTitle() const { return {}; }
-    Result SetEmptyScreenTitle(const Util::TString&, const CBFunctor0&) const { return kNotImplemented; }
-    bool GetEmptyIsOnScreen() const { return false; }
-    Result SetEmptyIsOnScreen(bool, const CBFunctor0&) const { return kNotImplemented; }
-    bool GetEmptyIsPrinted() const { return false; }
-    Result SetEmptyIsPrinted(bool, const CBFunctor0&) const { return kNotImplemented; }
-    short GetEmptyOrder() const { return 0; }
-    Result SetEmptyOrder(short, const CBFunctor0&) const { return kNotImplemented; }
+    /// The properties of such a field, so that every control of a tab can be bound whatever the form kind. A set
+    /// that another library derives may answer them otherwise; the set is never deleted through such a base.
+    virtual bool GetEmptyIsVisible() const { return false; }
+    virtual Result SetEmptyIsVisible(bool, const CBFunctor0&) const { return kNotImplemented; }
+    virtual Util::TString GetEmptyScreenTitle() const { return {}; }
+    virtual Result SetEmptyScreenTitle(const Util::TString&, const CBFunctor0&) const { return kNotImplemented; }
+    virtual bool GetEmptyIsOnScreen() const { return false; }
+    virtual Result SetEmptyIsOnScreen(bool, const CBFunctor0&) const { return kNotImplemented; }
+    virtual bool GetEmptyIsPrinted() const { return false; }
+    virtual Result SetEmptyIsPrinted(bool, const CBFunctor0&) const { return kNotImplemented; }
+    virtual short GetEmptyOrder() const { return 0; }
+    virtual Result SetEmptyOrder(short, const CBFunctor0&) const { return kNotImplemented; }
     /// A binder on the first of them.
     Binder EmptyIsVisibleBinder() const;
 

@@ -165,6 +165,10 @@ TEST(FieldSet, FilesFieldsByKindAndSortsColumns)
     EXPECT_THAT(ColumnIDs(form.fields), ElementsAre(QTY, ITEM));
     EXPECT_EQ(form.Column(ITEM).GetOrder(), 4);
     EXPECT_EQ(form.Column(QTY).GetOrder(), 2);
+
+    const std::tuple<short, short, int> orders[] = {{1, 2, -1}, {2, 1, 1}, {3, 3, 0}, {-1, 1, -1}, {32766, -32768, 1}};
+    for (const auto& [a, b, comparison] : orders)
+        EXPECT_EQ(CompareShortOrder(&a, &b), comparison) << a << ' ' << b;
 }
 
 TEST(FieldSet, ExchangesAttributesWithTheEnginesForm)
@@ -207,6 +211,18 @@ TEST(FieldSet, BindersReachTheKindAndRefuseForMissingFields)
     form.fields.GetIsVisibleBinderByID(STYLE_FIELDS{200})->GetValue([](const void* value) {
         EXPECT_FALSE(*static_cast<const bool*>(value));
     });
+
+    // A set that answers otherwise for the fields that it lacks is asked through its own operations.
+    struct Answering : FormFieldManager
+    {
+        using FormFieldManager::FormFieldManager;
+        Util::TString GetEmptyScreenTitle() const override { return "(none)"; }
+        Result SetEmptyOrder(short, const CBFunctor0&) const override { return kOk; }
+    };
+    const Answering other(nullptr);
+    other.GetScreenTitleBinderByID(DATE)->GetValue(
+        [](const void* value) { EXPECT_EQ(*static_cast<const Util::TString*>(value), "(none)"); });
+    EXPECT_EQ(other.GetOrderBinderByID(TERMS)->SetValue(&order, {}), kOk);
 }
 
 TEST(FormField, AMissingItemIsReported)

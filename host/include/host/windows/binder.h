@@ -64,9 +64,18 @@ constexpr BinderValueType BinderValueTypeOf()
     }
 }
 
+/// A binder whose property is known to be of type T, which the library's own code can read without a type code.
+template <typename T>
+class FOBinderBase : public FOBinderVoidStar
+{
+public:
+    /// The property's value.
+    virtual T Get() const = 0;
+};
+
 /// The binder of a property of type T.
 template <typename T>
-class FOBinder final : public FOBinderVoidStar
+class FOBinder final : public FOBinderBase<T>
 {
 public:
     using Setter = CBFunctor2wRet<const T&, CBFunctor0, Result>;
@@ -82,8 +91,7 @@ public:
         Check(bool(m_advise) == bool(m_unadvise), "bool (m_advise) == bool (m_unadvise)");
     }
 
-    /// The property's value.
-    T Get() const { return m_get ? m_get() : T{}; }
+    T Get() const override { return m_get ? m_get() : T{}; }
 
     void GetValue(const CBFunctor1<const void*>& receiver) override
     {
