@@ -87,14 +87,6 @@ constexpr ValueTable<TargType> kChargeValues{
     {kSite, [](Line line) { return Text(line.GetInventorySite().GetName()); }},
 };
 
-bool IsOpenTransaction(const TEditTag& edit)
-{
-    using enum TViewType;
-    const TViewType view = edit.GetView();
-    return (view == Refund || view == Invoice || view == CreditMemo || view == Payment || view == StatementCharge) &&
-           !OpenTransactionBalance(edit.trans).IsZero();
-}
-
 /// What is known of a transaction that cannot be read any more, so that its statement still adds up.
 TargType TargetOf(const ItemInTxListTag& item)
 {
@@ -113,6 +105,14 @@ bool IsReminder(const StmtPrintInfoTag& info)
 }
 
 } // namespace
+
+bool CStatementStyle::IsOpenTransaction(const TEditTag& edit)
+{
+    using enum TViewType;
+    const TViewType view = edit.GetView();
+    return (view == Refund || view == Invoice || view == CreditMemo || view == Payment || view == StatementCharge) &&
+           !OpenTransactionBalance(edit.trans).IsZero();
+}
 
 TEditTag* CStatementStyle::GetEditRecord(void* printInfo) const
 {

@@ -2,6 +2,7 @@
 
 #include "forms/print_only_style.h"
 #include "forms/statements/statement_lists.h"
+#include "forms/statements/statement_text.h"
 #include "host/company/statement_records.h"
 
 class AgingBalancesQuery;
@@ -95,6 +96,10 @@ public:
     bool IsDoingJobName() const { return m_LineKind == LineKind::JobName; }
     bool IsDoingTxnData() const { return m_LineKind == LineKind::Transaction; }
     bool IsDoingBalanceDue() const { return m_LineKind == LineKind::BalanceDue; }
+    /// Whether the transaction of the edit record is of a kind that stays open, and something of it is still open.
+    static bool IsOpenTransaction(const TEditTag& edit);
+    /// The kind of the target's transaction, such as "INV" or "Invoice".
+    static Util::TString GetTxTypeString(const TargType& target, TxnViewStringTag kind);
 
 private:
     /// What a row of the table is.

@@ -20,7 +20,8 @@ constexpr int kCentDecimals = 2;
 
 Util::TString TypeAndNumber(const TargType& target, TViewType view)
 {
-    Util::TString text = view == TViewType::StatementCharge ? "" : GetTxTypeString(target, TxnViewStringTag::Short);
+    Util::TString text =
+        view == TViewType::StatementCharge ? "" : CStatementStyle::GetTxTypeString(target, TxnViewStringTag::Short);
     if (target.GetDocument().empty())
         return text;
     if (!text.empty())
@@ -86,7 +87,7 @@ Util::TString LoadStatementText(StatementText text)
     return HostString(kStatementTexts, static_cast<int>(text));
 }
 
-Util::TString GetTxTypeString(const TargType& target, TxnViewStringTag kind)
+Util::TString CStatementStyle::GetTxTypeString(const TargType& target, TxnViewStringTag kind)
 {
     if (target.GetIsDiscount() && target.GetView() == TViewType::Payment)
         return LoadStatementText(StatementText::Discount);

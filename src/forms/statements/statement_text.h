@@ -11,9 +11,6 @@ Util::TString LoadStatementText(StatementText text);
 /// How a kind of transaction is written.
 enum class TxnViewStringTag { Short = 0, Full = 1 };
 
-/// The kind of the target's transaction, such as "INV" or "Invoice".
-Util::TString GetTxTypeString(const TargType& target, TxnViewStringTag kind);
-
 /// The line that heads a job's transactions.
 Util::TString DescribeJob(const CName& job);
 
