@@ -19,6 +19,13 @@ TEST(Text, ALoadedPatternTakesItsValuesAsPlainText)
     EXPECT_EQ(Util::Substitute("100%", {"x"}), "100%");
 }
 
+TEST(Text, AFormattedTextHoldsEveryValueHoweverLong)
+{
+    const std::string name(300, 'x');
+    EXPECT_EQ(Util::Format("%s-%d-%s", name.c_str(), 42, "end"), name + "-42-end");
+    EXPECT_EQ(Util::Format("plain"), "plain");
+}
+
 TEST(Text, CaseIsChangedAndIgnoredBeyondAscii)
 {
     EXPECT_EQ(Util::MakeMixedcase("P.O. NO / VENDOR'S GRÖSSE"), "P.O. No / Vendor's Grösse");
