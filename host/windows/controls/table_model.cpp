@@ -26,7 +26,7 @@ const ValueList& ChoicesOf(const Binding& binding)
 TableModel::TableModel(ZoritTableTag& table, const ColumnList& columns)
     : m_Table(table), m_Columns(columns.columns.size())
 {
-    ResetColumns(columns);
+    TakeColumns(columns);
 }
 
 int TableModel::IndexOf(int columnId) const
@@ -42,11 +42,16 @@ ValueList TableModel::Offered(int index) const
 
 void TableModel::ResetColumns(const ColumnList& columns)
 {
+    TakeColumns(columns);
+    TitlesChanged();
+}
+
+void TableModel::TakeColumns(const ColumnList& columns)
+{
     for (std::size_t i = 0; i < m_Columns.size(); ++i) {
         static_cast<ColumnDescription&>(m_Columns[i]) = columns.columns[i];
         m_Columns[i].position.reset();
     }
-    TitlesChanged();
 }
 
 void TableModel::TitlesChanged()

@@ -45,6 +45,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 private:
+    /// Copies the resource's descriptions into the columns; unlike ResetColumns, it tells no view.
+    void TakeColumns(const ColumnList& columns);
     const RowRequest& Row(int row) const;
     void ReadIntoRecord(int row) const;
     bool Store(const QModelIndex& index, const std::optional<ControlValue>& value);
