@@ -59,6 +59,14 @@ FormColumnField& Column(CFormStyle& style, STYLE_FIELDS id)
     return Require(style.GetFieldManager().GetColumnFieldByID(id), id);
 }
 
+std::vector<int> FieldIds(const CFormStyle& style)
+{
+    std::vector<int> ids;
+    for (const FormField* field : style.GetFieldManager().GetFields())
+        ids.push_back(field->GetID());
+    return ids;
+}
+
 std::vector<STYLE_FIELDS> ColumnOrder(const CFormStyle& style)
 {
     std::vector<STYLE_FIELDS> ids;

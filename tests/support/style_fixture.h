@@ -24,6 +24,9 @@ Bytes StoredRecord(std::string_view name);
 FormField& Field(CFormStyle& style, STYLE_FIELDS id);
 FormColumnField& Column(CFormStyle& style, STYLE_FIELDS id);
 
+/// The identifiers of all the template's fields, in the order in which they are stored.
+std::vector<int> FieldIds(const CFormStyle& style);
+
 /// The columns in use, in their order.
 std::vector<STYLE_FIELDS> ColumnOrder(const CFormStyle& style);
 

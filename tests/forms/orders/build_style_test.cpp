@@ -48,9 +48,7 @@ protected:
 
 TEST_F(Build, HasItsFieldsInTheStoredOrder)
 {
-    std::vector<int> ids;
-    for (const FormField* field : m_Style->GetFieldManager().GetFields())
-        ids.push_back(field->GetID());
+    const std::vector<int> ids = FieldIds(*m_Style);
     EXPECT_THAT(ids,
                 ElementsAreArray({0,   1,   12,  13,  14,  15,  16,  17,  18,  104, 105, 106, 107, 108, 123, 124,
                                   125, 36,  121, 2,   128, 134, 131, 21,  22,  120, 23,  24,  25,  26,  27,  109,

@@ -59,11 +59,3 @@ protected:
     TestPrinter m_Printer;
     LogRecorder m_Log;
 };
-
-inline std::vector<int> FieldIds(const CFormStyle& style)
-{
-    std::vector<int> ids;
-    for (const FormField* field : style.GetFieldManager().GetFields())
-        ids.push_back(field->GetID());
-    return ids;
-}

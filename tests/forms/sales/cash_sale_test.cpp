@@ -71,9 +71,7 @@ private:
 
 TEST_F(CashSale, HasItsFieldsInTheStoredOrder)
 {
-    std::vector<int> ids;
-    for (const FormField* field : m_Style->GetFieldManager().GetFields())
-        ids.push_back(field->GetID());
+    const std::vector<int> ids = FieldIds(*m_Style);
     EXPECT_THAT(ids, ElementsAreArray({0,  1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14, 15,
                                        16, 17,  18,  104, 105, 106, 107, 108, 19,  20,  21,  22,  95,  148, 23, 24,
                                        25, 26,  27,  109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 28,  99, 100,

@@ -20,9 +20,7 @@ protected:
 TEST_F(CreditMemo, HasItsFieldsInTheStoredOrder)
 {
     const CreditMemoStyle style;
-    std::vector<int> ids;
-    for (const FormField* field : style.GetFieldManager().GetFields())
-        ids.push_back(field->GetID());
+    const std::vector<int> ids = FieldIds(style);
     EXPECT_THAT(ids, ElementsAreArray({0,  1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12, 13,  14, 15, 16,
                                        17, 18,  104, 105, 106, 107, 108, 19,  100, 20,  21,  22,  95, 148, 23, 24, 25,
                                        26, 27,  109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 28, 99,  29, 30, 130,
