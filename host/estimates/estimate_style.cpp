@@ -95,8 +95,7 @@ void EstimateStyle::m_GetDefaults(StyleGetDefaultOption option)
 bool EstimateStyle::BuildFormDataToPrint(TEditTag* edit, const TargType* line, PrintTag tag, PrintData& result,
                                          int lineIndex)
 {
-    const auto added = edit ? kEstimateValues.Add(*this, *edit, line, tag, result, lineIndex) : false;
-    return added ? *added : CFormStyle::BuildFormDataToPrint(edit, line, tag, result, lineIndex);
+    return kEstimateValues.AddOrCommon(*this, edit, line, tag, result, lineIndex);
 }
 
 std::span<const STYLE_FIELDS> EstimateStyle::GetFooterFields(bool texts) const

@@ -130,4 +130,14 @@ struct KindValues
         }
         return std::nullopt;
     }
+
+    /// What a kind's BuildFormDataToPrint answers: the value from these tables, or else the one that every form gives.
+    bool AddOrCommon(CFormStyle& style, TEditTag* edit, const TargType* line, PrintTag tag, PrintData& result,
+                     int lineIndex) const
+    {
+        if (!edit)
+            return false;
+        const auto added = Add(style, *edit, line, tag, result, lineIndex);
+        return added ? *added : style.CFormStyle::BuildFormDataToPrint(edit, line, tag, result, lineIndex);
+    }
 };

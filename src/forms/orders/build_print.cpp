@@ -93,9 +93,7 @@ bool BuildStyle::BuildFormDataToPrint(TEditTag* edit, const TargType* line, Prin
         return AddValue(result, tag, SiteWithBin(assembly));
     if (!line && IsNameCustomField(id))
         return AddValue(result, tag, CustomBox(id, assembly));
-    if (const auto added = kBuildValues.Add(*this, *edit, line, tag, result, lineIndex))
-        return *added;
-    return CFormStyle::BuildFormDataToPrint(edit, line, tag, result, lineIndex);
+    return kBuildValues.AddOrCommon(*this, edit, line, tag, result, lineIndex);
 }
 
 void BuildStyle::HideAppendedFields()

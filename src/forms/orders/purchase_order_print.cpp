@@ -89,11 +89,7 @@ constexpr KindValues kPurchaseOrderValues{
 bool PurchaseOrderStyle::BuildFormDataToPrint(TEditTag* edit, const TargType* line, PrintTag tag, PrintData& result,
                                               int lineIndex)
 {
-    if (!edit)
-        return false;
-    if (const auto added = kPurchaseOrderValues.Add(*this, *edit, line, tag, result, lineIndex))
-        return *added;
-    return CFormStyle::BuildFormDataToPrint(edit, line, tag, result, lineIndex);
+    return kPurchaseOrderValues.AddOrCommon(*this, edit, line, tag, result, lineIndex);
 }
 
 void PurchaseOrderStyle::HideIdleColumns(const TransTag& order)

@@ -155,11 +155,7 @@ int SalesOrderStyle::BuildDataToPrint(PrintData& result, TEditTag* edit, const T
 bool SalesOrderStyle::BuildFormDataToPrint(TEditTag* edit, const TargType* line, PrintTag tag, PrintData& result,
                                            int lineIndex)
 {
-    if (!edit)
-        return false;
-    if (const auto added = kSalesOrderValues.Add(*this, *edit, line, tag, result, lineIndex))
-        return *added;
-    return CFormStyle::BuildFormDataToPrint(edit, line, tag, result, lineIndex);
+    return kSalesOrderValues.AddOrCommon(*this, edit, line, tag, result, lineIndex);
 }
 
 bool SalesOrderStyle::RegisterForm(PrintJobNumber job, PR_REG_ERR_TYPE& error, TEditTag* edit)

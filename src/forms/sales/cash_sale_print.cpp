@@ -33,8 +33,7 @@ void TrackFailure(const Util::TString& what)
 bool CashSaleStyle::BuildFormDataToPrint(TEditTag* edit, const TargType* line, PrintTag tag, PrintData& result,
                                          int lineIndex)
 {
-    const auto added = edit ? kCashSaleValues.Add(*this, *edit, line, tag, result, lineIndex) : false;
-    return added ? *added : CFormStyle::BuildFormDataToPrint(edit, line, tag, result, lineIndex);
+    return kCashSaleValues.AddOrCommon(*this, edit, line, tag, result, lineIndex);
 }
 
 void CashSaleStyle::ShowOnlyMTLFieldsOnPrint()

@@ -115,8 +115,7 @@ void CreditMemoStyle::FixupFooterFieldRows()
 bool CreditMemoStyle::BuildFormDataToPrint(TEditTag* edit, const TargType* line, PrintTag tag, PrintData& result,
                                            int lineIndex)
 {
-    const auto added = edit ? kCreditMemoValues.Add(*this, *edit, line, tag, result, lineIndex) : false;
-    return added ? *added : CFormStyle::BuildFormDataToPrint(edit, line, tag, result, lineIndex);
+    return kCreditMemoValues.AddOrCommon(*this, edit, line, tag, result, lineIndex);
 }
 
 FontIndex CreditMemoStyle::SetupFontTotal(SETUPFONT_TYPE type)

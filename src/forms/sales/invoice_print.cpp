@@ -166,11 +166,7 @@ constexpr KindValues kInvoiceValues{
 bool InvoiceStyle::BuildFormDataToPrint(TEditTag* edit, const TargType* line, PrintTag tag, PrintData& result,
                                         int lineIndex)
 {
-    if (!edit)
-        return false;
-    if (const auto added = kInvoiceValues.Add(*this, *edit, line, tag, result, lineIndex))
-        return *added;
-    return CFormStyle::BuildFormDataToPrint(edit, line, tag, result, lineIndex);
+    return kInvoiceValues.AddOrCommon(*this, edit, line, tag, result, lineIndex);
 }
 
 bool InvoiceStyle::IsOPLLinkVisible(TEditTag* edit) const
