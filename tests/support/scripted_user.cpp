@@ -1,5 +1,6 @@
 #include "support/scripted_user.h"
 
+#include "host/windows/form_window.h"
 #include "host/windows/window_system.h"
 #include "support/widget_texts.h"
 #include "windows/window.h"
@@ -289,6 +290,12 @@ std::vector<FormWinTag*> ScriptedUser::ModelessWindows() const
     std::vector<FormWinTag*> windows = FormWinTag::OpenWindows();
     std::erase_if(windows, std::mem_fn(&FormWinTag::IsModal));
     return windows;
+}
+
+void ScriptedUser::CloseModelessWindows() const
+{
+    for (FormWinTag* window : ModelessWindows())
+        FormWinClose(window);
 }
 
 void ScriptedDialog::Click(const std::string& text)

@@ -213,6 +213,8 @@ public:
     const std::vector<std::string>& Messages() const;
     /// The open modeless windows, oldest first.
     std::vector<FormWinTag*> ModelessWindows() const;
+    /// Closes those that are still open, as a test that opens forms does at its end.
+    void CloseModelessWindows() const;
 
 private:
     class Watcher;

@@ -30,11 +30,7 @@ class ScreenRules : public CompanyFixture
 protected:
     ScreenRules() { UseSampleCompany(); }
 
-    ~ScreenRules() override
-    {
-        for (FormWinTag* window : m_User.ModelessWindows())
-            FormWinClose(window);
-    }
+    ~ScreenRules() override { m_User.CloseModelessWindows(); }
 
     static ScriptedForm Open(CustomFormType kind, const char* number)
     {

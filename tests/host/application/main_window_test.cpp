@@ -23,11 +23,7 @@ protected:
         window.emplace(OpenMainWindow());
     }
 
-    ~MainWindow() override
-    {
-        for (FormWinTag* open : user.ModelessWindows())
-            FormWinClose(open);
-    }
+    ~MainWindow() override { user.CloseModelessWindows(); }
 
     void Choose(short command) { FormWinSendEvent(window->Window(), FormEvent::Command, command); }
 

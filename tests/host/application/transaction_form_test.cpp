@@ -30,11 +30,7 @@ class TransactionForms : public CompanyFixture
 protected:
     TransactionForms() { UseSampleCompany(); }
 
-    ~TransactionForms() override
-    {
-        for (FormWinTag* window : user.ModelessWindows())
-            FormWinClose(window);
-    }
+    ~TransactionForms() override { user.CloseModelessWindows(); }
 
     static ScriptedForm Open(TViewType view, const char* number)
     {
