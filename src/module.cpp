@@ -1,4 +1,5 @@
 #include "core/style_create_proc.h"
+#include "exchange/files/standard_sets.h"
 #include "forms/orders/build_style.h"
 #include "forms/orders/purchase_order_style.h"
 #include "forms/orders/sales_order_style.h"
@@ -35,4 +36,5 @@ void StyleInitMod()
     StyleProcRegister(CreateStyleProc<BuildStyle>, CustomFormType::BuildAssembly);
     StyleProcRegister(CreateStyleProc<CPaymentReceiptStyle>, CustomFormType::PaymentReceipt);
     StyleProcRegister(CreateStyleProc<CBillPaymentStyle>, CustomFormType::BillPayment);
+    ReceiveListProcRegister(CreateStandardPORxvListTemplate);
 }

@@ -18,6 +18,7 @@ struct StyleProcNode
 };
 
 constinit std::unique_ptr<StyleProcNode> s_firstNode;
+constinit ReceiveListProc s_receiveList = nullptr;
 
 StyleCreateProc ProcedureOf(CustomFormType kind)
 {
@@ -51,6 +52,16 @@ void StyleDelete(CFormStyle* style, CustomFormType kind)
         procedure(StyleMsgType::Destroy, style, 0);
 }
 
+void ReceiveListProcRegister(ReceiveListProc procedure)
+{
+    s_receiveList = procedure;
+}
+
+StylePtr NewReceiveListStyle(bool overwrite)
+{
+    return s_receiveList ? s_receiveList(overwrite) : nullptr;
+}
+
 StylePtr ReadStyle(const CCustomStyle& element, FeatureType feature)
 {
     CCustomStyle record = element;
@@ -61,4 +72,5 @@ StylePtr ReadStyle(const CCustomStyle& element, FeatureType feature)
 void StyleTermMod()
 {
     s_firstNode.reset();
+    s_receiveList = nullptr;
 }

@@ -57,6 +57,11 @@ inline StylePtr MakeStyle(VtEnumerations::CustomFormType kind, CCustomStyle* rec
 /// nobody registered its kind, or its record cannot be read.
 StylePtr ReadStyle(const CCustomStyle& element, FeatureType feature = kDefaultFeature);
 
-/// Gives the receive list, after adding it when the company has none; when that fails the object has not been read.
-/// It is defined with the standard templates.
-StylePtr CreateStandardPORxvListTemplate(bool overwrite);
+/// Makes the purchase orders' receive-list template; the standard templates hand theirs over when the module starts.
+using ReceiveListProc = StylePtr (*)(bool overwrite);
+
+/// Sets the procedure that NewReceiveListStyle calls; StyleTermMod clears it.
+void ReceiveListProcRegister(ReceiveListProc procedure);
+
+/// The receive-list template through the procedure registered; null when none is.
+StylePtr NewReceiveListStyle(bool overwrite);

@@ -283,7 +283,7 @@ bool CFormStyle::PrintBatchBase::PrintJobMoneyBar(std::span<const RecNum> transa
 
 bool CFormStyle::PrintBatchBase::PrintJobReceiveListBatch(std::span<const RecNum> orders)
 {
-    const StylePtr receiveList = CreateStandardPORxvListTemplate(false);
+    const StylePtr receiveList = NewReceiveListStyle(false);
     const RowList rows = RowsOf(orders);
     return Job(*this, rows, {ReaderOf(orders), [&receiveList](const CTransaction&) { return receiveList.get(); }})
         .Print();

@@ -38,6 +38,9 @@ void CreateStandardSOShippingTemplates(bool overwrite);
 VTStyle::ShippingTemplatePrefSetResult CreateStandardShippingTemplates(std::string_view name, std::string_view fileName,
                                                                        VTStyle::FormType kind, bool overwrite);
 
+/// Gives the receive list, after adding it when the company has none; when that fails the object has not been read.
+StylePtr CreateStandardPORxvListTemplate(bool overwrite);
+
 /// The payment receipt, while that feature is on, and the bill payment stub. No exception leaves them.
 void CreatePaymentReceiptTemplate(bool overwrite, bool makeDefaults);
 void CreateBillPaymentTemplate(bool overwrite, bool makeDefaults);
