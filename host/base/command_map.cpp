@@ -38,12 +38,6 @@ bool VTCommandMap::Add(std::unique_ptr<VTCommand> command)
     return m_Commands.try_emplace(name, std::move(command)).second;
 }
 
-void VTCommandMap::Remove(std::string_view name)
-{
-    if (const auto found = m_Commands.find(name); found != m_Commands.end())
-        m_Commands.erase(found);
-}
-
 const VTCommand* VTCommandMap::Command(std::string_view name) const
 {
     const auto found = m_Commands.find(name);

@@ -36,11 +36,6 @@ std::vector<RecNum> ListLatestTransactions(const CName& name, int count)
     return transactions;
 }
 
-void ForEachReceivable(DateType32 from, DateType32 to, const std::function<void(const TargType&)>& visit)
-{
-    Company::Require().ledger.ForEachReceivable(from, to, visit);
-}
-
 bool ReadHeaderTarget(RecNum transaction, TargType& target)
 {
     const std::optional<TargType> header = Company::Require().ledger.ReadHeader(transaction);

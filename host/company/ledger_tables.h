@@ -18,6 +18,8 @@ public:
     /// Reads into a blank record; false when there is no such transaction.
     bool Read(RecNum transaction, TransTag& trans);
     std::optional<TargType> ReadHeader(RecNum transaction);
+    /// Gives target 0 of every transaction that changes what a customer owes, in this period, by date and then as
+    /// entered.
     void ForEachReceivable(DateType32 from, DateType32 to, const std::function<void(const TargType&)>& visit);
     std::vector<TransactionLink> ReadLinks(RecNum transaction);
 

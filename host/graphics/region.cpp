@@ -84,8 +84,3 @@ Region& Region::operator-=(const Region& other)
     m_Rects = std::move(left);
     return *this;
 }
-
-Region& Region::operator^=(const Region& other)
-{
-    return *this = (*this - other) | (other - *this);
-}

@@ -424,7 +424,6 @@ public:
     void SetCurrentReport(StyleReportNumbers report) { m_CurrentReport = report; }
     /// Whether the template differs from what was read.
     bool IsChanged() const { return m_Changed; }
-    void SetChanged(bool changed = true) { m_Changed = changed; }
     bool IsPredefined() const { return m_hStyleFields.isPredefined; }
     void SetIsPreDefinedFlag(bool predefined) { m_hStyleFields.isPredefined = predefined; }
     void SetIsHiddenFlag(bool hidden) { m_hStyleFields.isHidden = hidden; }

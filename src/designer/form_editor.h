@@ -294,6 +294,7 @@ private:
     std::optional<MenuInfo> m_ContextMenu;
 
     Layout m_Layout;
+    /// After the layout, so that the tasks, which name its controls, go first.
     UndoMgr m_UndoMgr;
     /// In page units.
     D_RECT m_Margins;

@@ -3,6 +3,8 @@
 #include "host/base/scope.h"
 #include "support/invoice_fixture.h"
 
+#include <utility>
+
 using namespace testing;
 
 namespace {
@@ -113,7 +115,10 @@ protected:
         OverrideSetting(IniFile::Remote, "Constrictor", "IsXn4pPreferenceOn", "on");
         VTCommands().Add(std::make_unique<Switch>());
     }
-    ~EInvoicing() override { VTCommands().Remove("vtw:XN4PIsOn"); }
+    ~EInvoicing() override { VTCommands() = std::move(m_Commands); }
+
+    /// The application's commands without the switch, for after the test.
+    VTCommandMap m_Commands = std::exchange(VTCommands(), {});
 
     const std::filesystem::path m_File = GetTempPathA() + HostString(14570, 6);
 };

@@ -4,7 +4,7 @@ namespace SalesValue {
 
 PR_VAL ReadableQuantity(const BalType& quantity, const TargType& line, bool picking)
 {
-    return LineValue(ConvertTargetQty(-quantity, line, picking), line);
+    return LineValue(ConvertTargetQty(BalNegate(quantity), line, picking), line);
 }
 
 bool HasTaxableMark(const LineSource& source)
@@ -31,7 +31,7 @@ FieldValue Amount(const LineSource& source)
     if (!source.edit.trans.GetTarget(source.lineIndex))
         return NoData();
     // Sales lines are stored with the ledger's sign; the customer reads them positive.
-    PR_VAL amount = LineValue(-source.line.GetForeignAmount(), source.line);
+    PR_VAL amount = LineValue(BalNegate(source.line.GetForeignAmount()), source.line);
     amount.taxable = HasTaxableMark(source);
     return amount;
 }

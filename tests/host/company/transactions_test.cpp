@@ -1,5 +1,6 @@
 #include "host/company/transaction.h"
 
+#include "company/company.h"
 #include "host/base/clock.h"
 #include "host/company/item_targets.h"
 #include "host/company/ledger.h"
@@ -101,7 +102,7 @@ TEST_F(Transactions, OpenAmountsAddUpToTheBalancesOnEveryDay)
     for (DateType32 day(2026, 3, 1); day <= DateType32(2026, 3, 31); day = day.AddDays(1)) {
         std::map<std::string, BalType> posted;
         std::map<std::string, BalType> open;
-        ForEachReceivable(LowDate(), day, [&](const TargType& target) {
+        Company::Require().ledger.ForEachReceivable(LowDate(), day, [&](const TargType& target) {
             const std::string& customer = target.GetName().GetParentRoot().GetName();
             posted[customer] += target.GetForeignAmount();
             open[customer] += DatedOpenBalance(target, day);

@@ -31,14 +31,14 @@ TEST(Region, AgreesWithSetsOfPixels)
 
     for (int round = 0; round < 400; ++round) {
         const RECT rect = RECT{coordinate(), coordinate(), coordinate(), coordinate()}.Normalized();
-        const std::size_t operation = random() % 4;
-        const Region results[] = {region | rect, region & rect, region - rect, region ^ rect};
+        const std::size_t operation = random() % 3;
+        const Region results[] = {region | rect, region & rect, region - rect};
         region = results[operation];
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
                 const bool was = covered[y][x];
                 const bool in = rect.Contains({x, y});
-                covered[y][x] = std::array{was || in, was && in, was && !in, was != in}[operation];
+                covered[y][x] = std::array{was || in, was && in, was && !in}[operation];
                 const auto holds = [&](const RECT& piece) { return piece.Contains({x, y}); };
                 ASSERT_EQ(std::count_if(region.Rects().begin(), region.Rects().end(), holds), covered[y][x] ? 1 : 0);
             }
@@ -99,7 +99,8 @@ TEST(DeviceContext, ScrollingMovesPixelsAndWhatAwaitsPainting)
 
     EXPECT_EQ(Picture(surface), (Rows{"......", "###...", "...##.", "......"}));
     const Region expected = Region(RECT{1, 0, 6, 1}) | RECT{1, 0, 3, 4} | RECT{4, 2, 5, 3};
-    EXPECT_TRUE((surface.Invalid() ^ expected).IsEmpty());
+    EXPECT_TRUE((surface.Invalid() - expected).IsEmpty());
+    EXPECT_TRUE((expected - surface.Invalid()).IsEmpty());
 }
 
 } // namespace

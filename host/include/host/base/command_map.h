@@ -63,8 +63,6 @@ class VTCommandMap
 public:
     /// Takes the command over; false when there is one of that name already.
     bool Add(std::unique_ptr<VTCommand> command);
-    /// Deletes the command of that name, if any.
-    void Remove(std::string_view name);
     /// The command of that name, or null.
     const VTCommand* Command(std::string_view name) const;
 

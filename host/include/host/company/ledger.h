@@ -2,7 +2,6 @@
 
 #include "host/company/transaction_record.h"
 
-#include <functional>
 #include <vector>
 
 // Finding transactions in the current company file, and what is open of them. A file that cannot be read throws
@@ -16,9 +15,6 @@ std::vector<RecNum> ListTransactions(TViewType view);
 
 /// The last `count` transactions with a name, the latest first.
 std::vector<RecNum> ListLatestTransactions(const CName& name, int count);
-
-/// Gives target 0 of every transaction that changes what a customer owes, in this period, by date and then as entered.
-void ForEachReceivable(DateType32 from, DateType32 to, const std::function<void(const TargType&)>& visit);
 
 /// Reads target 0 of a transaction alone; false when there is none.
 bool ReadHeaderTarget(RecNum transaction, TargType& target);

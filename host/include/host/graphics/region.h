@@ -28,13 +28,10 @@ public:
     Region& operator&=(const Region& other);
     /// Takes the other area away.
     Region& operator-=(const Region& other);
-    /// Keeps what exactly one of the two covers.
-    Region& operator^=(const Region& other);
 
     friend Region operator|(Region a, const Region& b) { return a |= b; }
     friend Region operator&(Region a, const Region& b) { return a &= b; }
     friend Region operator-(Region a, const Region& b) { return a -= b; }
-    friend Region operator^(Region a, const Region& b) { return a ^= b; }
 
 private:
     std::vector<RECT> m_Rects;

@@ -13,8 +13,6 @@ public:
     HINSTANCE GetModule() const { return m_Module; }
     int GetMenuID() const { return m_MenuId; }
 
-    /// Enables every item.
-    void EnableAll() { m_Disabled.clear(); }
     /// Enables or disables the item of a command number, or the submenu of a menu id.
     void ChangeEnabledStatus(int item, bool enabled);
     /// Whether the item can be chosen.
