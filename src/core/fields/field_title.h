@@ -165,8 +165,8 @@ enum class FieldTitle : short {
     BillAmountPaid = 201,
     AssemblyExpiration = 202,
     Prepayments = 203,
-    PrepaymentTable = 204,
-    PaymentTable = 205,
+    SalesOrdersPrepaid = 204,
+    EstimatesPrepaid = 205,
     Barcode = 206,
 };
 

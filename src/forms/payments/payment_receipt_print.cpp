@@ -13,9 +13,6 @@ namespace {
 
 using namespace ReceiptField;
 
-constexpr FieldTitle kSalesOrdersPrepaid = FieldTitle::PrepaymentTable;
-constexpr FieldTitle kEstimatesPrepaid = FieldTitle::PaymentTable;
-
 constexpr STYLE_FIELDS kAddedForDisclosure[] = {kDisclosureLegal, kDisclosureTotal, kDisclosureDetails};
 constexpr STYLE_FIELDS kOnDisclosurePage[] = {
     kTitle, kCompanyName, kText, kImage, kDisclosureLegal, kDisclosureTotal, kDisclosureDetails, kDisclosureFees};
@@ -112,8 +109,8 @@ Util::TString CPaymentReceiptStyle::GetLabelString(const PrintGenericResType& re
         if (id == kInvoiceNumber)
             return LoadFieldTitle(FieldTitle::ReceiptInvoiceNumber);
         if (id == kTableTitle && payment->IsPrepayment() && IsPredefined())
-            return LoadFieldTitle(payment->GetPrepaidView() == TViewType::SalesOrder ? kSalesOrdersPrepaid
-                                                                                     : kEstimatesPrepaid);
+            return LoadFieldTitle(payment->GetPrepaidView() == TViewType::SalesOrder ? FieldTitle::SalesOrdersPrepaid
+                                                                                     : FieldTitle::EstimatesPrepaid);
     }
     return PaymentStyle::GetLabelString(record, edit);
 }
