@@ -46,7 +46,7 @@ PR_PAGEMETRIC_EX PageOf(const PR_PAPER& paper, bool landscape, std::uint16_t sub
 PR_PAGEMETRIC_EX& PageOfPrinter(VTPrinterType printer)
 {
     static std::map<VTPrinterType, PR_PAGEMETRIC_EX> pages;
-    return pages.try_emplace(printer, PageOf(kPapers[0], false, kBlankPaperWithLines)).first->second;
+    return pages.try_emplace(printer, PageOf(kPapers[0], false, SubSubDoc::kBlankPaperWithLines)).first->second;
 }
 
 } // namespace

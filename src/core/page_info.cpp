@@ -9,11 +9,6 @@ constexpr std::uint16_t kMaxCopies = 9999;
 constexpr double kTenthsOfMillimetrePerInch = 254.0;
 constexpr double kMaxPaperDimension = 32767;
 
-// With lines drawn, the sub-sub-document code is one more than the paper type.
-constexpr std::uint16_t kPreprintedForms = 1;
-constexpr std::uint16_t kBlankPaper = 2;
-constexpr std::uint16_t kLetterhead = 4;
-
 template <typename T>
 Result Store(T& member, T value)
 {
@@ -31,9 +26,10 @@ double ToTenthsOfMillimetre(const BalType& inches)
     return Bal2Double(inches) * kTenthsOfMillimetrePerInch;
 }
 
+/// A paper type is the sub-sub-document code of the paper without lines.
 std::uint16_t SubSubDocOf(std::uint16_t paperType, bool drawLines)
 {
-    return drawLines && paperType != kPreprintedForms ? paperType + 1 : paperType;
+    return drawLines && paperType != SubSubDoc::kPreprintedForms ? paperType + 1 : paperType;
 }
 
 } // namespace
@@ -50,7 +46,7 @@ void CPageInfo::SetDefaults(VTPrinterType printer, bool all)
     m_Copies = 1;
     m_UseSpecifiedSettings = false;
     m_Metrics = GfxGetPrinterSettings(printer, m_whichPrinter);
-    m_Metrics.subSubDoc = 0;
+    m_Metrics.subSubDoc = SubSubDoc::kOrdinary;
     m_oldMetricSaved = 0;
     if (all) {
         m_PrintPageNumbers = true;
@@ -177,7 +173,9 @@ std::uint16_t CPageInfo::GetPaperType() const
 
 Result CPageInfo::ValidatePaperType(std::uint16_t type) const
 {
-    return type == kPreprintedForms || type == kBlankPaper || type == kLetterhead ? kOk : kInvalidArgument;
+    return type == SubSubDoc::kPreprintedForms || type == SubSubDoc::kBlankPaper || type == SubSubDoc::kLetterhead
+               ? kOk
+               : kInvalidArgument;
 }
 
 Result CPageInfo::SetPaperType(std::uint16_t type, CBFunctor0)
@@ -188,14 +186,14 @@ Result CPageInfo::SetPaperType(std::uint16_t type, CBFunctor0)
 
 bool CPageInfo::GetDrawLines() const
 {
-    return GetSubSubDoc() == SubSubDocOf(kBlankPaper, true) || GetSubSubDoc() == SubSubDocOf(kLetterhead, true);
+    return GetSubSubDoc() == SubSubDoc::kBlankPaperWithLines || GetSubSubDoc() == SubSubDoc::kLetterheadWithLines;
 }
 
 Result CPageInfo::ValidateDrawLines(bool draw) const
 {
     if (Failed(ValidatePaperType(GetPaperType())))
         return kUnexpected;
-    return draw && GetPaperType() == kPreprintedForms ? kInvalidArgument : kOk;
+    return draw && GetPaperType() == SubSubDoc::kPreprintedForms ? kInvalidArgument : kOk;
 }
 
 Result CPageInfo::SetDrawLines(bool draw, CBFunctor0)
@@ -264,7 +262,7 @@ void CPageInfo::RefreshMetrics(VTPrinterType printer)
     measured.margins = m_Metrics.margins;
     measured.paper = m_Metrics.paper;
     measured.landscape = m_Metrics.landscape;
-    measured.subSubDoc = 0;
+    measured.subSubDoc = SubSubDoc::kOrdinary;
     m_Metrics = measured;
     RestorePrinterSettings(printer);
 }

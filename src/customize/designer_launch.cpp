@@ -15,8 +15,8 @@ namespace {
 template <typename Work>
 bool OnBlankPaper(CFormStyle& style, Work work)
 {
-    style.GetPageInfo()->SetSubSubDoc(kBlankPaperWithLines);
-    const ScopeExit forgetPaperType([&style] { style.GetPageInfo()->SetSubSubDoc(0); });
+    style.GetPageInfo()->SetSubSubDoc(SubSubDoc::kBlankPaperWithLines);
+    const ScopeExit forgetPaperType([&style] { style.GetPageInfo()->SetSubSubDoc(SubSubDoc::kOrdinary); });
     const PrinterSettingsScope printer(style);
     printer.WarnIfRefused();
 
@@ -24,7 +24,7 @@ bool OnBlankPaper(CFormStyle& style, Work work)
     const auto setPaperType = [&](std::uint16_t subSubDoc) {
         GfxSetPrinterSettings(style.GetPrinterType(), style.GetPrinterKind(), page.paper, page.landscape, subSubDoc);
     };
-    setPaperType(kBlankPaperWithLines);
+    setPaperType(SubSubDoc::kBlankPaperWithLines);
     const ScopeExit restorePaperType([&] { setPaperType(page.subSubDoc); });
     return work();
 }

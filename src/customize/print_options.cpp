@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::uint16_t kPreprintedForms = 1;
-
 /// Takes the printer's own settings. Margins that the user has set stay for as long as they are for the same page.
 void FollowPrinterSetup(CPageInfo& pageInfo, VTPrinterType printer)
 {
@@ -38,7 +36,7 @@ Result CFormStyle::m_SetupPrintSetupTab(FormMgrTag* page)
         FollowPrinterSetup(m_PageInfo, m_PrinterType);
 
     EnableControls(page, PrinterControl::kSettings, specified);
-    if (m_PageInfo.GetPaperType() == kPreprintedForms)
+    if (m_PageInfo.GetPaperType() == SubSubDoc::kPreprintedForms)
         FormMgrDisableObj(page, PrinterControl::kDrawLines);
     ShowControls(page, PrinterControl::kCustomSize, specified && m_PageInfo.GetRealPaperSize() == PaperSize::kCustom);
     return kOk;

@@ -256,7 +256,8 @@ TEST_F(PrintEngine, PagesTakeThePrintersPaper)
     ASSERT_TRUE(SetPaper({PaperSize::kA4}, true));
     EXPECT_FALSE(SetPaper({2}, false));
     EXPECT_FALSE(SetPaper({PaperSize::kCustom, 254, 254}, false));
-    EXPECT_EQ(GfxGetPrinterSettings(SampleForm::kPrinter, PRINTER_KIND::Sales).subSubDoc, kBlankPaperWithLines);
+    EXPECT_EQ(GfxGetPrinterSettings(SampleForm::kPrinter, PRINTER_KIND::Sales).subSubDoc,
+              SubSubDoc::kBlankPaperWithLines);
     PrintedPage page = Print().front();
     EXPECT_EQ(std::pair(page.width, page.height), std::pair(842.0, 595.0));
     EXPECT_NEAR(page.Word("Sample").left, 75.6, 0.1);

@@ -20,7 +20,10 @@ struct FormPrintData
     bool fixedColumns = false;
 
     /// Whether the paper already bears name, address and logo.
-    bool IsLetterhead() const { return formKind == 4 || formKind == 5; }
+    bool IsLetterhead() const
+    {
+        return formKind == SubSubDoc::kLetterhead || formKind == SubSubDoc::kLetterheadWithLines;
+    }
 };
 
 /// What became of the logo of an old template.

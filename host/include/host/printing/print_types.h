@@ -147,11 +147,21 @@ struct PR_PAGEMETRIC_EX
     bool operator==(const PR_PAGEMETRIC_EX&) const = default;
 };
 
-/// The sub-sub-document code of blank paper, on which lines are drawn.
+/// Sub-sub-document codes: the paper in the printer, and whether lines are drawn on it. With lines drawn, the code is
+/// one more than that of the paper alone; preprinted forms bring their own.
+namespace SubSubDoc {
+/// The printer as it is set up.
+constexpr std::uint16_t kOrdinary = 0;
+constexpr std::uint16_t kPreprintedForms = 1;
+constexpr std::uint16_t kBlankPaper = 2;
 constexpr std::uint16_t kBlankPaperWithLines = 3;
+constexpr std::uint16_t kLetterhead = 4;
+constexpr std::uint16_t kLetterheadWithLines = 5;
+} // namespace SubSubDoc
 
-/// Whether the sub-sub-document code is that of paper which brings its own lines.
+/// Whether the sub-sub-document code is that of paper on which no lines are drawn.
 constexpr bool IsPreprintedPaper(std::uint16_t subSubDoc)
 {
-    return subSubDoc == 1 || subSubDoc == 2 || subSubDoc == 4;
+    return subSubDoc == SubSubDoc::kPreprintedForms || subSubDoc == SubSubDoc::kBlankPaper ||
+           subSubDoc == SubSubDoc::kLetterhead;
 }
