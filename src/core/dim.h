@@ -23,6 +23,7 @@ class CDim
 public:
     CDim(std::int32_t dim, std::int32_t unit) : m_Dim(dim), m_Unit(unit) {}
 
+    /// Replace the length, and the unit that it is counted in.
     void SetDim(std::int32_t dim) { m_Dim = dim; }
     void SetUnit(std::int32_t unit) { m_Unit = unit; }
 

@@ -405,6 +405,7 @@ public:
 
     // ---- The template's parts and settings ----
 
+    /// The template's fields, fonts and page set-up.
     FormFieldManager& GetFieldManager() { return m_FieldMgr; }
     const FormFieldManager& GetFieldManager() const { return m_FieldMgr; }
     FontManager* GetFontManager() { return &m_FontMgr; }
@@ -540,6 +541,8 @@ public:
 
     // ---- Company features that no kind treats in a way of its own ----
 
+    /// Hide the barcode, show or hide the class fields, and show or hide the item's purchase-order number, in the
+    /// stored template.
     void m_TurnOffBarcode(StyleFormSaveType save);
     void m_SetClasses(bool on);
     void m_SetItemPONumber(bool on, StyleFormSaveType save);

@@ -40,6 +40,7 @@ public:
     Result SetNumberOfCopies(std::uint16_t copies, CBFunctor0 onChange = {});
     Result ValidateNumberOfCopies(std::uint16_t copies) const;
 
+    /// Whether pages print their numbers, taxable lines their mark, and quantities their trailing zeros.
     bool GetPrintPageNumbers() const { return m_PrintPageNumbers; }
     Result SetPrintPageNumbers(bool print, CBFunctor0 onChange = {});
     bool GetPrintTaxableMark() const { return m_PrintTaxableMark; }

@@ -13,6 +13,7 @@ template <typename Interface>
 class ServiceProxy
 {
 public:
+    /// The service, made now if it was not yet.
     Interface* operator->()
     {
         if (!m_Service)

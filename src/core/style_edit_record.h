@@ -22,6 +22,7 @@ struct StyleEditTag
     /// Customization was entered at the header page.
     bool headerEntry = false;
 
+    /// The template's name, cut to its buffer when it is set.
     std::string_view Name() const { return TextOfBuffer(name); }
     void SetName(std::string_view text) { CopyToBuffer(name, text); }
 };

@@ -41,6 +41,7 @@ struct StyleDeleter
 {
     VtEnumerations::CustomFormType kind{};
 
+    /// Deletes the object through its kind.
     void operator()(CFormStyle* style) const { StyleDelete(style, kind); }
 };
 

@@ -11,6 +11,7 @@ struct ControlRange
     short first;
     short last;
 
+    /// Whether the id lies in the range.
     constexpr bool Contains(int id) const { return id >= first && id <= last; }
 };
 

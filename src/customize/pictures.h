@@ -3,6 +3,7 @@
 #include "host/base/text.h"
 #include "host/graphics/image.h"
 
+/// Entries of this module's texts for choosing pictures.
 enum class PictureText {
     DialogTitle = 7,
     FileSize = 9,

@@ -53,11 +53,13 @@ constexpr short kTypedMessageCell = 2;
 class COverlayWnd
 {
 public:
+    /// Where the overlay lies, from the form's left and upper edges.
     int GetXOffset() const { return m_XOffset; }
     int GetYOffset() const { return m_YOffset; }
     void SetXOffset(int offset) { m_XOffset = offset; }
     void SetYOffset(int offset) { m_YOffset = offset; }
 
+    /// The overlay's width, and the height that it hangs down by.
     static constexpr int GetBrowserWidth() { return 630; }
     static constexpr int GetHeightOfHanger() { return 13; }
 

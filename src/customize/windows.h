@@ -6,10 +6,13 @@
 
 #include <string_view>
 
+/// The procedure of the template's own tabbed window.
 long long StyleSetupProcShell(FormWinTag* window, FormEvent event, FormObjTag* object, short id, long long value1,
                               long long value2);
+/// The procedure of the basic customization window.
 long long BasicCustomizationProcWrapper(FormWinTag* window, FormEvent event, FormObjTag* object, short id,
                                         long long value1, long long value2);
+/// The procedure of the additional customization window.
 long long AdvancedCustomizationProcWrapper(FormWinTag* window, FormEvent event, FormObjTag* object, short id,
                                            long long value1, long long value2);
 

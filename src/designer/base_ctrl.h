@@ -116,6 +116,7 @@ public:
     /// The print attributes that stand for the control; null when none do.
     virtual const CPrintResInfo* GetPrintResInfo() const { return nullptr; }
 
+    /// The control's rectangle in page pixels, and the designer that it belongs to.
     const RECT& Rect() const { return *this; }
     CFormEditor& Editor() const { return *m_Owner; }
     /// For a clone, the control that it was made from.

@@ -24,6 +24,7 @@ public:
     /// Takes minus the scroll position.
     static void SetScrollOffset(POINT offset) { s_ScrollOffset = offset; }
 
+    /// The pixels that an inch of the page takes at this zoom, and where the scroll position puts the page.
     static int PixelsPerInch() { return s_Zoom * kPixelsPerZoomStep; }
     static POINT ScrollOffset() { return s_ScrollOffset; }
     /// The window pixel at which the paper's corner now lies.
@@ -81,6 +82,7 @@ struct Axis
     std::int32_t RECT::*start;
     std::int32_t RECT::*end;
 
+    /// The rectangle's extent along this axis, its middle, and whether the axis runs across.
     constexpr int Length(const RECT& rect) const { return rect.*end - rect.*start; }
     constexpr int Middle(const RECT& rect) const { return rect.*start + Length(rect) / 2; }
     constexpr bool IsHorizontal() const { return coordinate == &POINT::x; }

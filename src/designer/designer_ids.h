@@ -60,6 +60,7 @@ constexpr short kSendBackward = 9;
 constexpr short kProperties = 10;
 } // namespace EditorCommand
 
+/// Entries of this module's texts for the layout designer.
 enum class DesignerText {
     Title = 1,
     Zoom = 2,

@@ -37,6 +37,7 @@ public:
         return use;
     }
 
+    /// Whether it holds a use of a font, and which font.
     bool Holds() const { return m_Fonts && m_Index != FONTMGR_NIL; }
     FontIndex Index() const { return m_Index; }
 

@@ -52,6 +52,7 @@ public:
     /// Shows nothing.
     static void DebugDisplayMousePos(POINT, bool, bool, bool) {}
 
+    /// The template being laid out, its fonts, its page's controls, and the designer's window.
     CFormStyle& GetFormStyle() const { return *m_Style; }
     FontManager* GetFontMgr() const;
     Layout& GetLayout() { return m_Layout; }

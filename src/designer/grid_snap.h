@@ -25,6 +25,7 @@ public:
     GridSnap& operator=(const GridSnap&) = delete;
     ~GridSnap();
 
+    /// The grid as it is set.
     const GridSettings& GetSettings() const { return m_Settings; }
     /// Takes new settings, and the step that follows from them.
     void SetSettings(const GridSettings& settings);

@@ -17,6 +17,7 @@ public:
     static constexpr unsigned kResizeInside = 8;
     static constexpr unsigned kResizeOutside = 16;
 
+    /// What lies under a point: a handle, the middle, the hatched border, or a boundary of the table.
     enum class TrackerHit {
         ColumnBoundary = -3,
         RowBoundary = -2,
@@ -49,12 +50,14 @@ public:
         const Edge* x;
         const Edge* y;
 
+        /// The edge that the handle moves along the axis; null for none.
         const Edge* On(const Axis& axis) const { return axis.IsHorizontal() ? x : y; }
     };
 
     /// A tracker without an owner can be drawn and asked, but not dragged.
     RectTracker(const RECT& rect, unsigned style, const BaseCtrl* owner);
 
+    /// Its style bits, and the rectangle that it frames.
     unsigned GetStyle() const { return m_Style; }
     const RECT& GetRect() const { return m_Rect; }
     /// Follows the control's rectangle and minimum size.
@@ -116,6 +119,7 @@ constexpr TrackerHit kHandles[] = {TrackerHit::TopLeft,    TrackerHit::TopRight,
                                    TrackerHit::BottomLeft, TrackerHit::Top,      TrackerHit::Right,
                                    TrackerHit::Bottom,     TrackerHit::Left};
 
+/// Whether the hit is one of the eight handles.
 constexpr bool IsHandle(TrackerHit hit)
 {
     return hit >= TrackerHit::TopLeft && hit <= TrackerHit::Left;

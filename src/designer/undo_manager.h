@@ -16,10 +16,12 @@ public:
     Task(UndoAction action, Mode mode) : m_Action(action), m_Mode(mode) {}
     virtual ~Task() = default;
 
+    /// Brings the page to the state that the task holds.
     virtual void Fire() = 0;
     /// Has the controls that it keeps follow the current zoom.
     virtual void ZoomParmChanged() = 0;
 
+    /// What the user did, and whether the task undoes it or redoes it.
     UndoAction GetAction() const { return m_Action; }
     Mode GetMode() const { return m_Mode; }
 

@@ -29,6 +29,7 @@ public:
     /// May change a template object before it is first previewed.
     using PreviewCallback = void (*)(CFormStyle* style, void* data);
 
+    /// A row of the table, with the template that it stands for.
     struct InternalTableData : TemplateSelectionWindowTableRowDataType
     {
         RecNum recNum = kNoRecord;

@@ -14,9 +14,11 @@ class ScreenBindings
 public:
     ScreenBindings(CTransaction& transaction, CStyleUI& ui) : m_Transaction(transaction), m_UI(ui) {}
 
+    /// Adds a binding; each call gives the list back, so that calls can be chained.
     ScreenBindings& Add(Binding binding);
     /// A control on a property of the transaction.
     using Property = Binder (*)(CTransaction&);
+    /// A text box, a date box, a check box or a drop-down of a list on the property.
     ScreenBindings& Text(Property property) { return Add(Bind::Title(property(m_Transaction))); }
     ScreenBindings& Date(Property property) { return Add(Bind::Date(property(m_Transaction))); }
     ScreenBindings& Check(Property property) { return Add(Bind::Check(property(m_Transaction))); }

@@ -8,6 +8,7 @@
 class CTransaction;
 class TargType;
 
+/// The entries of the host's list of disclosure texts.
 enum class DisclosureText {
     Legal = 1,
     TransactionId = 2,

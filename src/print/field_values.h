@@ -19,6 +19,7 @@ inline PrintValue TextValue(Util::TString text)
     return text;
 }
 
+/// A date as a printed value.
 inline PrintValue DateValue(DateType32 date)
 {
     return ZoritDateToPrintDate(date);
@@ -61,6 +62,7 @@ class ValueTable
 public:
     using Getter = FieldValue (*)(const Source&);
 
+    /// One field and the getter of its value.
     struct Row
     {
         STYLE_FIELDS id;
@@ -87,6 +89,7 @@ struct FormSource
     TEditTag& edit;
     PrintTag tag;
 
+    /// The transaction, its master, and its target 0.
     const TransTag& Trans() const { return edit.trans; }
     const MasterType& Master() const { return *edit.trans.GetMaster(); }
     const TargType& Header() const { return *edit.trans.GetTarget(0); }

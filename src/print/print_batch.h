@@ -16,6 +16,7 @@ public:
     using RowList = std::list<Row>;
     using RowSet = std::set<Row>;
 
+    /// What became of a printed form's mark.
     enum class BatchPrintUpdateType {
         /// The form's mark was cleared.
         Cleared = 0,

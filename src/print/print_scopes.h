@@ -59,6 +59,7 @@ public:
     /// Ends the job and answers how it ended.
     JOB_END_TYPE End(bool printed, JOB_REPORT* report = nullptr);
 
+    /// The job's number.
     PrintJobNumber Number() const { return m_Number; }
     /// Whether the job was started and neither cancelled nor refused.
     bool IsRunning() const { return IsRunningJob(m_Number); }

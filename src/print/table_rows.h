@@ -6,6 +6,7 @@
 class TableRows
 {
 public:
+    /// What became of a row.
     enum class Outcome {
         /// The template has no value for the row, which is then left out.
         Empty,
@@ -23,6 +24,7 @@ public:
     /// Prints a row below the lines that has nothing but a description.
     Outcome PrintText(std::string_view text);
 
+    /// The record whose lines are printed.
     const TEditTag& Edit() const { return m_Edit; }
 
 private:

@@ -30,6 +30,7 @@ struct CompanyTrait
     constexpr CompanyTrait(Computed (*function)()) : compute(function) {}
 
     std::optional<Constant> constant;
+    /// Asks the company when the field is built; null when the trait is a constant or not given.
     Computed (*compute)() = nullptr;
 };
 

@@ -14,6 +14,7 @@ public:
     /// A field that starts in `row` (1 is the top one), with a default title if the form kind chooses it.
     explicit FormFooterField(int row, FieldTitle title = FieldTitle::None);
 
+    /// The footer row that the field starts in, and how many rows it takes.
     virtual int GetFooterRowNumber() const { return m_Row; }
     virtual void SetFooterRowNumber(int row) { m_Row = row; }
     virtual int GetNumberOfRows() const { return m_NumberOfRows; }
@@ -79,6 +80,7 @@ class FormStaticTextFooterField : public FormLeftFixedFooterField
 public:
     explicit FormStaticTextFooterField(int row);
 
+    /// The text that the field prints, and a new one for it.
     const Util::TString& GetStaticText() const { return m_StaticText; }
     Result SetStaticText(const Util::TString& text);
 

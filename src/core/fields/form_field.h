@@ -146,6 +146,7 @@ public:
 
     // ---- The label or the data operation, for code that treats both sides alike ----
 
+    /// Each is the label or the data operation of the same name, as `side` says.
     bool Uses(EntrySide side) const;
     bool HasOwnFontSetting(EntrySide side) const;
     bool GetCommonFont(EntrySide side, FontIndex& font) const;

@@ -27,11 +27,14 @@ class FormImageField : public FormItemListField
 public:
     FormImageField() : FormItemListField(CF_DATA_TYPE::Image) {}
 
+    /// Adds a picture with its attributes and file name; gives its index.
     virtual int AddImageField(const CPrintResInfo& attributes, const Util::TString& fileName)
     {
         return AddItem(attributes, fileName);
     }
+    /// Takes the picture of that index away.
     virtual void RemoveImageField(int index) { RemoveDataField(index); }
+    /// The file name of a picture, and a new one for it.
     const Util::TString& GetFileName(int index) const { return GetTitle(index); }
     Result SetFileName(const Util::TString& fileName, int index) { return SetTitle(fileName, index); }
 
@@ -44,11 +47,14 @@ class FormTextField : public FormItemListField
 public:
     FormTextField() : FormItemListField(CF_DATA_TYPE::Text) {}
 
+    /// Adds a text with its attributes; gives its index.
     virtual int AddTextField(const CPrintResInfo& attributes, const Util::TString& text)
     {
         return AddItem(attributes, text);
     }
+    /// Takes the text of that index away.
     virtual void RemoveTextField(int index) { RemoveDataField(index); }
+    /// The words of a text, and new ones for it.
     const Util::TString& GetText(int index) const { return GetTitle(index); }
     Result SetText(const Util::TString& text, int index) { return SetTitle(text, index); }
 

@@ -59,6 +59,7 @@ class FormLogoField : public FormLeftFixedField
 public:
     FormLogoField();
 
+    /// The logo's file in the pictures folder, and a new one for it.
     const Util::TString& GetFileName() const { return m_FileName; }
     Result SetFileName(const Util::TString& fileName);
 

@@ -13,6 +13,7 @@ struct OldNumber
 {
     std::array<std::uint8_t, sizeof(Number)> bytes;
 
+    /// The number that the bytes hold.
     Number Get() const
     {
         std::uint64_t value = 0;
@@ -22,16 +23,20 @@ struct OldNumber
     }
 };
 
+/// A 32-bit set of flags.
 struct OldFlags : OldNumber<std::uint32_t>
 {
+    /// Whether the flag of that bit is set.
     bool Has(int bit) const { return (Get() >> bit & 1) != 0; }
 };
 
+/// A stored decimal: its marks byte and its digits.
 struct OldDecimal
 {
     std::uint8_t marks;
     OldNumber<std::uint64_t> digits;
 
+    /// The value that the decimal holds.
     BalType Get() const { return BalType::FromStored(marks, digits.Get()); }
 };
 

@@ -17,6 +17,7 @@ struct FieldType
     FieldDesignInfo data;
 };
 
+/// Orders field names as the host compares texts.
 struct LessThanCompareFieldTypeMap
 {
     bool operator()(const Util::TString& a, const Util::TString& b) const { return Util::CompareStrings(a, b) < 0; }

@@ -12,6 +12,7 @@
 class ApplyDesignToTemplatesCommand : public VTCommand
 {
 public:
+    /// How the templates that receive the design are chosen.
     enum class Choice {
         /// The user chooses the templates, and is shown the outcome.
         ByUser,

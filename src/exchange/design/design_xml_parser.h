@@ -17,6 +17,7 @@ public:
     DesignXMLParser() = default;
     explicit DesignXMLParser(Util::TString xmlPath) : m_XMLFilePath(std::move(xmlPath)) {}
 
+    /// The file that Parse reads, and the design's imprint identifier on the design service.
     void SetXMLFilePath(const Util::TString& path) { m_XMLFilePath = path; }
     void SetImprintId(const Util::TString& imprintId) { m_ImprintId = imprintId; }
     /// Names the downloaded logo's file; the next Parse forgets it.
@@ -25,6 +26,7 @@ public:
     /// Forgets the design it had and reads the file; false when that is not a whole design.
     bool Parse();
 
+    /// The design's name and imprint, and the attributes that labels and data take unless a field says otherwise.
     const Util::TString& GetDesignName() const { return m_Design.name; }
     const Util::TString& GetImprintId() const { return m_ImprintId; }
     const FieldDesignInfo& GetGlobalDefaultLabel() const { return m_Design.defaultLabel; }
@@ -34,6 +36,7 @@ public:
     std::vector<ImageInfo>& GetImageInformationList() { return m_Design.images; }
     const std::vector<ImageInfo>& GetImageInformationList() const { return m_Design.images; }
 
+    /// The logo, and its name.
     const ImageInfo& GetLogoInfo() const { return m_Design.logo; }
     const Util::TString& GetLogoName() const { return m_Design.logo.name; }
     /// Empty when the design has no logo.

@@ -11,6 +11,7 @@ struct TemplateName
     int list = 0;
     int index = 0;
 
+    /// The name, in the host's list.
     std::string_view Text() const;
 };
 
@@ -29,6 +30,7 @@ constexpr unsigned kInternal = 32;
 
 } // namespace ImportStep
 
+/// One standard template: its kind, its file, its name, and the import steps that it takes.
 struct StandardTemplate
 {
     CustomFormType kind;

@@ -18,6 +18,7 @@ public:
     /// Runs the window: FormButton::kOk when both texts were given, or FormButton::kCancel.
     short ShowWindow();
 
+    /// The user id and the password that were given.
     const Util::TString& GetUserId() const { return m_UserId; }
     const Util::TString& GetPassword() const { return m_Password; }
 

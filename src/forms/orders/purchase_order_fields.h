@@ -6,6 +6,7 @@
 
 namespace PurchaseOrderField {
 
+/// Whether the company receives orders through its warehouse.
 bool UsesReceiveWorkflow();
 
 /// The title of the first or second of the header boxes that the user gives a meaning.

@@ -6,6 +6,7 @@
 
 namespace SalesOrderField {
 
+/// Whether the company picks orders in its warehouse, and whether it takes prepayments.
 bool UsesPickWorkflow();
 bool UsesPrepayments();
 /// Empty when the company tracks neither.

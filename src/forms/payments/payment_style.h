@@ -23,6 +23,7 @@ struct PaymentPrintInfo
     TEditTag* edit = nullptr;
     const TransTag* trans = nullptr;
 
+    /// Whether the job shows the form on screen, or prints it.
     bool IsPreview() const { return preview; }
     bool IsPrint() const { return !preview; }
 };

@@ -5,6 +5,7 @@
 
 namespace PaymentValue {
 
+/// The payment's date.
 FieldValue Date(const FormSource& source);
 /// The check or reference number.
 FieldValue Reference(const FormSource& source);

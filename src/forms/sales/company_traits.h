@@ -5,6 +5,7 @@
 
 namespace SalesField {
 
+/// Whether the company charges sales tax, and whether it uses the extended tax model.
 bool UsesSalesTax();
 bool UsesExtendedTax();
 /// Whether forms show each line's tax code and a summary by rate.

@@ -43,6 +43,7 @@ public:
 class FormPaidArtField : public FieldOf<FormStampField<StampArt::kPaid>, SalesField::kPaidArt>
 {
 public:
+    /// The other look of the paid stamp, and the void stamp.
     HBITMAP GetArt2() const { return GetArt(StampArt::kPaidAlternate); }
     HBITMAP GetVoidArt() const { return GetArt(StampArt::kVoid); }
 };

@@ -59,6 +59,7 @@ public:
                                  const FormField* other);
 };
 
+/// The company's name.
 class FormCompanyNameField : public FieldOf<FormCompanyInfoField, SalesField::kCompanyName>
 {
 public:
@@ -66,6 +67,7 @@ public:
     Util::TString GetSampleText() const override;
 };
 
+/// The company's address.
 class FormCompanyAddressField : public FieldOf<FormCompanyInfoField, SalesField::kCompanyAddress>
 {
 public:

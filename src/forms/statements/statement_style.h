@@ -12,6 +12,7 @@ class AgingBalancesQuery;
 class CStatementStyle : public PrintOnlyStyle
 {
 public:
+    /// How a run of statements ended.
     enum class EPrintStmtsResult : std::int32_t {
         /// At least one statement came out.
         Printed = 0,

@@ -6,6 +6,7 @@
 /// The entries of the application's list of statement texts.
 enum class StatementText { NumberSign = 1, Discount = 3, OpeningBalance = 4, BalanceDue = 5 };
 
+/// The host's text of that entry.
 Util::TString LoadStatementText(StatementText text);
 
 /// How a kind of transaction is written.

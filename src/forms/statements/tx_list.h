@@ -19,6 +19,7 @@ public:
         Destroy();
         return criteria ? CreateTxList(*criteria, client, m_List) : kInvalidArgument;
     }
+    /// Closes the list.
     virtual void Destroy() { m_List.reset(); }
     /// Whether a list is open.
     virtual bool IsValid() const { return m_List != nullptr; }
@@ -56,6 +57,7 @@ public:
             TxListGetCriteria(*m_List).masterSet = std::move(set);
     }
 
+    /// Locks and unlocks the list's transactions, and says whether they are locked; nothing without a list.
     virtual void LockList()
     {
         if (m_List)

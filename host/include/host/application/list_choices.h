@@ -6,6 +6,7 @@
 #include "host/company/list_element.h"
 #include "host/windows/form_manager.h"
 
+/// The company's lists that a drop-down on a form can offer.
 enum class FormList {
     Customers,
     Vendors,

@@ -6,6 +6,7 @@
 class Runtime
 {
 public:
+    /// Whether the program shows windows.
     enum class Display {
         /// No window is shown; messages go to standard error and questions take their safe answer.
         None,

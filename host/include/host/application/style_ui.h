@@ -18,6 +18,7 @@ public:
     static constexpr short kControl = 1550;
     static constexpr int kWidth = 240;
 
+    /// The procedure of the subform that lists the latest transactions with the form's name.
     static FormMgrProc GetSubFormProc();
     /// NameHistory in the section [Display] of data.ini; on unless it says so.
     static bool PreferenceIsToBeVisible();
@@ -42,6 +43,7 @@ public:
     CStyleUI& operator=(const CStyleUI&) = delete;
     virtual ~CStyleUI();
 
+    /// The transaction that the form shows.
     CTransaction& GetTransaction() const { return m_Transaction; }
     /// The form's window; null until it is open.
     HWND GetWindow() const { return m_Window; }
@@ -56,6 +58,7 @@ public:
     CFormStyle* GetFormStyle() const { return m_FormStyle.get(); }
     void SetFormStyle(std::unique_ptr<CFormStyle> style);
 
+    /// The form's list of the latest transactions with its name.
     NameHistorySubform& GetNameHistory() { return m_NameHistory; }
 
     /// The addresses that can be picked as the ship-to address; nothing when the form cannot offer them.

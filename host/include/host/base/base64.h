@@ -2,6 +2,7 @@
 
 #include "host/base/text.h"
 
+/// Turns bytes into Base64 text and back.
 class Base64Coder
 {
 public:

@@ -19,6 +19,7 @@ public:
     ManualClock& operator=(const ManualClock&) = delete;
     ~ManualClock();
 
+    /// Makes this day today.
     void SetToday(DateType32 today) { m_Today = today; }
 
     /// Lets time pass at once, on a manual clock as on the running one.

@@ -5,21 +5,25 @@
 /// A colour as 0x00BBGGRR.
 using COLORREF = std::uint32_t;
 
+/// A colour from its red, green and blue parts.
 constexpr COLORREF MakeColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
     return red | (COLORREF{green} << 8) | (COLORREF{blue} << 16);
 }
 
+/// The red part of a colour.
 constexpr std::uint8_t RedOf(COLORREF color)
 {
     return color & 0xFF;
 }
 
+/// The green part of a colour.
 constexpr std::uint8_t GreenOf(COLORREF color)
 {
     return (color >> 8) & 0xFF;
 }
 
+/// The blue part of a colour.
 constexpr std::uint8_t BlueOf(COLORREF color)
 {
     return (color >> 16) & 0xFF;

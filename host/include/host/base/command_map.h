@@ -27,6 +27,7 @@ public:
     explicit CCommandAndArgs(std::string_view text);
     CCommandAndArgs(Util::TString name, CArguments arguments);
 
+    /// The command's name and the arguments that go with it.
     const Util::TString& GetName() const { return m_Name; }
     const CArguments& GetArguments() const { return m_Arguments; }
 
@@ -44,6 +45,7 @@ public:
     VTCommand(Util::TString name, Util::TString description, Util::TString parameters);
     virtual ~VTCommand() = default;
 
+    /// The name that calls it, a sentence on what it does, and the parameters it takes, as its maker gave them.
     const Util::TString& GetName() const { return m_Name; }
     const Util::TString& GetDescription() const { return m_Description; }
     const Util::TString& GetParameters() const { return m_Parameters; }

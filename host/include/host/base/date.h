@@ -10,6 +10,7 @@
 class DateType32
 {
 public:
+    /// The year, month and day of a date.
     struct Parts
     {
         int year = 0;
@@ -26,6 +27,7 @@ public:
     /// The date of a Serial() number.
     static DateType32 FromSerial(std::int32_t serial);
 
+    /// Whether it is the zero date.
     bool IsZero() const { return m_Serial == 0; }
     /// The days since the day before 1 January of the year 1; 0 for the zero date.
     std::int32_t Serial() const { return m_Serial; }

@@ -31,6 +31,7 @@ public:
     /// Reads "-12.50", or "8.25%" as a percentage; nothing for any other text or more than 12 whole digits.
     static std::optional<BalType> Parse(std::string_view text);
 
+    /// Whether the value is blank rather than a number.
     bool IsUnset() const { return (m_Marks & kUnset) != 0; }
     /// True for zero and for an unset value.
     bool IsZero() const { return m_Units == 0; }
@@ -97,11 +98,13 @@ BalType BalRound(const BalType& value, int scale);
 double Bal2Double(const BalType& value);
 BalType Double2Bal(double value, int scale = 5);
 
+/// The sum, as BalAdd.
 inline BalType operator+(const BalType& a, const BalType& b)
 {
     return BalAdd(a, b);
 }
 
+/// The difference, as BalSubtract.
 inline BalType operator-(const BalType& a, const BalType& b)
 {
     return BalSubtract(a, b);

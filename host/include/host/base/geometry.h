@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+/// A point in pixels or page units.
 struct POINT
 {
     std::int32_t x = 0;
@@ -11,6 +12,7 @@ struct POINT
     bool operator==(const POINT&) const = default;
 };
 
+/// A width and a height.
 struct SIZE
 {
     std::int32_t cx = 0;
@@ -27,21 +29,26 @@ struct RECT
     std::int32_t right = 0;
     std::int32_t bottom = 0;
 
+    /// Its width, height and top-left corner; the width and height are negative when it is the wrong way out.
     constexpr std::int32_t Width() const { return right - left; }
     constexpr std::int32_t Height() const { return bottom - top; }
     constexpr POINT TopLeft() const { return {left, top}; }
+    /// Whether it covers nothing.
     constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
 
+    /// Whether the point lies inside; the right and bottom edges are outside.
     constexpr bool Contains(POINT point) const
     {
         return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
     }
 
+    /// The same rectangle moved by dx and dy.
     constexpr RECT Moved(std::int32_t dx, std::int32_t dy) const
     {
         return {left + dx, top + dy, right + dx, bottom + dy};
     }
 
+    /// The rectangle grown by dx on the left and right and by dy at the top and bottom; negative values shrink it.
     constexpr RECT Inflated(std::int32_t dx, std::int32_t dy) const
     {
         return {left - dx, top - dy, right + dx, bottom + dy};

@@ -17,8 +17,10 @@ struct SourceContext
     const char* function;
 };
 
+/// How much a line of the operations log matters, from a note to a fatal failure.
 enum class LogLevel { Note = 0, Trace = 1, Timing = 2, Warning = 3, Failure = 4, HardFailure = 5, Fatal = 6 };
 
+/// One line of the operations log, as a listener hears it.
 struct LogEntry
 {
     LogLevel level;

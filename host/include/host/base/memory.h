@@ -15,6 +15,7 @@ public:
     void Free(void* block) noexcept;
 };
 
+/// The host's one allocator.
 MemoryManager& GetMemoryManager();
 
 } // namespace Util

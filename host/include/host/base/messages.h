@@ -14,14 +14,17 @@
 //     button  1 "&Yes"                      # the answer and the label; without any, OK
 //     button  0 "&No" safe                  # the answer when nobody can be asked, and Esc's
 
+/// How a message looks: a notice, a warning, an error or a question.
 enum class MessageKind { Information, Warning, Error, Question };
 
+/// A button of a message, and the answer that choosing it gives.
 struct MessageButton
 {
     int answer = 0;
     Util::TString label;
 };
 
+/// A message for the user, with its buttons.
 struct Message
 {
     MessageKind kind = MessageKind::Information;
@@ -47,10 +50,12 @@ int ShowMessage(const Message& message);
 /// The application's numbered message.
 Message LoadMessage(int messageId, MessageKind kind);
 
+/// Show a numbered message, or a text, as a notice, a warning or an error, with an OK button.
 void VTInfoMsgO(int messageId);
 void VTInfoMsgO(std::string_view text);
 void VTWarnMsgO(int messageId);
 void VTWarnMsgO(std::string_view text);
+/// The same as VTWarnMsgO, under the name that some callers use.
 void VTWarnMsgO3(int messageId);
 void VTErrorMsgO(int messageId);
 void VTErrorMsgO(std::string_view text);

@@ -8,6 +8,7 @@
 // Settings are INI files in the settings folder: $VTFORMS_SETTINGS, or else vtforms in the user's configuration folder.
 // Each file is read once; sections and keys are compared without regard to case.
 
+/// The settings files.
 enum class IniFile {
     /// data.ini
     Data,

@@ -36,6 +36,7 @@ public:
     /// The status of an operation that succeeded.
     static constexpr Status GetSucceeded() { return {}; }
 
+    /// Whether the status tells of success or of failure, and its code.
     constexpr bool Succeeded() const { return m_Code >= 0; }
     constexpr bool Failed() const { return m_Code < 0; }
     constexpr Result Code() const { return m_Code; }

@@ -38,6 +38,7 @@ public:
     /// Replaces the content and starts reading at its first byte; fails when it is over the capacity.
     bool Assign(ByteView content);
 
+    /// Appends the bytes, or reads as many as the span holds.
     void WriteBytes(ByteView bytes);
     void ReadBytes(std::span<std::byte> bytes);
 
@@ -56,6 +57,7 @@ public:
         return *this;
     }
 
+    /// Texts, colours and decimals in their stored forms.
     SerializedRecordBuffer& operator<<(std::string_view text);
     SerializedRecordBuffer& operator>>(Util::TString& text);
     SerializedRecordBuffer& operator<<(const GlueColorTag& color);
@@ -84,6 +86,7 @@ public:
     /// Appends a record with these bytes.
     bool AddRecord(const UTag& tag, ByteView body);
 
+    /// The records appended so far.
     ByteView Content() const { return m_Stream.Content(); }
 
 private:

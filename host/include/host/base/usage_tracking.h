@@ -10,6 +10,7 @@ class UsageTracker
 public:
     virtual ~UsageTracker() = default;
 
+    /// Tells of one event by its number, with a text.
     virtual void Send(std::uint32_t eventNumber, std::string_view text) = 0;
 };
 

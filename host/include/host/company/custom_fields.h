@@ -28,6 +28,7 @@ using CustomFieldValues = std::vector<Util::TString>;
 /// One of them; empty when there is none with this index.
 const Util::TString& CustomFieldValue(const CustomFieldValues& values, int dictIndex);
 
+/// One custom field that the company has defined: its place in the dictionary and its label.
 struct CustomFieldDefinition
 {
     std::int16_t dictIndex = kNoCustomField;

@@ -37,6 +37,7 @@ public:
     /// The element with this name; not valid when there is none.
     static CCustomStyle Named(std::string_view name);
 
+    /// Its number in the template list, the feature it was made for, and the list.
     RecNum GetRecNum() const { return m_RecNum; }
     FeatureType GetFeatureType() const { return m_Feature; }
     EdListTag* GetList() const { return GetCustomStyleListPtr(); }
@@ -51,6 +52,7 @@ public:
     /// Loads the element with this name, whatever its case, in the same way; false, and no element, without one.
     bool StringToItem(std::string_view name);
 
+    /// The template's name, form kind, and whether it is predefined or hidden, as the list has them.
     const Util::TString& GetName() const { return m_Row.name; }
     CustomFormType GetStyleView() const { return m_Row.view; }
     bool GetIsPredefined() const { return m_Row.predefined; }
@@ -89,6 +91,7 @@ public:
     /// Whether this user has the lock, through any object.
     bool IsInternalLocked() const;
 
+    /// Two elements are the same when they name the same record.
     bool operator==(const CCustomStyle& other) const { return m_RecNum == other.m_RecNum; }
 
 private:

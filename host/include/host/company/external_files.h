@@ -4,6 +4,7 @@
 
 class IDBManager;
 
+/// The folders outside the company file that the company keeps files in.
 enum class ExternalDirectory {
     /// "<company> - Images" beside the company file: the logos and pictures of its templates.
     Pictures = 1,

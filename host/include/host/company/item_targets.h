@@ -12,6 +12,7 @@ BalType ConvertEmptyQuantity(const BalType& quantity);
 /// How much of a sales order's line has been invoiced.
 BalType CalculateInvoicedQtyHelper(const TargType& line);
 
+/// An invoice's line, as it stands to the sales order that it fills.
 class CInvoiceItemTarget
 {
 public:
@@ -24,6 +25,7 @@ private:
     const TargType& m_Line;
 };
 
+/// A sales order's line, as it stands to the invoices that fill it.
 class CSalesOrderItemTarget
 {
 public:
@@ -38,11 +40,13 @@ private:
     const TargType& m_Line;
 };
 
+/// A purchase order's line, as it stands to what has been received.
 class CPOItemTarget
 {
 public:
     explicit CPOItemTarget(const TargType& line) : m_Line(line) {}
 
+    /// The quantity ordered.
     BalType GetQuantity() const { return m_Line.GetQuantity(); }
     /// Whether the line orders something that can be received.
     bool IsReceivable() const;

@@ -5,6 +5,7 @@
 
 namespace VtEnumerations {
 
+/// The kinds of item.
 enum class ItemTypeType : std::int32_t {
     /// What an item that is not valid answers.
     None = -1,
@@ -39,6 +40,7 @@ public:
     /// The item of the line that closes a group; its name is empty.
     static CItem GroupEnd();
 
+    /// What kind of item it is.
     ItemTypeType GetType() const;
     /// The type as a person reads it, such as "Inventory Part".
     std::string_view GetTypeText() const;

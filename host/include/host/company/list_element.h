@@ -17,6 +17,7 @@ constexpr RecNum kEmptyItemMark = 0x7ffffc18;
 /// An address, name included; lines that are not used are empty.
 using Address = std::array<Util::TString, 5>;
 
+/// The company's lists whose elements transactions refer to.
 enum class EdListType : std::uint8_t {
     Account = 1,
     Name = 2,
@@ -61,6 +62,7 @@ void EdListRefreshList(EdListTag* list);
 class CAbstractEdListElement
 {
 public:
+    /// The element's record number, and its list.
     RecNum GetRecNum() const { return m_RecNum; }
     void SetRecNum(RecNum recNum) { m_RecNum = recNum; }
     EdListTag* GetList() const { return EdListTypeToList(m_List); }

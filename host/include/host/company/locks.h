@@ -54,6 +54,7 @@ public:
     ListLockScope& operator=(const ListLockScope&) = delete;
     ~ListLockScope();
 
+    /// Whether the lock was granted, and what the company file answered.
     bool IsLocked() const { return m_Answer.state == LockState::Granted; }
     const LockReturnInfoType& GetAnswer() const { return m_Answer; }
 

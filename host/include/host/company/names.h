@@ -10,6 +10,7 @@ class CName : public EdListElement<EdListType::Name>
 public:
     using EdListElement::EdListElement;
 
+    /// Whether the name is a vendor, and whether it is a job of a customer.
     bool IsVendor() const;
     bool IsJob() const;
     /// The customer or job directly above; not valid for a customer or a vendor.
@@ -43,6 +44,7 @@ public:
     /// What the name owes, with all its jobs; negative for what a vendor is owed.
     BalType GetTotalEndingBal() const;
 
+    /// Whether the vendor has an account to be paid into.
     bool IsVendorSetupforDirectDeposit() const { return !GetDirectDepositAccount().empty(); }
     /// The vendor's bank account, masked but for its last four digits.
     const Util::TString& GetDirectDepositAccount() const;

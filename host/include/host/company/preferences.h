@@ -113,15 +113,19 @@ bool ChangePreferences(const std::function<void(Preferences&)>& change);
 class PrefsTag
 {
 public:
+    /// A copy of the values; the setters below still change the current company's.
     explicit PrefsTag(Preferences values = {}) : m_Values(std::move(values)) {}
 
+    /// All of them at once.
     const Preferences& Values() const { return m_Values; }
 
+    /// The company's name, address, tax id and logo file.
     const Util::TString& GetCompanyName() const { return m_Values.company.name; }
     const std::array<Util::TString, 4>& GetCompanyAddress() const { return m_Values.company.address; }
     const Util::TString& GetEmpID() const { return m_Values.company.taxId; }
     const Util::TString& GetLogoFileName() const { return m_Values.company.logo; }
 
+    /// Which features the company has turned on, each the preference of its name.
     bool GetSalesTaxEnabled() const { return m_Values.salesTax; }
     bool GetUseClasses() const { return m_Values.classes; }
     bool GetUseMultiCurrency() const { return m_Values.multiCurrency; }
@@ -144,22 +148,26 @@ public:
     /// Whether forms of this view offer the vendor column.
     bool IsTxnVendorFieldEnableForTxnForms(TViewType view) const;
 
+    /// Whether sales orders are on, and whether purchase orders can be made from them.
     bool GetSalesOrderEnableFlag() const { return m_Values.salesOrders; }
     bool IsSOPOLinkFeatureEnabled() const { return m_Values.linkedPurchaseOrders; }
     /// Whether prepayments are on; every part of that feature follows the one preference.
     bool GetPrePaymentEnabled(std::string_view /*part*/ = {}) const { return m_Values.prepayments; }
     bool GetDontPrintItemsWithZeroAmount() const { return m_Values.hideZeroOrderLines; }
 
+    /// Where invoices carry the online payment link, and what becomes of printed invoices that are due to go online.
     bool GetIncludeOplLinkOnInvoices() const { return m_Values.paymentLinkOnInvoices; }
     bool GetIncludeOplLinkOnPrintedInvoices() const { return m_Values.paymentLinkOnPrinted; }
     bool GetIncludeOplLinkOnEmailedInvoices() const { return m_Values.paymentLinkOnEmailed; }
     bool GetVTBSUploadNeverAsk() const { return m_Values.uploadWithoutAsking; }
     UploadBehavior GetVTBSUploadBehaviorChoice() const { return m_Values.uploadBehavior; }
 
+    /// The look of the company's invoices and statements, and whether statements age from the transaction date.
     InvoiceType GetInvType() const { return m_Values.invoiceType; }
     StatementType GetStmtType() const { return m_Values.statementType; }
     bool GetAgeFromTxDate() const { return m_Values.ageFromTransactionDate; }
 
+    /// The layout designer's grid: shown, snapped to, and its spacing; the setters store it for the company.
     bool GetLayoutShowGrid() const { return m_Values.layoutShowGrid; }
     bool GetLayoutSnap2Grid() const { return m_Values.layoutSnapToGrid; }
     std::int16_t GetLayoutGridSpacing() const { return m_Values.layoutGridSpacing; }
@@ -183,10 +191,12 @@ const PrefsTag* PrefGetPrefHandle();
 class CDynamicPrefs
 {
 public:
+    /// The company's e-mail, web, phone and fax.
     static const Util::TString& GetEmailAddress();
     static const Util::TString& GetWebSiteAddress();
     static const Util::TString& GetPhoneNumber();
     static const Util::TString& GetFaxNumber();
+    /// The date of the last statements run; false when it could not be stored.
     static DateType32 GetLastStmtDate();
     static bool SetLastStmtDate(DateType32 date);
 };
@@ -198,6 +208,7 @@ struct EJXAddonPrefTag
     bool dontPrintZeroAmountLines = false;
 };
 
+/// Reads the preferences of estimates from the current company.
 EJXAddonPrefTag EJXReadPref();
 /// Whether estimates can be invoiced in parts.
 bool ProgressBillingEnabled();

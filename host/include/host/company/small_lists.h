@@ -45,6 +45,7 @@ class CSalesRep : public EdListElement<EdListType::SalesRep>
 public:
     using EdListElement::EdListElement;
 
+    /// The initials by which forms show the representative.
     const Util::TString& GetInitials() const;
 };
 
@@ -58,6 +59,7 @@ public:
     DateType32 CalculateDueDate(DateType32 date) const;
 };
 
+/// What kind of payment a payment method stands for.
 enum class PayMethKind : std::int32_t {
     Cash = 0,
     Check = 1,
@@ -78,9 +80,11 @@ class CPayMeth : public EdListElement<EdListType::PayMeth>
 public:
     using EdListElement::EdListElement;
 
+    /// What kind of payment it is.
     PayMethKind GetKind() const;
 };
 
+/// The kinds of account that bills are paid from.
 enum class AccountType : std::int32_t { Bank = 0, CreditCard = 6, Other = 14 };
 
 /// An account that bills are paid from.
@@ -89,6 +93,7 @@ class CAccnt : public EdListElement<EdListType::Account>
 public:
     using EdListElement::EdListElement;
 
+    /// What kind of account it is.
     AccountType GetType() const;
 };
 

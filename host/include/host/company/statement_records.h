@@ -63,6 +63,7 @@ struct AgeBalsTag
     BalType total;
     std::array<BalType, kAgePeriodCount> periods;
 
+    /// Adds the other's opening balance, credits, total and the amount of each period.
     AgeBalsTag& operator+=(const AgeBalsTag& other);
     bool operator==(const AgeBalsTag&) const = default;
     /// The eight amounts, with tabs between them.
@@ -108,6 +109,7 @@ class CStatementCustJobIter
 public:
     explicit CStatementCustJobIter(const StmtEditTag& edit);
 
+    /// The number of names, and the names in order.
     int GetItemCount() const { return static_cast<int>(m_Names.size()); }
     auto begin() const { return m_Names.begin(); }
     auto end() const { return m_Names.end(); }

@@ -8,6 +8,7 @@
 class CPersistentAggregateValueManager
 {
 public:
+    /// The value of a key, and a new value for it; false when it could not be stored.
     static Util::TString GetValue(std::string_view key);
     static bool SetValue(std::string_view key, std::string_view value);
 };
@@ -15,6 +16,7 @@ public:
 /// The values that all users share.
 namespace DBPreferences {
 
+/// The value of a key, and a new value for it; false when it could not be stored.
 Util::TString GetCompanyDBPreference(std::string_view key);
 bool SetCompanyDBPreference(std::string_view key, std::string_view value);
 

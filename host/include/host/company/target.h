@@ -104,6 +104,7 @@ public:
     BalType GetForeignAmount() const { return m_Data.amount; }
     BalType GetAmount() const { return m_Data.amount; }
 
+    /// The line's own number, dates, payment method, account and marks.
     const Util::TString& GetDocument() const { return m_Data.document; }
     DateType32 GetDueDate() const { return m_Data.dueDate; }
     DateType32 GetBilledDate() const { return m_Data.billedDate; }
@@ -114,6 +115,7 @@ public:
     bool GetToBePrinted() const { return m_Data.toBePrinted; }
     bool GetIsDiscount() const { return m_Data.discount; }
 
+    /// The item, how many, in which unit, and at what price.
     CItem GetItem() const { return m_Data.item; }
     BalType GetQuantity() const { return m_Data.quantity; }
     CUnit GetUnit() const { return m_Data.unit; }
@@ -141,6 +143,7 @@ public:
     /// Whether the line books an exchange difference; this ledger keeps each name in one currency and has none.
     bool IsGainLossTarget() const { return false; }
 
+    /// How far an order's line has been filled: invoiced or received, or closed by hand.
     bool GetInvoiced() const { return m_Data.fulfilled; }
     bool GetReceived() const { return m_Data.fulfilled; }
     bool GetManuallyClosed() const { return m_Data.manuallyClosed; }
@@ -148,6 +151,7 @@ public:
     BalType GetOpenQty() const;
     const Util::TString& GetLinkedTxDoc() const { return m_Data.linkedDocument; }
 
+    /// What an invoice's line took from an estimate or a sales order, and what was billed of it before.
     bool GetItemFromEst() const { return m_Data.fromEstimate; }
     BalType GetEstQuantity() const { return m_Data.estQuantity; }
     BalType GetEstAmount() const { return m_Data.estAmount; }
@@ -157,11 +161,13 @@ public:
     BalType GetSalesOrderQuantity() const { return m_Data.salesOrderQuantity; }
     BalType GetPrevInvoicedQuantity() const { return m_Data.prevInvoicedQuantity; }
 
+    /// The amounts of a payment's line: net, as first billed, as paid now, and still open.
     BalType GetNetAmount() const { return m_Data.netAmount; }
     BalType GetOrigAmount() const { return m_Data.origAmount; }
     BalType GetNewAmount() const { return m_Data.newAmount; }
     BalType GetOpenBalance() const { return m_Data.openBalance; }
 
+    /// Change the line in memory; nothing is stored until the transaction is.
     void SetDate(DateType32 date) { m_Data.date = date; }
     void SetDocument(std::string_view number) { m_Data.document = number; }
     void SetStrMemo(std::string_view memo) { m_Data.memo = memo; }

@@ -37,6 +37,7 @@ public:
     /// Writes the file so that it replaces one of that name whole or not at all.
     bool SaveAs(const GlueFSSpecTag& file) const;
 
+    /// Reads or writes one record of the file, by type and number.
     DBStatus Read(DBRecordType type, RecNum number, Bytes& content) const;
     bool Write(DBRecordType type, RecNum number, ByteView content);
 

@@ -20,6 +20,7 @@ public:
     /// A blank transaction, dated today, that has not been saved.
     static std::unique_ptr<CTransaction> CreateNew(TViewType view);
 
+    /// The record to print or edit, and what it holds.
     TEditTag* GetTEditHandle() { return &m_Edit; }
     const TransTag& GetTrans() const { return m_Edit.trans; }
     RecNum GetRecNum() const { return GetTrans().GetRecNum(); }
@@ -75,6 +76,7 @@ private:
 class CSalesTransaction : public CTransaction
 {};
 
+/// An invoice, which a customer pays.
 class CInvoice : public CSalesTransaction
 {
 public:
@@ -87,18 +89,23 @@ public:
     const Util::TString& GetPaymentLink() const { return GetTrans().GetMaster()->Data().paymentLink; }
 };
 
+/// A sale paid at once.
 class CCashSale : public CSalesTransaction
 {};
 
+/// A credit given to a customer.
 class CCreditMemo : public CSalesTransaction
 {};
 
+/// An estimate, which can later be invoiced.
 class CEstimate : public CSalesTransaction
 {};
 
+/// A customer's order, invoiced as it is filled.
 class CSalesOrder : public CSalesTransaction
 {};
 
+/// An order to a vendor, received as it is filled.
 class CPurchaseOrder : public CTransaction
 {};
 
@@ -136,6 +143,7 @@ public:
     std::vector<AppliedTransaction> GetAppliedTransactions() const;
 };
 
+/// A payment received from a customer.
 class CReceivePayment : public CPayment
 {
 public:
@@ -145,6 +153,7 @@ public:
     TViewType GetPrepaidView() const;
 };
 
+/// A payment made to a vendor for bills.
 class CBillPayment : public CPayment
 {
 public:

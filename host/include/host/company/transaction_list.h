@@ -98,6 +98,7 @@ struct TxListClient
 /// Ends a list and gives up the locks that it has taken.
 void CloseTxList(TxListTag* list);
 
+/// Closes a list when its owner lets go of it.
 struct TxListCloser
 {
     void operator()(TxListTag* list) const { CloseTxList(list); }

@@ -18,6 +18,7 @@ struct CARCreditCardPmtData
     Util::TString merchantAccount;
     DateType32 date;
 
+    /// The card's masked number, its holder, expiry, authorization, processor's id, merchant account and date.
     const Util::TString& GetCreditCardNumber() const { return maskedNumber; }
     const Util::TString& GetNameOnCard() const { return nameOnCard; }
     DateType32 GetExpirationDate() const { return expires; }
@@ -72,6 +73,7 @@ public:
     MasterData& Data() { return m_Data; }
     const MasterData& Data() const { return m_Data; }
 
+    /// Its record number in the company file; kNoRecord before it is saved.
     RecNum GetRecNum() const { return m_Data.recNum; }
     /// Whether the transaction has never been saved.
     bool IsNew() const { return m_Data.recNum == kNoRecord; }
@@ -126,6 +128,7 @@ public:
     /// Reads a stored transaction; false, and blank, when there is none or it cannot be read.
     bool ReadTrans(RecNum recNum);
 
+    /// The master's record number and view, and the master itself.
     RecNum GetRecNum() const { return m_Master.GetRecNum(); }
     TViewType GetView() const { return m_Master.GetView(); }
     MasterType* GetMaster() { return &m_Master; }
@@ -174,6 +177,7 @@ struct TEditTag
     /// The object that owns this record; null for one from AllocTEdit.
     CTransaction* transaction = nullptr;
 
+    /// The kind of transaction.
     TViewType GetView() const { return trans.GetView(); }
     /// Whether the company file has the transaction.
     bool ExistsInFile() const { return !trans.GetMaster()->IsNew(); }

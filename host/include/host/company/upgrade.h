@@ -19,6 +19,7 @@ bool UpdatingDataFile();
 /// Whether the guided upgrade is on: the remote switches isNewUpgradeFlow and isUpgradeFlowEnabled of [Upgrade].
 bool IsUpgradeFlowOn();
 
+/// The texts of the upgrade warning: its title, heading, body and button.
 struct UpgradeWarningDetails
 {
     Util::TString title;
@@ -31,5 +32,6 @@ struct UpgradeWarningDetails
 class CUpgradeWizardWarning
 {
 public:
+    /// Shows the warning with these texts.
     static void Show(const UpgradeWarningDetails& details);
 };

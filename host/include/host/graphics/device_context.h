@@ -23,6 +23,7 @@ enum class MixMode {
     Invert
 };
 
+/// How lines are drawn: their colour, their style and how they mix with what is there.
 struct Pen
 {
     COLORREF color = kBlack;
@@ -57,6 +58,7 @@ public:
     /// A context on the whole surface, with the origin in its top-left corner.
     explicit DeviceContext(Surface& surface);
 
+    /// What the context draws on.
     Surface& GetSurface() const { return *m_Surface; }
 
     /// The surface pixel that is drawn on as (0, 0).

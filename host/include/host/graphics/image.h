@@ -29,6 +29,7 @@ public:
     /// Draws the whole picture, scaled to fill the rectangle.
     void Draw(HDC dc, const RECT& area) const;
 
+    /// The picture's pixels.
     const Pixels& GetPixels() const { return *m_Pixels; }
 
 private:

@@ -12,6 +12,7 @@ public:
     /// The rectangle's area; none when the rectangle is empty.
     Region(const RECT& rect);
 
+    /// Whether the area covers nothing.
     bool IsEmpty() const { return m_Rects.empty(); }
     /// Rectangles that cover the area and do not overlap one another.
     const std::vector<RECT>& Rects() const { return m_Rects; }
@@ -29,6 +30,7 @@ public:
     /// Takes the other area away.
     Region& operator-=(const Region& other);
 
+    /// The union, the intersection and the difference, as the operators above.
     friend Region operator|(Region a, const Region& b) { return a |= b; }
     friend Region operator&(Region a, const Region& b) { return a &= b; }
     friend Region operator-(Region a, const Region& b) { return a -= b; }

@@ -23,6 +23,7 @@ struct HttpRequest
     std::stop_token stop;
 };
 
+/// What came back from a request.
 struct HttpAnswer
 {
     /// Why no whole answer came; empty when one did.

@@ -10,6 +10,7 @@
 // The client for requests to the hosted services. They carry passwords and tickets, so each needs https, unless it goes
 // to this machine, and none follows a redirect.
 
+/// Why a request failed.
 enum class ICError : std::uint32_t {
     None = 0,
     BadAddress = 1,
@@ -36,6 +37,7 @@ class ICSession;
 /// Gives up the request, if it is still under way, and waits until its callback has returned.
 void ICCloseInet(ICSession* session);
 
+/// Closes a request when its owner lets go of it.
 struct ICSessionCloser
 {
     void operator()(ICSession* session) const { ICCloseInet(session); }

@@ -41,6 +41,7 @@ public:
     /// Sets how messages print themselves, and gives back how they did.
     static Printer SetPrinter(Printer printer);
 
+    /// The record number of the transaction that the message carries.
     RecNum GetMasterRecordNumber() const { return m_Transaction; }
     /// Prints the transaction; nothing without a printer.
     void Print(DOC_TYPE type) const;

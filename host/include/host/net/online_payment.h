@@ -63,4 +63,5 @@ public:
     bool GetValue(std::string_view key) const;
 };
 
+/// The application's one manager of features.
 const AConstrictorManager& GetVTConstrictorManager();

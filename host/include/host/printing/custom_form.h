@@ -109,6 +109,7 @@ constexpr CF_LAYER kDefaultLayer = 0x7FFFFFFF;
 /// Names an entry of a form: even for a label, and one more for its data.
 using PrintTag = std::uint16_t;
 
+/// Whether the tag stands for a field's data rather than its label.
 constexpr bool IsDataTag(PrintTag tag)
 {
     return tag % 2 != 0;

@@ -61,6 +61,7 @@ struct PrintResourcePair
     PrintGenericResType label;
     PrintGenericResType data;
 
+    /// Whether the entry marks the area of the line-item table.
     bool IsTableArea() const { return data.role == PrintRole::TableArea; }
 };
 

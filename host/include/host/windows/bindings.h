@@ -18,6 +18,7 @@ struct ChoiceItem
 };
 using ValueList = std::vector<ChoiceItem>;
 
+/// The kinds of control that a binding ties to a value.
 enum class BindingKind {
     Check,
     Radio,

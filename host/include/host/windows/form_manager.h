@@ -137,6 +137,7 @@ using ChoiceFilter = std::function<bool(const ChoiceItem&)>;
 /// Narrows what a drop-down, combo or list offers.
 void FOEditAddFilter(FormObjTag* object, ChoiceFilter filter);
 
+/// Which way a scroll bar runs.
 enum class ScrollAxis {
     Horizontal,
     Vertical,

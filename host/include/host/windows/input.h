@@ -6,6 +6,7 @@
 #include "host/base/handles.h"
 #include "host/windows/form_events.h"
 
+/// The kinds of input that the queue delivers.
 enum class InputType {
     Idle = 0, ///< Time passes with the mouse still; under a script, GetTickCount advances.
     Quit = 18,
@@ -16,6 +17,7 @@ enum class InputType {
     RightDown = 516,
 };
 
+/// One input from the user: what it is, the window it goes to, and where.
 struct InputMessage
 {
     InputType type = InputType::Idle;
@@ -54,6 +56,7 @@ MouseMoveHook GetMouseMoveProc();
 /// Installs a hook, or none, and answers the one it replaces.
 MouseMoveHook SetMouseMoveProc(MouseMoveHook hook);
 
+/// The shapes that the mouse cursor takes; the numbers are those of the application's cursor resources.
 enum class CursorShape {
     Arrow = 0,
     SplitColumns = 1102,

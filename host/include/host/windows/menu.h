@@ -10,6 +10,7 @@ class MenuInfo
 public:
     MenuInfo(HINSTANCE module, int menuId) : m_Module(module), m_MenuId(menuId) {}
 
+    /// The module whose resources hold the menu, and the menu's id.
     HINSTANCE GetModule() const { return m_Module; }
     int GetMenuID() const { return m_MenuId; }
 

@@ -3,6 +3,7 @@
 
 #include "host/base/color.h"
 
+/// The application's named colours.
 enum class ZoritColor {
     /// The ground of a transaction form's bars.
     Bar = -3,

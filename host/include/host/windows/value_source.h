@@ -57,6 +57,7 @@ public:
     /// The same for a buffer given by its start and size.
     static ValueSource FixedText(char* buffer, std::size_t size);
 
+    /// Whether there is a value to read, and whether it cannot be written.
     explicit operator bool() const { return static_cast<bool>(m_Get); }
     bool IsReadOnly() const { return !m_Set; }
 
