@@ -14,13 +14,13 @@ LockKey KeyOf(RecNum recNum)
 
 } // namespace
 
-CCustomStyle::CCustomStyle(RecNum recNum, FeatureType feature) : m_Feature(feature)
+CCustomStyle::CCustomStyle(RecNum recNum, FeatureType /*feature*/)
 {
     SetRecNum(recNum);
 }
 
 CCustomStyle::CCustomStyle(const CCustomStyle& other)
-    : m_RecNum(other.m_RecNum), m_Feature(other.m_Feature), m_Row(other.m_Row), m_Revision(other.m_Revision)
+    : m_RecNum(other.m_RecNum), m_Row(other.m_Row), m_Revision(other.m_Revision)
 {}
 
 CCustomStyle& CCustomStyle::operator=(const CCustomStyle& other)
@@ -30,7 +30,6 @@ CCustomStyle& CCustomStyle::operator=(const CCustomStyle& other)
     if (other.m_RecNum != m_RecNum)
         ReleaseWriteLock();
     m_RecNum = other.m_RecNum;
-    m_Feature = other.m_Feature;
     m_Row = other.m_Row;
     m_Revision = other.m_Revision;
     return *this;

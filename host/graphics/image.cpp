@@ -68,8 +68,3 @@ void Image::Draw(HDC dc, const RECT& area) const
         area.left, area.top,
         m_Pixels->image.scaled(area.Width(), area.Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
-
-HBITMAP MakeBitmap(QImage image)
-{
-    return std::make_shared<Image>(std::make_shared<Image::Pixels>(Image::Pixels{std::move(image)}));
-}

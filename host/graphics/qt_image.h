@@ -14,6 +14,3 @@ struct Image::Pixels
     /// The image at the size at which a screen last showed it.
     mutable QImage reduced{};
 };
-
-/// A picture of these pixels. Those that are transparent let the page show through.
-HBITMAP MakeBitmap(QImage image);

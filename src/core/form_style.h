@@ -427,7 +427,6 @@ public:
     bool IsChanged() const { return m_Changed; }
     bool IsPredefined() const { return m_hStyleFields.isPredefined; }
     void SetIsPreDefinedFlag(bool predefined) { m_hStyleFields.isPredefined = predefined; }
-    void SetIsHiddenFlag(bool hidden) { m_hStyleFields.isHidden = hidden; }
     /// Whether the customization windows read the template again, or work on this object as it is.
     void SetReadDuringSetupFlag(bool read) { m_ReadDuringSetup = read; }
     /// Fills an edit record, which keeps its tab id.

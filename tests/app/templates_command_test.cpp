@@ -15,8 +15,10 @@ TEST_F(TemplateCommands, TemplatesListsKindNameAndFlags)
 {
     const StylePtr standard = NewTemplate();
     standard->SetIsPreDefinedFlag(true);
-    standard->SetIsHiddenFlag(true);
     StoreTemplate(*standard, "Archive");
+    CCustomStyle archive = CCustomStyle::Named("Archive");
+    archive.SetIsHidden(true);
+    ASSERT_TRUE(archive.Save());
     StoreTemplate(*NewTemplate(), "Plain");
     StoreTemplate(*NewTemplate(), "Usual");
     PrefsTag::SetStyle(TemplateUse::Invoice, CCustomStyle::Named("Usual"));

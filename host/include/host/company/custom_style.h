@@ -28,7 +28,8 @@ public:
 
     /// No element; saving it adds one.
     CCustomStyle() = default;
-    /// Loads the element with this number; kNewRecord makes a new one.
+    /// Loads the element with this number; kNewRecord makes a new one. This host keeps one template list for every
+    /// feature, so the feature is not kept.
     explicit CCustomStyle(RecNum recNum, FeatureType feature = kDefaultFeature);
     /// A copy is the same element, without its lock.
     CCustomStyle(const CCustomStyle& other);
@@ -37,9 +38,8 @@ public:
     /// The element with this name; not valid when there is none.
     static CCustomStyle Named(std::string_view name);
 
-    /// Its number in the template list, the feature it was made for, and the list.
+    /// Its number in the template list, and the list.
     RecNum GetRecNum() const { return m_RecNum; }
-    FeatureType GetFeatureType() const { return m_Feature; }
     EdListTag* GetList() const { return GetCustomStyleListPtr(); }
     /// Whether the list has this element.
     bool IsValid() const;
@@ -99,7 +99,6 @@ private:
     bool MayWrite() const;
 
     RecNum m_RecNum = kNoRecord;
-    FeatureType m_Feature = kDefaultFeature;
     Row m_Row;
     std::int32_t m_Revision = 0;
     bool m_Locked = false;
