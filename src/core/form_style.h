@@ -417,6 +417,7 @@ public:
     const CCustomStyle* GetSpecifiedStyle() const { return &m_CustomStyle; }
     /// Makes `record` the list element that has this template's name.
     CCustomStyle& m_GetCustomStyle(CCustomStyle* record) const;
+    /// The document type and sub-type that the template prints as, its unit-of-measure column fields, and its printer.
     DOC_TYPE GetDocType() const { return m_DocType; }
     std::int16_t GetSubDocType() const { return m_SubDocType; }
     const UnitColumnFields& GetUnitColumnIDs() const { return m_UnitColumnIDs; }
@@ -425,6 +426,7 @@ public:
     void SetCurrentReport(StyleReportNumbers report) { m_CurrentReport = report; }
     /// Whether the template differs from what was read.
     bool IsChanged() const { return m_Changed; }
+    /// Whether the template is one of the standard ones, and the setter of that mark.
     bool IsPredefined() const { return m_hStyleFields.isPredefined; }
     void SetIsPreDefinedFlag(bool predefined) { m_hStyleFields.isPredefined = predefined; }
     /// Whether the customization windows read the template again, or work on this object as it is.

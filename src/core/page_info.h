@@ -50,6 +50,7 @@ public:
     /// The fewest decimals of a quantity while trailing zeros print: 0 to 5. Any other value is ignored.
     short GetMinTrailingZeros() const { return m_MinTrailingZeros; }
     Result SetMinTrailingZeros(short decimals, CBFunctor0 onChange = {});
+    /// Whether the total prints on the last page alone.
     bool GetShowTotalOnLastPageOnly() const { return m_ShowTotalOnLastPageOnly; }
     Result SetShowTotalOnLastPageOnly(bool lastOnly, CBFunctor0 onChange = {});
     /// Turns trailing zeros off, for a record from before they could be printed.

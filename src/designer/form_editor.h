@@ -61,9 +61,11 @@ public:
     HWND GetWindow() const;
     /// The draw job that paints the fields.
     PrintJobNumber GetJobNo() const { return m_JobNo; }
+    /// The grid and how controls snap to it.
     const GridSnap& GetGridSnap() const { return m_GridSnap; }
     /// The grid's step.
     int GetGrid() const { return m_GridSnap.GetStep(); }
+    /// The paper in page pixels.
     const RECT& GetPaper() const { return m_Paper; }
     /// The paper without its margins.
     const RECT& GetPlayArea() const { return m_PlayArea; }

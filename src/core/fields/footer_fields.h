@@ -34,9 +34,11 @@ protected:
     /// The claim on a row: 0 none, positive a fixed height, negative the height of a text that gives way to any fixed
     /// one. A row outside the band stands for the nearest one inside.
     static int& RowClaim(int row);
+    /// Where the band of footer rows starts on the page.
     static int TopOfFooters(const PR_PAGEMETRIC& page);
     /// Where the field's first row starts on the page.
     int TopOfRow(const PR_PAGEMETRIC& page) const;
+    /// Makes the field's row at least this high.
     void ClaimRowHeight(int height) const;
 
     void Describe(const FieldTraits& traits) override;

@@ -89,6 +89,7 @@ public:
     /// The column that stays last when others come into use.
     STYLE_FIELDS GetAnchorColumn() const { return m_AnchorColumn; }
     void SetAnchorColumn(STYLE_FIELDS id) { m_AnchorColumn = id; }
+    /// The fonts of the template that the fields belong to.
     FontManager* GetFontManager() const { return m_pFontManager; }
 
     /// Resets every field.

@@ -37,6 +37,7 @@ public:
     /// The number under which the print engine knows the entry's font.
     CF_FONT GetFontPrinterIndex() const { return m_FontPrinterIndex; }
     void SetFontPrinterIndex(CF_FONT font) { m_FontPrinterIndex = font; }
+    /// The entry's format flags, border sides and layer, as the print engine takes them.
     CF_FORMAT GetFormat() const { return m_Format; }
     void SetFormat(CF_FORMAT format) { m_Format = format; }
     CF_BORDER GetBorder() const { return m_Border; }

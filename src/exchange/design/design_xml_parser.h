@@ -41,11 +41,13 @@ public:
     const Util::TString& GetLogoName() const { return m_Design.logo.name; }
     /// Empty when the design has no logo.
     const Util::TString& GetLogoID() const { return m_Design.logo.imageId; }
+    /// Where the downloaded logo was saved, and where the logo lies on the page.
     const Util::TString& GetLogoFilePath() const { return m_Design.logo.filePath; }
     void GetLogoLocation(int& left, int& top, int& height, int& width) const;
 
     /// One of DesignStyle.
     int GetGridStyleID() const { return m_Design.gridStyle; }
+    /// Where the line-item table lies, its border's thickness and colour, and how its titles and data look.
     void GetGridLocation(int& left, int& top, int& height, int& width) const;
     const Util::TString& GetGridBorderThickness() const { return m_Design.grid.borderThickness; }
     const Util::TString& GetGridBorderColor() const { return m_Design.grid.borderColor; }

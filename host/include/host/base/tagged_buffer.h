@@ -31,6 +31,7 @@ public:
     bool Good() const { return m_Good; }
     /// Enters the failure state.
     void Fail() { m_Good = false; }
+    /// The bytes written, and how many there are.
     ByteView Content() const { return m_Bytes; }
     std::size_t Size() const { return m_Bytes.size(); }
     /// The bytes not yet read.

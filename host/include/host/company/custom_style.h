@@ -45,6 +45,7 @@ public:
     bool IsValid() const;
     /// Whether the number is one that an element of the list can have.
     bool IsLegalRecNum() const { return m_RecNum > 0 && m_RecNum != kNewRecord; }
+    /// The same: whether the element is one that the list can hold.
     bool IsNotNew() const { return IsLegalRecNum(); }
 
     /// Loads the element with this number afresh. The lock is kept only when it is the same element.

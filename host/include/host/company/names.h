@@ -24,6 +24,7 @@ public:
     const Address& GetAddress() const;
     /// Line 0 to 4 of the address.
     const Util::TString& GetAddr(int line) const { return GetAddress().at(line); }
+    /// The contacts, telephones, fax and e-mail.
     const Util::TString& GetContact1() const;
     const Util::TString& GetContact2() const;
     const Util::TString& GetTel1() const;
@@ -32,10 +33,12 @@ public:
     const Util::TString& GetEmail() const;
     /// The name's own account number; a job does not take its customer's.
     const Util::TString& GetAccountNumber() const;
+    /// The resale and tax numbers.
     const Util::TString& GetResaleNum() const;
     const Util::TString& GetTaxID() const;
     /// Unset when there is no limit.
     BalType GetCreditLimit() const;
+    /// The name's price level, terms, sales representative and currency.
     CPriceLevel GetPriceLevel() const;
     CTerm GetTerms() const;
     CSalesRep GetSalesRep() const;

@@ -124,13 +124,16 @@ public:
     BalType GetMarkup() const { return m_Data.markup; }
     /// The amount before markup.
     BalType GetNomTotal() const;
+    /// The line's tax code.
     CSalesTaxCode GetSalesTaxCode() const { return m_Data.taxCode; }
     /// The line's share of the tax, with the line's sign; unset when it is not taxed.
     BalType GetTaxAmount() const { return m_Data.taxAmount; }
+    /// The day of the service, and the site that the item comes from.
     DateType32 GetServiceDate() const { return m_Data.serviceDate; }
     CInventorySite GetInventorySite() const { return m_Data.site; }
     /// The bin.
     CInventorySite GetRSB() const { return m_Data.bin; }
+    /// The vendor of the line's item, its serial or lot number, the maker's part number, and the two other item fields.
     CName GetTxnItemVendor() const { return m_Data.vendor; }
     const Util::TString& GetSerialNumber() const { return m_Data.serialNumber; }
     const Util::TString& GetManPartNum() const { return m_Data.partNumber; }

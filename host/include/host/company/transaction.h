@@ -31,9 +31,11 @@ public:
     const Util::TString& GetDocNumber() const { return Header().GetDocument(); }
     /// Its total without a sign.
     BalType GetAmount() const { return Header().GetAmount().Abs(); }
+    /// How it was paid.
     CPayMeth GetPaymentMethod() const { return Header().GetPayMeth(); }
     /// Null unless it was paid by card.
     const CARCreditCardPmtData* GetCreditCardPmtData() const;
+    /// Whether it is void, and whether it waits to be finished.
     bool IsVoid() const { return GetTrans().GetMaster()->Data().isVoid; }
     bool IsPending() const { return Header().GetIsPending(); }
     /// Whether the customer can pay it online.
@@ -159,6 +161,7 @@ class CBillPayment : public CPayment
 public:
     /// The account that it is paid from.
     CAccnt GetAccount() const { return Header().GetAccount(); }
+    /// Whether the bills were paid through the online service.
     bool IsBillPaidOnline() const { return GetTrans().GetMaster()->Data().paidOnline; }
 };
 

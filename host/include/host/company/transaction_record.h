@@ -77,6 +77,7 @@ public:
     RecNum GetRecNum() const { return m_Data.recNum; }
     /// Whether the transaction has never been saved.
     bool IsNew() const { return m_Data.recNum == kNoRecord; }
+    /// The kind of transaction, and its date.
     TViewType GetView() const { return m_Data.view; }
     DateType32 GetDate() const { return m_Data.date; }
     /// The bill-to address, or the vendor's, and its line 0 to 4.
@@ -181,6 +182,7 @@ struct TEditTag
     TViewType GetView() const { return trans.GetView(); }
     /// Whether the company file has the transaction.
     bool ExistsInFile() const { return !trans.GetMaster()->IsNew(); }
+    /// The stamp that an order carries: invoiced in full, closed by hand, or none.
     OrderStamp GetStampState() const;
 };
 
