@@ -59,7 +59,7 @@ public:
     /// The paper type and whether lines are drawn, as one code.
     std::uint16_t GetSubSubDoc() const { return m_Metrics.subSubDoc; }
     Result SetSubSubDoc(std::uint16_t code, CBFunctor0 onChange = {});
-    /// 1 preprinted forms, 2 blank paper, 4 letterhead.
+    /// The sub-sub-document code of the paper without lines: SubSubDoc::kPreprintedForms, kBlankPaper or kLetterhead.
     std::uint16_t GetPaperType() const;
     Result SetPaperType(std::uint16_t type, CBFunctor0 onChange = {});
     Result ValidatePaperType(std::uint16_t type) const;

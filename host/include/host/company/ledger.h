@@ -21,12 +21,13 @@ bool ReadHeaderTarget(RecNum transaction, TargType& target);
 
 /// The amount of a transaction's target 0 that is not settled yet, with the target's sign.
 BalType OpenTargetBalance(const TargType& target);
+/// The open balance that the transaction itself holds: target 0 less what has been paid, credited or refunded.
 inline BalType OpenTransactionBalance(const TransTag& trans)
 {
     return trans.GetTransBalance();
 }
 
-/// The same as it stood at the end of a day.
+/// The open balance of a target as it stood at the end of a day.
 BalType DatedOpenBalance(const TargType& target, DateType32 date);
 
 /// The day from which the target is aged: its due date, if it has one and ages are not counted from its date.
