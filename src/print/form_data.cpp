@@ -174,7 +174,7 @@ constexpr KindValues kCommonValues{
 
         // The tax total has the lines' sign, which is the opposite of target 0's.
         {SUBTOTAL,         [](Form s) { return CustomerAmount(s.Header().GetAmount() + s.Trans().GetTaxTotal(), s); }},
-        {SALESTAX,         [](Form s) { return CustomerAmount(-s.Trans().GetTaxTotal(), s); }},
+        {SALESTAX,         [](Form s) { return CustomerAmount(BalNegate(s.Trans().GetTaxTotal()), s); }},
         {SUMMARY,          Summary},
         {CUSTOMERTOTAL_BALANCE, [](Form s) { return CustomerAmount(CustomerJobBalance(BalanceOf::Customer, s.edit), s); }},
         {JOBTOTAL_BALANCE, [](Form s) { return CustomerAmount(CustomerJobBalance(BalanceOf::Job, s.edit), s); }},

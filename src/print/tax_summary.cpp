@@ -29,7 +29,7 @@ std::vector<TaxRow> CollectRows(const TransTag& transaction, std::size_t maxRows
     for (const TargType& line : transaction.Lines()) {
         if (line.GetTaxAmount().IsZero() || line.GetItem().GetRecNum() == kEmptyItemMark)
             continue;
-        const BalType tax = transaction.GetIsCredit() ? line.GetTaxAmount() : -line.GetTaxAmount();
+        const BalType tax = transaction.GetIsCredit() ? line.GetTaxAmount() : BalNegate(line.GetTaxAmount());
         const CItem taxItem = line.GetSalesTaxCode().GetTaxItem();
         const BalType rate = taxItem.GetRate();
 

@@ -53,7 +53,7 @@ FieldValue Message(Form s)
 
 FieldValue Total(Form s)
 {
-    return SalesValue::TransactionAmount(-s.Header().GetForeignAmount(), s);
+    return SalesValue::TransactionAmount(BalNegate(s.Header().GetForeignAmount()), s);
 }
 
 FieldValue Stamp(Form s)

@@ -44,7 +44,7 @@ BalType RateWithMarkup(const TargType& line)
         return line.GetUnitPrice();
     const BalType quantity = line.GetQuantity();
     if (quantity.IsUnset())
-        return -line.GetForeignAmount();
+        return BalNegate(line.GetForeignAmount());
     return quantity.IsZero() ? line.GetUnitPrice() : BalDivide(line.GetForeignAmount(), quantity);
 }
 
@@ -56,7 +56,7 @@ FieldValue Rate(Line s)
 FieldValue TotalBeforeMarkup(Line s)
 {
     const bool tax = s.line.GetItem().GetType() == ItemTypeType::SalesTax;
-    return LineValue(tax ? BalType::BlankQuantity() : -s.line.GetNomTotal(), s.line);
+    return LineValue(tax ? BalType::BlankQuantity() : BalNegate(s.line.GetNomTotal()), s.line);
 }
 
 FieldValue QuantityToPick(Line s)
@@ -66,7 +66,7 @@ FieldValue QuantityToPick(Line s)
     if (PrefGetPrefHandle()->GetIncludeBuildsInQtyAvail())
         available = available - item.GetQtyHeldForBuilds();
 
-    const BalType wanted = -CSalesOrderItemTarget(s.line).GetBackorderedQty();
+    const BalType wanted = BalNegate(CSalesOrderItemTarget(s.line).GetBackorderedQty());
     const BalType toPick = wanted < available ? wanted : available.IsPositive() ? available : BalType::Quantity(0);
     return ZoritBalToPrintBalWithCurrencyFormatting(ConvertTargetQty(toPick, s.line, IsPickList(s)),
                                                     s.line.GetCurrency(), true);

@@ -41,14 +41,15 @@ FieldValue OrderQuantity(const BalType& quantity, Line s)
 
 FieldValue EstimateAmount(const BalType& amount, Line s)
 {
-    return s.line.GetItemFromEst() ? LineValue(-amount, s.line) : Blank(s);
+    return s.line.GetItemFromEst() ? LineValue(BalNegate(amount), s.line) : Blank(s);
 }
 
 FieldValue EstimateRate(const BalType& amount, const BalType& quantity, Line s)
 {
     if (!s.line.GetItemFromEst() || amount.IsUnset())
         return Blank(s);
-    return LineValue(ConvertTargetRate(quantity.IsZero() ? -amount : BalDivide(amount, quantity), s.line), s.line);
+    return LineValue(ConvertTargetRate(quantity.IsZero() ? BalNegate(amount) : BalDivide(amount, quantity), s.line),
+                     s.line);
 }
 
 FieldValue ShareOfEstimate(const BalType& amount, Line s)

@@ -43,7 +43,7 @@ void AddToAgePeriod(int period, const BalType& amount, AgeBalsTag& balances)
 void ApplyCredits(AgeBalsTag& balances)
 {
     for (int period = kAgePeriodCount - 1; period > 0; --period) {
-        const BalType taken = std::min(-balances.credits, balances.periods[period]);
+        const BalType taken = std::min(BalNegate(balances.credits), balances.periods[period]);
         balances.periods[period] -= taken;
         balances.credits += taken;
     }

@@ -69,7 +69,7 @@ constexpr ValueTable<StmtPrintInfoTag> kFormValues{
 FieldValue ChargeQuantity(const TargType& line)
 {
     // The ledger keeps it negative, and a charge without one is for one of its item.
-    const BalType quantity = line.GetQuantity().IsUnset() ? BalType::Quantity(1) : -line.GetQuantity();
+    const BalType quantity = line.GetQuantity().IsUnset() ? BalType::Quantity(1) : BalNegate(line.GetQuantity());
     return LineValue(ConvertTargetQty(quantity, line), line);
 }
 

@@ -45,7 +45,7 @@ Util::TString DescribeLine(const TargType& line, const TargType& previous, std::
     using enum ItemTypeType;
     const ItemTypeType type = line.GetItem().GetType();
     const Util::TString& name = line.GetItem().GetName();
-    const BalType amount = -line.GetForeignAmount();
+    const BalType amount = BalNegate(line.GetForeignAmount());
     const BalType quantity = line.GetQuantity().Abs();
     const Util::TString price = FormatDecimal(line.GetUnitPrice().Abs(), kCentDecimals, kMaxDecimals);
 
