@@ -1,8 +1,12 @@
+// The logo's controls on the Company page and in the basic window.
 #include "core/form_style.h"
 
 #include "customize/controls.h"
+#include "customize/page_rules.h"
 #include "customize/pictures.h"
+#include "host/graphics/device_context.h"
 #include "host/windows/form_manager.h"
+#include "host/windows/form_window.h"
 
 namespace {
 
@@ -28,4 +32,74 @@ void CFormStyle::LoadLogo(FormMgrTag* page, FormLogoField& logo)
     }
     FormMgrShowObj(page, CompanyControl::kLogoFileName, m_pLogo != nullptr);
     FormMgrShowObj(page, CompanyControl::kLogoFileSize, m_pLogo != nullptr);
+}
+
+FormLogoField* CFormStyle::RequireLogoField() const
+{
+    FormLogoField* logo = m_FieldMgr.GetFieldAs<FormLogoField>(GetLogoFieldID());
+    Util::Ops::Verify(logo != nullptr, "pLogoField != NULL");
+    return logo;
+}
+
+bool CFormStyle::SetupLogo(FormMgrTag* page, FormLogoField& logo)
+{
+    Util::TString name = logo.GetFileName();
+    if (!DoImageSelection(name, FormMgrGetWindow(page)))
+        return false;
+    AddLogo(name, logo, true);
+    FormMgrInvalObj(page, CompanyControl::kLogoPicture);
+    return !logo.GetFileName().empty();
+}
+
+void CFormStyle::ChooseLogo(FormMgrTag* page, short id, FormLogoField& logo)
+{
+    if (!SetupLogo(page, logo) && id == CompanyControl::kUseLogo) {
+        logo.SetIsPrinted(false);
+        FormMgrRefreshObj(page, CompanyControl::kUseLogo);
+    }
+    m_SetupOtherCheckBoxes(page, EditRecordOf(page));
+}
+
+void CFormStyle::m_FormClickLogoCheckBox(FormWinTag* window, short id, StyleEditTag& edit)
+{
+    FormLogoField* logo = RequireLogoField();
+    if (!logo)
+        return;
+    if (logo->GetIsPrinted())
+        m_FormClickSpecifyLogo(window, id, edit);
+    else
+        AdjustNameAndAddress(*logo);
+}
+
+void CFormStyle::m_FormClickSpecifyLogo(FormWinTag* window, short id, StyleEditTag&)
+{
+    FormLogoField* logo = RequireLogoField();
+    if (!logo || !m_LockStyle(nullptr))
+        return;
+    ChooseLogo(FormWinGetMgrHandle(window), id, *logo);
+    AdjustNameAndAddress(*logo);
+}
+
+void CFormStyle::UpdateLogoControls(FormMgrTag* page)
+{
+    FormLogoField* logo = m_FieldMgr.GetFieldAs<FormLogoField>(GetLogoFieldID());
+    if (logo && logo->GetIsPrinted()) {
+        LoadLogo(page, *logo);
+    } else {
+        FormMgrDisableObj(page, CompanyControl::kSelectLogo);
+        ShowControls(page, CompanyControl::kLogoTexts, false);
+        UnloadLogoImage();
+    }
+    FormMgrInvalObj(page, CompanyControl::kLogoPicture);
+}
+
+void CFormStyle::m_SetupBasicCustomizationCheckBoxes(FormMgrTag* page, StyleEditTag&)
+{
+    UpdateLogoControls(page);
+}
+
+void CFormStyle::m_SetupEnhanceBkgnd(FormMgrTag* page, short id, GDrawDevice* device)
+{
+    if (EditRecordOf(page).tabID == FieldTab::kCompany && id == CompanyControl::kLogoPicture && m_pLogo)
+        DrawPictureFitted(device, *m_pLogo, FormObjGetClientRect(FormMgrGetObjHandle(page, id)));
 }
