@@ -3,7 +3,7 @@
 #include "graphics/qt_font.h"
 #include "host/windows/choosers.h"
 #include "host/windows/window_system.h"
-#include "windows/look.h"
+#include "windows/qt_support.h"
 #include "windows/window.h"
 
 #include <QDialogButtonBox>

@@ -4,6 +4,7 @@
 #include "host/windows/window_system.h"
 #include "printing/page.h"
 #include "windows/look.h"
+#include "windows/qt_support.h"
 #include "windows/window.h"
 
 #include <QBoxLayout>

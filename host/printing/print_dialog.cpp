@@ -2,7 +2,7 @@
 
 #include "host/windows/choosers.h"
 #include "host/windows/window_system.h"
-#include "windows/look.h"
+#include "windows/qt_support.h"
 #include "windows/window.h"
 
 #include <QCheckBox>

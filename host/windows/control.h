@@ -3,6 +3,7 @@
 #include "host/windows/form_manager.h"
 #include "windows/form_description.h"
 #include "windows/look.h"
+#include "windows/qt_support.h"
 
 #include <QWidget>
 

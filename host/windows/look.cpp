@@ -1,6 +1,7 @@
 #include "windows/look.h"
 
 #include "host/windows/palette.h"
+#include "windows/qt_support.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,15 +1,10 @@
-// How the windows look, and the small things that all of their Qt code needs.
+// How the windows look: their colours, fonts and style.
 #pragma once
 
-#include "graphics/surface.h"
-#include "host/base/color.h"
-
 #include <QColor>
-#include <QObject>
-#include <QString>
 
-#include <functional>
-#include <string_view>
+class QPainter;
+class QRectF;
 
 namespace Look {
 
@@ -33,30 +28,3 @@ void Apply();
 void DrawCheckMark(QPainter& painter, const QRectF& box, const QColor& color);
 
 } // namespace Look
-
-inline QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-inline QColor ToQColor(const GlueColorTag& color)
-{
-    return ToQColor(GlueColorToColorRef(color));
-}
-
-/// Sees the events of an object until the hook's parent is deleted; the callback answers true to swallow one.
-class EventHook : public QObject
-{
-public:
-    using Callback = std::function<bool(QObject& receiver, QEvent& event)>;
-
-    EventHook(QObject& watched, QObject* parent, Callback callback) : QObject(parent), m_Callback(std::move(callback))
-    {
-        watched.installEventFilter(this);
-    }
-
-private:
-    bool eventFilter(QObject* receiver, QEvent* event) override { return m_Callback(*receiver, *event); }
-
-    Callback m_Callback;
-};
