@@ -65,6 +65,7 @@ public:
     virtual void Draw(DeviceContext& page, const RECT& update) const = 0;
     /// Draws the frame and handles of a selected control.
     void DrawSelection(DeviceContext& page) const;
+    virtual bool IsSingleCtrl() const { return true; }
 
     /// Selects the control when the point lies on it.
     virtual PressResult OnLButtonDown(SelectMode mode, POINT point);

@@ -175,6 +175,18 @@ void FldCtrl::SetPrintResInfo(const CPrintResInfo& attributes)
     m_Font = FontUse(m_Owner->GetFontMgr(), attributes.GetFontRef());
 }
 
+void FldCtrl::SetupFontRef()
+{
+    if (m_PrtResInfo.HasFont())
+        return;
+    CFormStyle& style = m_Owner->GetFormStyle();
+    FontManager* fonts = m_Owner->GetFontMgr();
+    m_Font = FontUse::Adopt(fonts, AddPrinterFont(*fonts, style.GetPrinterType(), style.GetPrinterKind(),
+                                                  m_PrtResInfo.GetFontPrinterIndex(), true));
+    m_PrtResInfo.SetFontRef(m_Font.Index());
+    Util::Ops::Verify(m_PrtResInfo.HasFont(), "m_PrtResInfo.GetFontRef() != FONTMGR_NIL");
+}
+
 void FldCtrl::CopyStyle()
 {
     m_Owner->DoCopyStyle(*this);

@@ -53,6 +53,8 @@ public:
     /// Takes a place in page units, and the pixels that follow from it.
     void SetEntryRect(const D_RECT& rect);
     D_RECT GetEntryRect() const { return m_PrtResInfo.GetRect(); }
+    /// Gives an entry that has no font of its own the stock font that it prints with.
+    void SetupFontRef();
 
     FormField& GetField() const { return *m_Field; }
     FldType GetFldType() const { return m_FldType; }

@@ -15,6 +15,7 @@ public:
     bool UpdateChanges() override;
     bool RemoveField() override;
     void Draw(DeviceContext& page, const RECT& update) const override;
+    bool IsSingleCtrl() const override { return false; }
     void OffsetRect(int dx, int dy) override;
     /// Scales the members; at least one edge must stay where it is.
     void ResizeRect(const RECT& rect) override;

@@ -215,6 +215,18 @@ bool Layout::SelectNextCtrl(const BaseCtrl* ctrl, bool backwards)
     return true;
 }
 
+void Layout::SetSelected(bool selected)
+{
+    for (const auto& ctrl : m_CtrlList)
+        ctrl->SetSelected(selected);
+}
+
+void Layout::OffsetRect(int dx, int dy)
+{
+    for (const auto& ctrl : m_CtrlList)
+        ctrl->OffsetRect(dx, dy);
+}
+
 void Layout::ZoomParmChanged()
 {
     for (const auto& ctrl : m_CtrlList)

@@ -47,6 +47,10 @@ public:
     void DoSelect(SelectMode mode, const RECT& rect);
     /// Selects the control after or before this one, or the first for null; false when there is none.
     bool SelectNextCtrl(const BaseCtrl* ctrl, bool backwards);
+    /// Gives every control a tracker or takes it away, telling nobody.
+    void SetSelected(bool selected);
+    /// Moves every control.
+    void OffsetRect(int dx, int dy);
     /// Has all controls on the page follow the zoom.
     void ZoomParmChanged();
 

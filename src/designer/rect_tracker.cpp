@@ -84,7 +84,8 @@ bool RectTracker::HasHandle(TrackerHit handle) const
 
 RECT RectTracker::GetTrueRect() const
 {
-    const int margin = HasStyle(kHatchedBorder | kResizeOutside) ? HandleSize() - 1 : 0;
+    const int margin = (HasStyle(kHatchedBorder | kResizeOutside) ? HandleSize() - 1 : 0) +
+                       (HasStyle(kSolidLine | kDottedLine) ? 1 : 0);
     return WorkingRect().Inflated(margin, margin);
 }
 
@@ -93,7 +94,7 @@ RECT RectTracker::GetHandleRect(TrackerHit handle) const
     if (!Util::Ops::Verify(IsHandle(handle), "handle < 8"))
         return {};
     const int size = HandleSize();
-    const int margin = HasStyle(kResizeOutside) ? size - 1 : 0;
+    const int margin = (HasStyle(kResizeOutside) ? size - 1 : 0) + (HasStyle(kSolidLine | kDottedLine) ? 1 : 0);
     const RECT frame = WorkingRect().Inflated(margin, margin);
     const MovedEdges edges = InfoOf(NormalizeHit(handle)).edges;
 
@@ -124,7 +125,8 @@ TrackerHit RectTracker::HitTestHandles(POINT point) const
         if (HasHandle(handle) && GetHandleRect(handle).Contains(point))
             return handle;
     }
-    const bool within = HasStyle(kHatchedBorder) || m_Rect.Normalized().Contains(point);
+    const int line = HasStyle(kSolidLine | kDottedLine) ? 1 : 0;
+    const bool within = HasStyle(kHatchedBorder) || m_Rect.Normalized().Inflated(line, line).Contains(point);
     return within ? TrackerHit::Middle : TrackerHit::Nothing;
 }
 
@@ -153,11 +155,17 @@ TrackerHit RectTracker::SetCursor(POINT point) const
 
 void RectTracker::Draw(DeviceContext& page) const
 {
-    if (HasStyle(kHatchedBorder)) {
-        const Region hatched = Region(GetTrueRect()) - WorkingRect();
-        for (const RECT& strip : hatched.Rects())
-            page.FillPattern(strip, kHatch, kBlack, kWhite);
-    }
+    const RECT rect = WorkingRect();
+    if (HasStyle(kSolidLine | kDottedLine))
+        page.FrameRect(rect.Inflated(1, 1), {.style = HasStyle(kDottedLine) ? PenStyle::Dotted : PenStyle::Solid});
+
+    Region hatched;
+    if (HasStyle(kHatchInside))
+        hatched = rect.Inflated(-1, -1);
+    if (HasStyle(kHatchedBorder))
+        hatched |= Region(GetTrueRect()) - rect;
+    for (const RECT& strip : hatched.Rects())
+        page.FillPattern(strip, kHatch, kBlack, kWhite);
 
     if (!HasStyle(kResizeInside | kResizeOutside))
         return;

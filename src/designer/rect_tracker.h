@@ -13,9 +13,12 @@ public:
     static constexpr int kHandleSize = 6;
 
     /// The bits of a style.
+    static constexpr unsigned kSolidLine = 1;
+    static constexpr unsigned kDottedLine = 2;
     static constexpr unsigned kHatchedBorder = 4;
     static constexpr unsigned kResizeInside = 8;
     static constexpr unsigned kResizeOutside = 16;
+    static constexpr unsigned kHatchInside = 32;
 
     /// What lies under a point: a handle, the middle, the hatched border, or a boundary of the table.
     enum class TrackerHit {

@@ -29,3 +29,9 @@ void UndoMgr::Redo()
     m_TasksDone += 2;
     m_TaskList[m_TasksDone - 1]->Fire();
 }
+
+void UndoMgr::EndTask()
+{
+    m_TaskList.clear();
+    m_TasksDone = 0;
+}

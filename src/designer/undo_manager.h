@@ -49,6 +49,8 @@ public:
     bool CanRedo() const { return HoldsWholePairs() && m_TasksDone < m_TaskList.size(); }
     void Undo();
     void Redo();
+    /// Forgets everything.
+    void EndTask();
 
 private:
     bool HoldsWholePairs() const { return m_TaskList.size() % 2 == 0; }
