@@ -21,7 +21,7 @@ std::optional<std::string> AskForFile(const FileDialogSpec& spec, QFileDialog::A
                        ToQString(spec.filterName) + " (" + patterns + ")");
     dialog.setAcceptMode(mode);
     if (!spec.helpAnchor.empty())
-        new QShortcut(QKeySequence::HelpContents, &dialog, [&spec] { ShowHelp(spec.helpAnchor); });
+        new QShortcut(QKeySequence::HelpContents, &dialog, [anchor = spec.helpAnchor] { ShowHelp(anchor); });
     if (mode == QFileDialog::AcceptOpen)
         dialog.setFileMode(QFileDialog::ExistingFile);
     else if (patterns.startsWith("*."))
