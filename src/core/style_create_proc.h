@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/form_style.h"
 #include "core/style_registry.h"
 
 /// The create procedure of the form kind `Style`, for StyleProcRegister.
