@@ -129,7 +129,8 @@ public:
     void RestoreChanged(bool changed);
 
 protected:
-    // The window's events. They stand in this order in the table of virtual operations, which the host relies on.
+    // The window's events, which the window procedure hands on. A window made from this one in another library
+    // relies on their order in the table of virtual operations, so it is an interface: new ones go at the end.
 
     /// Places the window, which is about to show, and selects the first control.
     virtual std::int32_t OnFirstTimeSetup(FormWinTag* window);
