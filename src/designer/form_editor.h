@@ -200,7 +200,7 @@ private:
     void ZoomBy(int steps);
     void CalcZoomParms();
     void SetPlayArea();
-    /// Places the envelope's windows at the current zoom.
+    /// Places the envelope's windows at the current zoom; always true.
     bool CreateGuides();
     void SetScrollBarPositions();
     void PublishScrollPosition();

@@ -23,7 +23,7 @@ struct AgedAmount
     DateType32 agingDate;
     BalType amount;
 };
-/// Of a target before the statement's period, which also brings its whole amount forward.
+/// Of a target before the statement's period; its whole amount is also brought forward, by the caller.
 AgedAmount AgeOldTarget(const TargType& target, DateType32 statementDate);
 /// Of a target in the period; `openToday`: links count whatever their dates.
 AgedAmount AgeNewTarget(const TargType& target, DateType32 statementDate, bool openToday);

@@ -64,7 +64,7 @@ constexpr BinderValueType BinderValueTypeOf()
     }
 }
 
-/// A binder whose property is known to be of type T, which the library's own code can read without a type code.
+/// A binder whose property is known to be of type T, which can be read without a type code.
 template <typename T>
 class FOBinderBase : public FOBinderVoidStar
 {
