@@ -321,14 +321,16 @@ void FormField::UpdateFonts(std::span<const FontIndex> newFonts, std::span<const
 {
     if (!Util::Ops::Verify(GetFontManager() != nullptr, "m_pFormFieldManager->GetFontManager() != NULL"))
         return;
-    const auto remap = [&](FontIndex stored) {
-        const auto place = static_cast<std::size_t>(std::ranges::find(storedFonts, stored) - storedFonts.begin());
-        // A reference to a font that was not stored would come to name whichever font takes that place.
-        return place < std::min(storedFonts.size(), newFonts.size()) ? newFonts[place] : FONTMGR_NIL;
-    };
+    // The stored and the new references are walked in step. A reference that was not stored, or has no new one at
+    // its place, is dropped: kept, it would come to name whichever font takes that place, uncounted.
+    const std::size_t places = std::min(storedFonts.size(), newFonts.size());
     for (const EntrySide side : kEntrySides) {
+        if (!Uses(side))
+            continue;
         for (Entry& entry : SideOf(side).entries) {
-            entry.attributes.SetFontRef(remap(entry.attributes.GetFontRef()));
+            const auto stored = std::ranges::find(storedFonts, entry.attributes.GetFontRef());
+            const auto place = static_cast<std::size_t>(stored - storedFonts.begin());
+            entry.attributes.SetFontRef(place < places ? newFonts[place] : FONTMGR_NIL);
             TakeFont(entry.attributes);
         }
     }

@@ -105,6 +105,34 @@ TEST(FormField, WithoutOverwriteAnEntryKeepsOnlyItsBorderColour)
     EXPECT_EQ(form[TERMS].GetLabelRes(0).GetFillColor(), red.GetFillColor());
 }
 
+TEST(FormField, ReadFontsRemapTheStoredReferencesAndDropTheOthers)
+{
+    SmallTemplate form;
+    form.SetDataFont(TERMS, Font("Liberation Serif"));
+    const FontIndex serif = form[TERMS].GetDataRes(0).GetFontRef();
+    const FontIndex sans = form.fonts.AddFont(Font("Liberation Sans"));
+    const int sansUses = form.fonts.GetUseCount(sans);
+    struct Case
+    {
+        const char* what;
+        std::vector<FontIndex> newFonts, storedFonts;
+        FontIndex expected;
+        int expectedSansUses;
+    };
+    const std::vector<Case> cases = {
+        {"not stored: dropped", {sans}, {serif + 1}, FONTMGR_NIL, sansUses},
+        {"stored beyond the new references: dropped", {sans}, {serif + 1, serif}, FONTMGR_NIL, sansUses},
+        {"stored: remapped and counted", {sans}, {serif}, sans, sansUses + 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        form.SetDataFont(TERMS, Font("Liberation Serif"));
+        form[TERMS].UpdateFonts(test.newFonts, test.storedFonts);
+        EXPECT_EQ(form[TERMS].GetDataRes(0).GetFontRef(), test.expected);
+        EXPECT_EQ(form.fonts.GetUseCount(sans), test.expectedSansUses);
+    }
+}
+
 TEST(PrintAttributes, AResourceRecordHoldsWholeSixteenthsAndFourFormatFlags)
 {
     CPrintResInfo attributes = At({-2300, 100, 4600, 2349});
