@@ -74,6 +74,13 @@ public:
     const std::vector<FormFooterField*>& GetFooters() const { return m_Footers.fields; }
     const std::vector<FormField*>& GetNonColumnFields() const { return m_NonColumns.fields; }
 
+    /// A copy of one of those lists, which stays as it is while the caller changes the set.
+    std::vector<FormField*> MakeMainIterator() const { return GetFields(); }
+    std::vector<FormBoxField*> MakeBoxIterator() const { return GetBoxes(); }
+    std::vector<FormColumnField*> MakeColumnIterator() const { return GetColumns(); }
+    std::vector<FormFooterField*> MakeFooterIterator() const { return GetFooters(); }
+    std::vector<FormField*> MakeNonColumnIterator() const { return GetNonColumnFields(); }
+
     /// The columns that pass a test, such as being printed, by their orders. Equal orders keep their sequence.
     std::vector<FormColumnField*> GetColumnsByOrder(bool (FormColumnField::*passes)() const) const;
 
@@ -94,6 +101,8 @@ public:
 
     /// Resets every field.
     void ResetDefaults();
+    /// Nothing is held back from the fields, so there is nothing to write out.
+    void Flush() const {}
     /// Locks or unlocks all fields, or the printed ones.
     void SetFieldsLockedState(bool locked, WhichFieldsType which);
     /// Moves the attributes of the fields from and to the print engine's form.

@@ -93,7 +93,7 @@ void FormLogoField::LoadCFFAttributes(CUSTOM_FORM& form, bool overwrite)
     if (!GetIsPrinted())
         return;
     for (int index = 0; index < GetNumberOfDataFields(); ++index) {
-        CF_FIELD* record = FindCFField(form, EntrySide::Data, index);
+        CF_FIELD* record = FindDataCFField(form, index);
         if (!record)
             continue;
         const D_RECT own = GetDataRes(index).GetRect();
