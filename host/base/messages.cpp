@@ -18,19 +18,31 @@ MessagePresenter& Presenter()
     return presenter;
 }
 
-Message Notice(MessageKind kind, std::string_view text)
+/// The last button is the safe one.
+Message Question(std::string_view title, std::string_view text, const std::vector<MessageButton>& buttons)
 {
-    return {.kind = kind, .text = Util::TString(text), .buttons = {{kOkAnswer, "OK"}}, .safeAnswer = kOkAnswer};
+    return {.kind = MessageKind::Question,
+            .title = Util::TString(title),
+            .text = Util::TString(text),
+            .buttons = buttons,
+            .safeAnswer = buttons.back().answer};
 }
 
-/// The last button is the safe one.
 int Ask(std::string_view title, std::string_view text, const std::vector<MessageButton>& buttons)
 {
-    return ShowMessage({.kind = MessageKind::Question,
-                        .title = Util::TString(title),
-                        .text = Util::TString(text),
-                        .buttons = buttons,
-                        .safeAnswer = buttons.back().answer});
+    return ShowMessage(Question(title, text, buttons));
+}
+
+const std::vector<MessageButton> kOkCancel{{kYes, "OK"}, {kNo, "Cancel"}};
+
+/// The message with the text of a list entry, which it names.
+Message FromList(Message message, HINSTANCE module, int list, int index)
+{
+    message.text = GetIndStringC(module, list, index);
+    message.module = module;
+    message.list = list;
+    message.index = index;
+    return message;
 }
 
 } // namespace
@@ -42,15 +54,21 @@ MessagePresenter SetMessagePresenter(MessagePresenter presenter)
 
 int ShowMessage(const Message& message)
 {
+    // The presenter may change who presents while it runs.
     if (const MessagePresenter present = Presenter())
         return present(message);
     std::cerr << message.text << '\n';
     return message.safeAnswer;
 }
 
+Message NoticeMessage(MessageKind kind, std::string_view text)
+{
+    return {.kind = kind, .text = Util::TString(text), .buttons = {{kOkAnswer, "OK"}}, .safeAnswer = kOkAnswer};
+}
+
 Message LoadMessage(int messageId, MessageKind kind)
 {
-    Message message = Notice(kind, Util::Format("Message %d is missing.", messageId));
+    Message message = NoticeMessage(kind, Util::Format("Message %d is missing.", messageId));
     message.id = messageId;
     const Resource* rows = FindResource(GetVTWinInstance(), "message", messageId);
     if (!rows)
@@ -75,6 +93,11 @@ Message LoadMessage(int messageId, MessageKind kind)
     return message;
 }
 
+Message LoadListMessage(HINSTANCE module, int list, int index, MessageKind kind)
+{
+    return FromList(NoticeMessage(kind, {}), module, list, index);
+}
+
 void VTInfoMsgO(int messageId)
 {
     ShowMessage(LoadMessage(messageId, MessageKind::Information));
@@ -82,7 +105,7 @@ void VTInfoMsgO(int messageId)
 
 void VTInfoMsgO(std::string_view text)
 {
-    ShowMessage(Notice(MessageKind::Information, text));
+    ShowMessage(NoticeMessage(MessageKind::Information, text));
 }
 
 void VTWarnMsgO(int messageId)
@@ -92,7 +115,7 @@ void VTWarnMsgO(int messageId)
 
 void VTWarnMsgO(std::string_view text)
 {
-    ShowMessage(Notice(MessageKind::Warning, text));
+    ShowMessage(NoticeMessage(MessageKind::Warning, text));
 }
 
 void VTWarnMsgO3(int messageId)
@@ -107,12 +130,12 @@ void VTErrorMsgO(int messageId)
 
 void VTErrorMsgO(std::string_view text)
 {
-    ShowMessage(Notice(MessageKind::Error, text));
+    ShowMessage(NoticeMessage(MessageKind::Error, text));
 }
 
 void WarnMsgO(HINSTANCE module, int list, int index)
 {
-    VTWarnMsgO(GetIndStringC(module, list, index));
+    ShowMessage(LoadListMessage(module, list, index, MessageKind::Warning));
 }
 
 int VTActionMessageO(int messageId)
@@ -122,12 +145,12 @@ int VTActionMessageO(int messageId)
 
 bool VTConfirmMsgO(std::string_view title, std::string_view text)
 {
-    return Ask(title, text, {{kYes, "OK"}, {kNo, "Cancel"}}) == kYes;
+    return Ask(title, text, kOkCancel) == kYes;
 }
 
 bool VTConfirmMsgO(int list, int index)
 {
-    return VTConfirmMsgO("", HostString(list, index));
+    return ShowMessage(FromList(Question("", {}, kOkCancel), GetVTWinInstance(), list, index)) == kYes;
 }
 
 bool YesNoMsgO(std::string_view title, std::string_view text)

@@ -1,6 +1,7 @@
 #include "host/company/delayed_messages.h"
 
 #include "host/base/messages.h"
+#include "host/base/resources.h"
 
 #include <algorithm>
 #include <deque>
@@ -9,6 +10,7 @@ namespace {
 
 struct DelayedMessage
 {
+    LockMessage entry;
     Util::TString text;
     FormWinTag* windowToClose = nullptr;
 
@@ -22,10 +24,11 @@ std::deque<DelayedMessage>& Queue()
 }
 
 /// One event can meet the same refusal several times; the user is told once.
-void Post(std::string_view pattern, const EdListTag* list, std::string_view holder = {}, FormWinTag* close = nullptr)
+void Post(LockMessage entry, const EdListTag* list, std::string_view holder = {}, FormWinTag* close = nullptr)
 {
     const std::string_view noun = list == GetCustomStyleListPtr() ? "template" : "entry";
-    DelayedMessage message{Util::Substitute(pattern, {holder.empty() ? "Another user" : holder, noun}), close};
+    const Util::TString& pattern = HostString(kLockMessages, static_cast<int>(entry));
+    DelayedMessage message{entry, Util::Substitute(pattern, {holder.empty() ? "Another user" : holder, noun}), close};
     if (std::find(Queue().begin(), Queue().end(), message) == Queue().end())
         Queue().push_back(std::move(message));
 }
@@ -34,24 +37,22 @@ void Post(std::string_view pattern, const EdListTag* list, std::string_view hold
 
 void DelayedEdListItemChangedMsg(FormWinTag*, EdListTag* list)
 {
-    Post("%s has changed this %s since you opened it. Close it and open it again to work on the latest version.", list);
+    Post(LockMessage::ItemChanged, list);
 }
 
 void DelayedEdListInUseMsg(std::string_view holder, EdListTag* list, InUseType what)
 {
-    Post(what == InUseType::Element ? "%s is working on this %s. You can change it when they have finished."
-                                    : "%s is working on the %s list. Try again when they have finished.",
-         list, holder);
+    Post(what == InUseType::Element ? LockMessage::ItemInUse : LockMessage::ListInUse, list, holder);
 }
 
 void DelayedEdListDeleteNCloseMsg(FormWinTag* window, EdListTag* list)
 {
-    Post("%s has deleted this %s, so your changes cannot be kept.", list, {}, window);
+    Post(LockMessage::Deleted, list, {}, window);
 }
 
 void DelayedEdListChangedMsg(EdListTag* list)
 {
-    Post("%s has changed the %s list. Check the name and try again.", list);
+    Post(LockMessage::ListChanged, list);
 }
 
 void ShowDelayedMessages(const std::function<void(FormWinTag*)>& close)
@@ -59,7 +60,10 @@ void ShowDelayedMessages(const std::function<void(FormWinTag*)>& close)
     while (!Queue().empty()) {
         const DelayedMessage message = std::move(Queue().front());
         Queue().pop_front();
-        VTWarnMsgO(message.text);
+        Message warning =
+            LoadListMessage(GetVTWinInstance(), kLockMessages, static_cast<int>(message.entry), MessageKind::Warning);
+        warning.text = message.text;
+        ShowMessage(warning);
         if (message.windowToClose && close)
             close(message.windowToClose);
     }

@@ -201,7 +201,7 @@ long long FormMgrTag::Send(FormEvent event, FormObjTag* object, long long value1
     } catch (const std::exception& failure) {
         // It cannot pass through Qt's event loop, and the user's edits are worth more than a quick exit.
         Log(LogLevel::Failure, failure.what());
-        m_Window.WarnLater(*this, kNoControl, failure.what());
+        m_Window.WarnLater(*this, kNoControl, NoticeMessage(MessageKind::Warning, failure.what()));
         return RefusalOf(event);
     }
 }

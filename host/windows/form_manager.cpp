@@ -157,15 +157,17 @@ void FormMgrWarnMsg(FormMgrTag* form, int id, std::string_view text)
 
 void FormMgrWarnMsg(HINSTANCE module, FormMgrTag* form, int id, int stringList, int entry)
 {
-    FormMgrWarnMsg(form, id, GetIndStringC(module, stringList, entry));
+    ShowMessage(LoadListMessage(module, stringList, entry, MessageKind::Warning));
+    FormMgrSelectObj(form, id);
 }
 
 void FormMgrDelayedWarnMsg(HINSTANCE module, FormMgrTag* form, int id, int stringList, int entry)
 {
+    Message warning = LoadListMessage(module, stringList, entry, MessageKind::Warning);
     if (form)
-        form->Window().WarnLater(*form, id, GetIndStringC(module, stringList, entry));
+        form->Window().WarnLater(*form, id, std::move(warning));
     else
-        WarnMsgO(module, stringList, entry);
+        ShowMessage(warning);
 }
 
 void LayoutMgrSetMinMaxInfo(FormMgrTag* form, int id, int minWidth, int maxWidth)

@@ -394,11 +394,12 @@ void FormWinTag::UpdateTabOrder()
         QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
-void FormWinTag::WarnLater(FormMgrTag& form, int id, std::string text)
+void FormWinTag::WarnLater(FormMgrTag& form, int id, Message message)
 {
     const Busy busy(*this);
-    if (std::ranges::count(m_Warnings, text, &Warning::text) == 0)
-        m_Warnings.push_back({&form, id, std::move(text)});
+    const auto said = [&message](const Warning& warning) { return warning.message.text == message.text; };
+    if (std::ranges::none_of(m_Warnings, said))
+        m_Warnings.push_back({&form, id, std::move(message)});
 }
 
 void FormWinTag::Retire(std::shared_ptr<void> page)
@@ -415,7 +416,8 @@ void FormWinTag::ShowWarnings()
     while (!m_Warnings.empty()) {
         const Warning warning = std::move(m_Warnings.front());
         m_Warnings.pop_front();
-        FormMgrWarnMsg(warning.form, warning.id, warning.text);
+        ShowMessage(warning.message);
+        FormMgrSelectObj(warning.form, warning.id);
     }
     ShowDelayedMessages(FormWinClose);
 }

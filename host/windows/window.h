@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/base/messages.h"
 #include "host/windows/form_window.h"
 #include "windows/form.h"
 
@@ -75,7 +76,7 @@ public:
     void UpdateTabOrder();
 
     /// Shows a warning about a control once the present event has been answered. The same is not said twice.
-    void WarnLater(FormMgrTag& form, int id, std::string text);
+    void WarnLater(FormMgrTag& form, int id, Message message);
     /// Keeps a page that has been replaced until no event of the window is being handled.
     void Retire(std::shared_ptr<void> page);
 
@@ -87,7 +88,7 @@ private:
     {
         FormMgrTag* form;
         int id;
-        std::string text;
+        Message message;
     };
 
     bool Open();

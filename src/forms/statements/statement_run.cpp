@@ -39,6 +39,9 @@ void ReportRefusedLock(const LockReturnInfoType& answer, const CName& name)
                           : answer.state == LockState::Deleted ? LockText::Deleted
                                                                : LockText::Changed;
     ShowMessage({.kind = MessageKind::Warning,
+                 .module = GetStyleInstance(),
+                 .list = kChargeTexts,
+                 .index = static_cast<int>(text),
                  .title = LoadLockText(LockText::Caption, name.GetName()),
                  .text = LoadLockText(text, WhoHasTheLock(answer)),
                  .buttons = {{0, "OK"}}});

@@ -30,6 +30,10 @@ struct Message
     MessageKind kind = MessageKind::Information;
     /// The number of the message's resource, or 0 for a text of the caller's.
     int id = 0;
+    /// For a text that is an entry of a string list: the list's module, the list and the entry; else null and 0.
+    HINSTANCE module = nullptr;
+    int list = 0;
+    int index = 0;
     Util::TString title;
     Util::TString text;
     /// The first is the default.
@@ -50,6 +54,11 @@ int ShowMessage(const Message& message);
 /// The application's numbered message.
 Message LoadMessage(int messageId, MessageKind kind);
 
+/// A notice with an OK button.
+Message NoticeMessage(MessageKind kind, std::string_view text);
+/// The same, whose text is an entry of a module's string list.
+Message LoadListMessage(HINSTANCE module, int list, int index, MessageKind kind);
+
 /// Show a numbered message, or a text, as a notice, a warning or an error, with an OK button.
 void VTInfoMsgO(int messageId);
 void VTInfoMsgO(std::string_view text);
@@ -68,7 +77,7 @@ int VTActionMessageO(int messageId);
 
 /// Asks with OK and Cancel; true for OK.
 bool VTConfirmMsgO(std::string_view title, std::string_view text);
-/// The same with an entry of one of the application's string lists.
+/// The same with an entry of one of the application's string lists, without a title.
 bool VTConfirmMsgO(int list, int index);
 
 /// Asks with Yes and No; true for Yes.

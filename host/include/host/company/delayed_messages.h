@@ -10,6 +10,10 @@
 
 enum class InUseType { Element = 0, List = 1 };
 
+/// The application's string list of these messages, and its entries.
+constexpr int kLockMessages = 2100;
+enum class LockMessage { ItemChanged = 1, ItemInUse = 2, ListInUse = 3, Deleted = 4, ListChanged = 5 };
+
 /// Another user has changed the element that the window, which may be null, shows.
 void DelayedEdListItemChangedMsg(FormWinTag* window, EdListTag* list);
 
