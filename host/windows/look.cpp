@@ -1,9 +1,7 @@
 #include "windows/look.h"
 
-#include "host/windows/palette.h"
-#include "windows/qt_support.h"
-
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -164,7 +162,7 @@ void Look::Apply()
     font.setPixelSize(kFontPixels);
     QApplication::setFont(font);
 
-    QPalette palette(Qt::white, ToQColor(GetZoritColor(ZoritColor::ButtonFace)));
+    QPalette palette(Qt::white, kWindow);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         palette.setColor(role, kText);
         palette.setColor(QPalette::Disabled, role, kDisabledText);

@@ -15,6 +15,8 @@ constexpr QColor kDisabledText(0x9A, 0xA1, 0xAC);
 constexpr QColor kRule(0xCB, 0xD0, 0xD8);
 /// What lies around a page that is previewed.
 constexpr QColor kDesk(0xDD, 0xE1, 0xE7);
+/// The ground of every window, the system's button face.
+constexpr QColor kWindow(0xF0, 0xF0, 0xF0);
 /// The ground of a tab page.
 constexpr QColor kPage(0xFA, 0xFA, 0xFB);
 

@@ -1,5 +1,6 @@
 // The Format, Company, Printer and Print pages.
 #include "core/form_style.h"
+#include "core/screen_colors.h"
 #include "customize/controls.h"
 #include "customize/page_binding.h"
 #include "customize/page_rules.h"
@@ -92,7 +93,7 @@ bool CFormStyle::BindCompanyPage(SubFormTag* page, const LetterheadFields& field
     const std::array boxes{fields.name, fields.address, fields.companyId, fields.phone,
                            fields.fax,  fields.email,   fields.webSite,   fields.logo};
     BindingList bindings = BindRows(m_FieldMgr, boxes, std::array{RowColumn::Print});
-    bindings.push_back(Bind::Pane(GetZoritColor(ZoritColor::Black), GetZoritColor(ZoritColor::LightButtonFace)));
+    bindings.push_back(Bind::Pane(GetZoritColor(ZoritColor::Black), LightButtonFace()));
     bindings.push_back(Bind::Choice(GetColorSchemeBinder()));
 
     FormMgrTag* form = BindPage(page, {PageList::kCompany}, std::move(bindings));

@@ -2,6 +2,7 @@
 #include "designer/ctrl_properties.h"
 
 #include "core/form_style.h"
+#include "core/screen_colors.h"
 #include "core/style_registry.h"
 #include "customize/pictures.h"
 #include "designer/form_editor.h"
@@ -52,7 +53,7 @@ Binding RadioFor(Choice& variable, Choice value)
 
 Binding PreviewPane()
 {
-    return Bind::Pane(std::nullopt, GetZoritColor(ZoritColor::LightButtonFace));
+    return Bind::Pane(std::nullopt, LightButtonFace());
 }
 
 bool BindPage(SubFormTag* subForm, int itemList, BindingList bindings)

@@ -5,6 +5,7 @@
 #include "host/base/clock.h"
 #include "host/company/stored_values.h"
 #include "support/customize_fixture.h"
+#include "support/system_colors.h"
 
 using namespace testing;
 using namespace StmtField;
@@ -101,6 +102,29 @@ TEST_F(StatementWindows, TheBasicWindowSwitchesTheStatementsOwnLetterhead)
     });
     ReadTemplate(kTemplate)->m_BasicCustomization(nullptr, nullptr, nullptr, {});
     EXPECT_FALSE(ReadTemplate(kTemplate)->IsFieldPrinted(kCompanyName));
+}
+
+TEST_F(StatementWindows, TheCompanyPagesPictureLiesOnTheDesktopsButtonFaceMadeLighter)
+{
+    struct Case
+    {
+        COLORREF face;
+        std::uint32_t ground;
+    };
+    // Each channel rises by 0x0F0F of 0xFFFF; one that would pass the top stays there.
+    for (const auto& [face, ground] :
+         {Case{MakeColor(0xD4, 0xD0, 0xC8), 0xE3DFD7}, Case{MakeColor(0x20, 0xF0, 0xF1), 0x2FFFFF}}) {
+        const ButtonFaceColor desktop(face);
+        m_User.OnWindow(CustomizeWindow::kSetup, [ground](ScriptedForm& window) {
+            window.SelectTab(FieldTab::kCompany);
+            ASSERT_FALSE(window.IsChecked(CompanyControl::kUseLogo));
+            const RECT pane = window.Rect(CompanyControl::kLogoPicture);
+            const POINT middle{(pane.left + pane.right) / 2, (pane.top + pane.bottom) / 2};
+            EXPECT_THAT(window.Pixels({middle.x, middle.y, middle.x + 1, middle.y + 1}), ElementsAre(ground));
+            window.Click(FormButton::kCancel);
+        });
+        ReadTemplate(kTemplate)->m_Setup(nullptr);
+    }
 }
 
 TEST_F(StatementWindows, APreviewWhoseJobIsRefusedPrintsNothing)

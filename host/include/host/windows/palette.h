@@ -12,10 +12,6 @@ enum class ZoritColor {
     White = 12,
     Black = 13,
     Grey = 19,
-    /// The ground of every window.
-    ButtonFace = 20,
-    /// A shade lighter, for the ground of a preview.
-    LightButtonFace = 21,
 };
 
 /// A colour of the palette.
@@ -32,10 +28,16 @@ constexpr GlueColorTag GetZoritColor(ZoritColor color)
         break;
     case ZoritColor::Grey:
         return GlueColorRefToColor(MakeColor(0xC4, 0xC8, 0xD0));
-    case ZoritColor::ButtonFace:
-        return GlueColorRefToColor(MakeColor(0xF0, 0xF0, 0xF0));
-    case ZoritColor::LightButtonFace:
-        return GlueColorRefToColor(MakeColor(0xFF, 0xFF, 0xFF));
     }
     return GlueColorRefToColor(kBlack);
 }
+
+/// The system's colours, by their numbers.
+enum class SystemColor {
+    /// The ground of every window and dialog.
+    ButtonFace = 15,
+};
+
+/// A colour of the system, as the user's desktop has it now: the button face is the window colour of the
+/// application's palette.
+COLORREF GetSysColor(SystemColor color);
