@@ -4,6 +4,7 @@
 #include "host/company/delayed_messages.h"
 #include "host/company/preferences.h"
 #include "host/company/records.h"
+#include "support/message_script.h"
 #include "support/recorders.h"
 #include "support/style_fixture.h"
 
@@ -270,6 +271,62 @@ TEST_F(StyleLocks, ATemplateThatWasChangedOrDeletedElsewhereCannotBeLocked)
     other.Does([] { EXPECT_TRUE(CCustomStyle::Named("Shared").DeleteElement()); });
     EXPECT_FALSE(style->m_LockStyle(nullptr));
     EXPECT_THAT(Told(), HasSubstr("deleted"));
+}
+
+TEST_F(StyleLocks, EachRefusalIsToldWithItsOwnMessage)
+{
+    struct Case
+    {
+        const char* refusal;
+        std::function<bool()> refused;
+        LockMessage told;
+    };
+    const StylePtr other = StoreTitled("Other", "Invoice");
+    const Case cases[] = {
+        {"template in use",
+         [&] {
+             OtherUser pat;
+             pat.LockTemplate("Shared");
+             return !style->m_LockStyle(nullptr);
+         },
+         LockMessage::ItemInUse},
+        {"list in use",
+         [&] {
+             OtherUser pat;
+             pat.LockTemplateList();
+             return !style->m_LockStyleNList(nullptr);
+         },
+         LockMessage::ListInUse},
+        {"list changed",
+         [&] {
+             OtherUser().Does([] { StoreTitled("Theirs", "Invoice"); });
+             const bool refused = other->m_OnFormLock(nullptr) == 1;
+             other->m_ReleaseStyleNListLock();
+             return refused;
+         },
+         LockMessage::ListChanged},
+        {"template changed",
+         [&] {
+             OtherUser().Does([] { StoreTitled("Shared", "Theirs"); });
+             return !style->m_LockStyle(nullptr);
+         },
+         LockMessage::ItemChanged},
+        {"template deleted",
+         [&] {
+             OtherUser().Does([] { EXPECT_TRUE(CCustomStyle::Named("Shared").DeleteElement()); });
+             return !style->m_LockStyle(nullptr);
+         },
+         LockMessage::Deleted},
+    };
+    for (const Case& refusal : cases) {
+        const MessageScript told;
+        EXPECT_TRUE(refusal.refused()) << refusal.refusal;
+        EXPECT_THAT(told.Entries(), IsEmpty()) << "A refusal is told after the event";
+        ShowDelayedMessages();
+        EXPECT_THAT(told.Entries(), ElementsAre(StringEntry{kLockMessages, refusal.told})) << refusal.refusal;
+        EXPECT_THAT(told.Shown(), Each(Field(&ShownMessage::kind, MessageKind::Warning)));
+        messages.texts.clear();
+    }
 }
 
 TEST_F(StyleLocks, AChangedListRefusesTheFirstSaveAndHasTheNameCheckedAgain)

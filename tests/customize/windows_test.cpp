@@ -1,8 +1,10 @@
 #include "support/customize_fixture.h"
 
+#include "customize/texts.h"
 #include "host/application/template_windows.h"
 #include "host/base/settings.h"
 #include "host/company/preferences.h"
+#include "support/message_script.h"
 
 #include <gmock/gmock.h>
 
@@ -81,6 +83,33 @@ TEST_F(Windows, DefaultResetsAllButTheNameWhenConfirmed)
 
     EXPECT_TRUE(FontCountsMatchEntries(*ReadTemplate("Renamed")));
     EXPECT_THAT(LayoutProblems({PrintInvoice("Renamed")}), testing::IsEmpty());
+}
+
+TEST_F(Windows, DefaultAndRefusedNamesAskAndWarnWithTheirOwnEntries)
+{
+    constexpr StringEntry kResetQuestion{54, 206};
+    StoreTemplate(*NewTemplate(), "Yours");
+    m_User.OnMessage("enter a name");
+    m_User.OnMessage("already has this name");
+    MessageScript messages;
+    messages.AnswerNext(Answer::No);
+    InSetup([](ScriptedForm& window) {
+        window.Type(RowOf(DATE).title, "Day");
+        window.Click(FormButton::kDefault);
+        EXPECT_EQ(window.Text(RowOf(DATE).title), "Day");
+        // Not confirmed, Default gives the template back to other users.
+        OtherUser().LockTemplate(kMine);
+        for (const char* refused : {"", "YOURS"}) {
+            window.Type(WindowControl::kName, refused);
+            window.Click(kOk);
+            ASSERT_TRUE(window.IsOpen());
+        }
+        window.Click(kCancel);
+    });
+    using EntryWarning::kList;
+    EXPECT_THAT(messages.Entries(), testing::ElementsAre(kResetQuestion, StringEntry{kList, EntryWarning::kEmptyName},
+                                                         StringEntry{kList, EntryWarning::kDuplicateName}));
+    EXPECT_EQ(messages.Shown()[0].kind, MessageKind::Question);
 }
 
 TEST_F(Windows, SetupOffersOnlyFontsAndCompanyOfAPredefinedTemplate)

@@ -45,7 +45,7 @@ void PressWhenShown(const std::shared_ptr<Press>& press)
 
 } // namespace
 
-std::ostream& operator<<(std::ostream& out, const ListEntry& entry)
+std::ostream& operator<<(std::ostream& out, const StringEntry& entry)
 {
     return out << "entry " << entry.index << " of list " << entry.list;
 }
@@ -106,9 +106,9 @@ int MessageScript::Present(const Message& message)
     return answer;
 }
 
-std::vector<ListEntry> MessageScript::Entries() const
+std::vector<StringEntry> MessageScript::Entries() const
 {
-    std::vector<ListEntry> entries;
+    std::vector<StringEntry> entries;
     std::ranges::transform(m_Shown, std::back_inserter(entries), &ShownMessage::entry);
     return entries;
 }

@@ -4,7 +4,7 @@
 //     MessageScript messages;
 //     messages.AnswerNext(Answer::No);
 //     window.Click(FormButton::kDefault);
-//     EXPECT_THAT(messages.Entries(), ElementsAre(ListEntry{54, 84}));
+//     EXPECT_THAT(messages.Entries(), ElementsAre(StringEntry{54, 84}));
 //
 // The script sits on top of whoever shows messages and leaves the showing to them: with windows a box comes up as it
 // would for a person, without them the message goes to standard error. It records each message, and gives an answer
@@ -21,20 +21,20 @@
 #include <vector>
 
 /// An entry of a string list.
-struct ListEntry
+struct StringEntry
 {
     int list = 0;
     int index = 0;
 
     template <typename Index>
-    constexpr ListEntry(int list, Index index) : list(list), index(static_cast<int>(index))
+    constexpr StringEntry(int list, Index index) : list(list), index(static_cast<int>(index))
     {}
-    constexpr ListEntry() = default;
+    constexpr StringEntry() = default;
 
-    bool operator==(const ListEntry&) const = default;
+    bool operator==(const StringEntry&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const ListEntry& entry);
+std::ostream& operator<<(std::ostream& out, const StringEntry& entry);
 
 /// A message as it was shown, and its answer.
 struct ShownMessage
@@ -44,7 +44,7 @@ struct ShownMessage
     int id = 0;
     HINSTANCE module = nullptr;
     /// The list entry that gave the text, or {0, 0}.
-    ListEntry entry;
+    StringEntry entry;
     std::string title;
     std::string text;
     int answer = 0;
@@ -65,7 +65,7 @@ public:
 
     const std::vector<ShownMessage>& Shown() const { return m_Shown; }
     /// The list entries of the messages shown, in order.
-    std::vector<ListEntry> Entries() const;
+    std::vector<StringEntry> Entries() const;
     std::vector<int> Ids() const;
     std::vector<std::string> Texts() const;
 

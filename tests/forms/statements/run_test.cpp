@@ -2,6 +2,7 @@
 
 #include "company/company.h"
 #include "host/base/clock.h"
+#include "support/message_script.h"
 #include "support/scripted_user.h"
 
 using namespace testing;
@@ -74,6 +75,7 @@ TEST_F(StatementRun, APreviewChangesNothingAndItsPrintDatesEachChargeByItsOwnCus
 TEST_F(StatementRun, LeavesOutACustomerWhoseChargeIsInUseOrHasChanged)
 {
     MessageRecorder messages;
+    const MessageScript told;
     {
         OtherUser other("Pat");
         other.LockTransaction(Charge("A"));
@@ -90,6 +92,11 @@ TEST_F(StatementRun, LeavesOutACustomerWhoseChargeIsInUseOrHasChanged)
     EXPECT_TRUE(Statement(style).PrintAllStatements(m_Run, m_Outcome));
     EXPECT_THAT(Addressees(m_Printer.TakePages()), ElementsAre("Ash"));
     EXPECT_THAT(messages.texts, ElementsAre(StartsWith("Pat is currently editing"), HasSubstr("has been modified")));
+    constexpr int kChargeLocks = 1400;
+    enum ChargeLock { kInUse = 2, kChanged = 4 };
+    EXPECT_THAT(told.Entries(), ElementsAre(StringEntry{kChargeLocks, kInUse}, StringEntry{kChargeLocks, kChanged}));
+    EXPECT_THAT(told.Shown(), ElementsAre(Field(&ShownMessage::title, "Statement For Ash"),
+                                          Field(&ShownMessage::title, "Statement For Beech")));
 }
 
 TEST_F(StatementRun, OneAtATimeHandsTheLockedChargesToTheCaller)

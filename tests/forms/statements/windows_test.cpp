@@ -5,6 +5,7 @@
 #include "host/base/clock.h"
 #include "host/company/stored_values.h"
 #include "support/customize_fixture.h"
+#include "support/message_script.h"
 #include "support/system_colors.h"
 
 using namespace testing;
@@ -69,6 +70,7 @@ TEST_F(StatementWindows, TheAdditionalWindowEditsTheTemplateAndItsPreviewFollows
 TEST_F(StatementWindows, TheSetupWindowOffersDecimalsOnlyForAPrintedQuantity)
 {
     using namespace FormatControl;
+    const MessageScript messages;
     m_User.OnWindow(CustomizeWindow::kSetup, [this](ScriptedForm& window) {
         VisitEveryPage(window, "statement-setup");
         window.SelectTab(FieldTab::kFormat);
@@ -89,6 +91,9 @@ TEST_F(StatementWindows, TheSetupWindowOffersDecimalsOnlyForAPrintedQuantity)
         window.Click(FormButton::kCancel);
     });
     ReadTemplate(kTemplate)->m_Setup(nullptr);
+    // The statement's own question, which names its columns.
+    constexpr StringEntry kResetStatement{54, 84};
+    EXPECT_THAT(messages.Entries(), ElementsAre(kResetStatement));
 }
 
 TEST_F(StatementWindows, TheBasicWindowSwitchesTheStatementsOwnLetterhead)

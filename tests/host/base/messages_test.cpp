@@ -41,9 +41,9 @@ TEST(Messages, NameTheirListEntryAndKindWithOrWithoutABox)
         const MessageScript messages;
         ShowEachKind();
 
-        EXPECT_THAT(messages.Entries(),
-                    ElementsAre(ListEntry{kCustomizeMessages, kEmptyName}, ListEntry{kResetQuestions, kResetTemplate},
-                                ListEntry{kLockMessages, LockMessage::ItemInUse}, ListEntry{}));
+        EXPECT_THAT(messages.Entries(), ElementsAre(StringEntry{kCustomizeMessages, kEmptyName},
+                                                    StringEntry{kResetQuestions, kResetTemplate},
+                                                    StringEntry{kLockMessages, LockMessage::ItemInUse}, StringEntry{}));
         const auto& shown = messages.Shown();
         ASSERT_EQ(shown.size(), 4U);
         EXPECT_EQ(shown[0].text, HostString(kCustomizeMessages, kEmptyName));
