@@ -1,5 +1,6 @@
 #include "support/customize_fixture.h"
 
+#include "customize/texts.h"
 #include "designer/designer_ids.h"
 #include "host/application/payment_forms.h"
 #include "host/application/style_ui.h"
@@ -10,6 +11,7 @@
 #include "host/company/records.h"
 #include "host/windows/form_window.h"
 #include "print/form_approval.h"
+#include "support/message_script.h"
 #include "support/recorders.h"
 #include "support/run_program.h"
 #include "support/tests_folder.h"
@@ -126,6 +128,7 @@ TEST_F(Sequence, APredefinedTemplateIsCopiedAndTheOpenFormGetsTheCopy)
     const Bytes before = StoredRecord("Standard");
     OpenInvoice invoice;
     invoice->SetCustomStyle(CCustomStyle::Named("Standard"));
+    const MessageScript messages;
 
     m_User.OnMessage("make a copy", UserReply::Cancel);
     FormsCustomizationProcess("AdvancedBody", invoice->GetWindow());
@@ -142,6 +145,11 @@ TEST_F(Sequence, APredefinedTemplateIsCopiedAndTheOpenFormGetsTheCopy)
     EXPECT_EQ(invoice->GetCustomStyle().GetName(), "Copy of: Standard");
     EXPECT_TRUE(ReadTemplate("Copy of: Standard")->IsFieldPrinted(SHIPTO));
     EXPECT_EQ(StoredRecord("Standard"), before);
+    const auto asked = [](Answer answer) {
+        return testing::AllOf(testing::Field(&ShownMessage::id, CustomizeMessage::kOfferCopy),
+                              testing::Field(&ShownMessage::answer, static_cast<int>(answer)));
+    };
+    EXPECT_THAT(messages.Shown(), testing::ElementsAre(asked(Answer::No), asked(Answer::Yes)));
 }
 
 TEST_F(Sequence, APaymentWindowCustomizesItsOwnTemplateOrElseTheDefault)
