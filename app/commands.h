@@ -16,6 +16,29 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The choices of `statements`, with the defaults of the statement window.
+struct StatementArguments
+{
+    std::string from;
+    std::string to;
+    /// The statement date; empty for the period's last day, or today with `openTransactions`.
+    std::string date;
+    bool openTransactions = false;
+    /// Only what is more than so many days past due.
+    std::optional<int> daysPastDue;
+    /// One customer or job, or the customers of one sales representative; empty for all customers.
+    std::string customer;
+    std::string rep;
+    bool eachJob = false;
+    bool itemDetails = false;
+    bool dueDates = true;
+    bool memos = true;
+    bool skipZeroBalance = true;
+    /// No statement for a balance below this amount.
+    std::optional<std::string> skipBelow;
+    bool skipNoActivity = false;
+};
+
 /// The arguments of all commands; each reads those it has.
 struct Arguments
 {
@@ -27,8 +50,7 @@ struct Arguments
     std::string kind;
     std::optional<std::string> number;
     std::string templateName;
-    std::string from;
-    std::string to;
+    StatementArguments statements;
     std::string key;
     std::optional<std::string> value;
     std::string imprint;

@@ -140,17 +140,75 @@ private:
         pdf->add_option("KIND", m_Arguments.kind, kKindHelp)->required();
         pdf->add_option("NUMBER", m_Arguments.number, "The form's number; all of the kind without it");
 
-        CLI::App* statements = Add("statements", RunStatements, "Print the customers' statements to a PDF file");
-        statements->add_option("--from", m_Arguments.from, "The period's first day")
-            ->type_name("YYYY-MM-DD")
-            ->required();
-        statements->add_option("--to", m_Arguments.to, "The period's last day")->type_name("YYYY-MM-DD")->required();
-
+        CLI::App* statements = AddStatementsCommand();
         for (CLI::App* command : {pdf, statements}) {
             command->add_option("--template", m_Arguments.templateName, "Print through this template")
                 ->type_name("NAME");
             AddOutput(command, "The PDF file to write");
         }
+    }
+
+    /// The choices of the statement window, with its defaults.
+    CLI::App* AddStatementsCommand()
+    {
+        constexpr const char* kDate = "YYYY-MM-DD";
+        constexpr const char* kDefaultDaysPastDue = "30";
+        StatementArguments& choices = m_Arguments.statements;
+        CLI::App* statements = Add("statements", RunStatements, "Print the customers' statements to a PDF file");
+        CLI::Option* from = statements->add_option("--from", choices.from, "The period's first day")->type_name(kDate);
+        CLI::Option* to = statements->add_option("--to", choices.to, "The period's last day")->type_name(kDate);
+        statements->add_flag("--open", choices.openTransactions, "All open transactions as of the statement date")
+            ->excludes(from)
+            ->excludes(to);
+        statements
+            ->add_option("--past-due", choices.daysPastDue,
+                         "With --open, only those over DAYS days past due; " + std::string(kDefaultDaysPastDue) +
+                             " without DAYS")
+            ->type_name("DAYS")
+            ->expected(0, 1)
+            ->default_str(kDefaultDaysPastDue)
+            ->needs("--open");
+        statements
+            ->add_option("--date", choices.date,
+                         "The statement date; without it the period's last day, or today with --open")
+            ->type_name(kDate);
+
+        CLI::Option* customer = statements->add_option(
+            "--customer", choices.customer, "One customer, or one job such as \"Birch Cafe:Terrace\"; all without it");
+        customer->type_name("NAME");
+        statements->add_option("--rep", choices.rep, "The customers of one sales rep")
+            ->type_name("NAME")
+            ->excludes(customer);
+
+        statements->add_flag("--each-job", choices.eachJob, "One statement for each job");
+        statements->add_flag("--item-details", choices.itemDetails, "Show item details");
+        // These are on unless they are turned off.
+        struct OnByDefault
+        {
+            const char* on;
+            const char* off;
+            bool* choice;
+            const char* onHelp;
+            const char* offHelp;
+        };
+        for (const OnByDefault& flag :
+             {OnByDefault{"--due-dates", "--no-due-dates", &choices.dueDates, "Show due dates (the default)",
+                          "Show no due dates"},
+              OnByDefault{"--memos", "--no-memos", &choices.memos, "Show memos (the default)", "Show no memos"},
+              OnByDefault{"--skip-zero-balance", "--no-skip-zero-balance", &choices.skipZeroBalance,
+                          "No statement with a zero balance (the default)", "Statements with a zero balance too"}}) {
+            statements->add_flag(flag.on, *flag.choice, flag.onHelp);
+            statements
+                ->add_flag_callback(
+                    flag.off, [choice = flag.choice] { *choice = false; }, flag.offHelp)
+                ->excludes(flag.on);
+        }
+        statements
+            ->add_option("--skip-balance-less-than", choices.skipBelow, "No statement with a balance less than AMOUNT")
+            ->type_name("AMOUNT");
+        statements->add_flag("--skip-no-activity", choices.skipNoActivity,
+                             "No statement with no activity in the period");
+        return statements;
     }
 
     void AddExchangeCommands()
