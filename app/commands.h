@@ -48,7 +48,9 @@ struct Arguments
     std::filesystem::path output;
     std::vector<std::string> sets;
     std::string kind;
+    /// The transaction of `open`, and those of `pdf`.
     std::optional<std::string> number;
+    std::vector<std::string> numbers;
     std::string templateName;
     StatementArguments statements;
     std::string key;

@@ -136,9 +136,9 @@ private:
 
     void AddPrintCommands()
     {
-        CLI::App* pdf = Add("pdf", RunPdf, "Print one form, or all of a kind, to a PDF file");
+        CLI::App* pdf = Add("pdf", RunPdf, "Print some forms, or all of a kind, to a PDF file");
         pdf->add_option("KIND", m_Arguments.kind, kKindHelp)->required();
-        pdf->add_option("NUMBER", m_Arguments.number, "The form's number; all of the kind without it");
+        pdf->add_option("NUMBER", m_Arguments.numbers, "The forms' numbers; all of the kind without any");
 
         CLI::App* statements = AddStatementsCommand();
         for (CLI::App* command : {pdf, statements}) {

@@ -18,8 +18,12 @@ CCustomStyle ChosenTemplate(const Arguments& arguments, CustomFormType kind)
 
 RecNum NumberedTransaction(const Arguments& arguments)
 {
+    return NumberedTransaction(arguments, arguments.number.value_or(""));
+}
+
+RecNum NumberedTransaction(const Arguments& arguments, const std::string& number)
+{
     const TViewType view = ConvertCFTypeToTViewType(TransactionKindOf(arguments.kind));
-    const Util::TString number = arguments.number.value_or("");
     const RecNum transaction = FindTransaction(view, number);
     if (transaction == kNoRecord)
         throw std::runtime_error("There is no " + arguments.kind + " with the number " + number + ".");

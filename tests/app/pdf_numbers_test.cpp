@@ -1,0 +1,40 @@
+#include "support/company_fixture.h"
+#include "support/page_reader.h"
+#include "support/run_program.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+using PdfNumbers = CompanyFixture;
+
+TEST_F(PdfNumbers, PrintsTheChosenFormsInTheirOrder)
+{
+    UseSampleCompany();
+    const std::filesystem::path file = TheCompany().Folder() / "chosen.pdf";
+    const auto pdf = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"pdf", TheCompany().Path()});
+        arguments.insert(arguments.end(), {"-o", file});
+        return RunVtforms(arguments);
+    };
+
+    const ProgramResult two = pdf({"payment", "80", "77"});
+    EXPECT_EQ(two.exitCode, 0) << two.errors;
+    const PrintedPages pages = ReadPages(file);
+    ASSERT_THAT(pages, SizeIs(2));
+    EXPECT_THAT(pages[0].Text(), AllOf(HasSubstr("Received From Harbor Books"), HasSubstr("Check/Ref. No. 80")));
+    EXPECT_THAT(pages[1].Text(), AllOf(HasSubstr("Received From Birch Cafe"), HasSubstr("Check/Ref. No. 77")));
+
+    std::filesystem::remove(file);
+    const ProgramResult twice = pdf({"invoice", "1002", "1001", "1002"});
+    EXPECT_EQ(twice.exitCode, 2);
+    EXPECT_EQ(twice.errors, "vtforms: The invoice 1002 is named twice.\n");
+    const ProgramResult missing = pdf({"invoice", "1001", "999", "--template", "Basic Invoice"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.errors, "vtforms: There is no invoice with the number 999.\n");
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+} // namespace
