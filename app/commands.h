@@ -26,9 +26,9 @@ struct StatementArguments
     bool openTransactions = false;
     /// Only what is more than so many days past due.
     std::optional<int> daysPastDue;
-    /// One customer or job, or the customers of one sales representative; empty for all customers.
-    std::string customer;
-    std::string rep;
+    /// One customer or job, or the customers of one sales representative; neither for all customers.
+    std::optional<std::string> customer;
+    std::optional<std::string> rep;
     bool eachJob = false;
     bool itemDetails = false;
     bool dueDates = true;

@@ -48,16 +48,16 @@ void ChooseDates(const StatementArguments& choices, StmtEditTag& run)
 void ChooseCustomers(const StatementArguments& choices, StmtEditTag& run)
 {
     run.perJob = choices.eachJob;
-    if (!choices.customer.empty()) {
+    if (choices.customer) {
         run.selection = StmtSelection::Single;
-        if (!run.name.StringToItem(choices.customer))
-            throw std::runtime_error("The company has no customer or job \"" + choices.customer + "\".");
+        if (!run.name.StringToItem(*choices.customer))
+            throw std::runtime_error("The company has no customer or job \"" + *choices.customer + "\".");
         if (run.name.IsVendor())
             throw std::runtime_error('"' + run.name.GetFullName() + "\" is a vendor, not a customer.");
-    } else if (!choices.rep.empty()) {
+    } else if (choices.rep) {
         run.selection = StmtSelection::OfRep;
-        if (!run.rep.StringToItem(choices.rep))
-            throw std::runtime_error("The company has no sales rep \"" + choices.rep + "\".");
+        if (!run.rep.StringToItem(*choices.rep))
+            throw std::runtime_error("The company has no sales rep \"" + *choices.rep + "\".");
     }
 }
 

@@ -132,6 +132,7 @@ TEST_F(StatementOptions, OneCustomerJobOrRep)
         {{"--customer", "Nobody"}, "The company has no customer or job \"Nobody\".\n"},
         {{"--customer", "Cole Timber"}, "\"Cole Timber\" is a vendor, not a customer.\n"},
         {{"--rep", "Nobody"}, "The company has no sales rep \"Nobody\".\n"},
+        {{"--customer", ""}, "The company has no customer or job \"\".\n"},
     };
     for (const auto& [options, sentence] : refused) {
         const ProgramResult result = Run(March(options));
