@@ -1,6 +1,7 @@
 #include "host/windows/form_manager.h"
 
 #include "graphics/qt_font.h"
+#include "host/base/log.h"
 #include "host/base/messages.h"
 #include "host/base/resources.h"
 #include "windows/controls/choices.h"
@@ -124,16 +125,33 @@ RECT FormMgrGetObjRect(FormMgrTag* form, int id)
     return FormObjGetRect(FormMgrGetObjHandle(form, id));
 }
 
+namespace {
+
+/// The control to move, or null; a control that the form lacks is logged, as its layout leaves out what the form's
+/// code expects of it.
+FormObjTag* ControlToMove(FormMgrTag* form, int id)
+{
+    FormObjTag* object = FormMgrGetObjHandle(form, id);
+    if (form && !object)
+        Log(LogLevel::Warning,
+            "Form " + std::to_string(form->Id()) + " has no control " + std::to_string(id) + " to move.");
+    return object;
+}
+
+} // namespace
+
 void FMOffsetObjRect(FormMgrTag* form, int id, int dx, int dy)
 {
-    if (FormObjTag* object = FormMgrGetObjHandle(form, id))
+    if (FormObjTag* object = ControlToMove(form, id))
         FormObjPosition(object, object->Rect().Moved(dx, dy));
 }
 
 void FMResizeObjRect(FormMgrTag* form, int id, int dx, int dy)
 {
-    const RECT rect = FormMgrGetObjRect(form, id);
-    FormObjPosition(FormMgrGetObjHandle(form, id), {rect.left, rect.top, rect.right + dx, rect.bottom + dy});
+    if (FormObjTag* object = ControlToMove(form, id)) {
+        const RECT rect = object->Rect();
+        FormObjPosition(object, {rect.left, rect.top, rect.right + dx, rect.bottom + dy});
+    }
 }
 
 void FormMgrSelectObj(FormMgrTag* form, int id)

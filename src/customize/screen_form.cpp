@@ -33,15 +33,12 @@ FormObjTag* ControlOf(FormWinTag* window, const FormField& field)
 
 void MoveCommonControls(FormWinTag* window, SIZE change, bool laidOutAsInvoice)
 {
-    constexpr short kTitle = 608;
-    constexpr short kAmountsIncludeTax = 711;
-    MoveControls(window, change,
-                 {.widened = {kTitle}, .down = {657, 654, 700, 656, 722, 661, 723}, .corner = {51, 63, 64}});
-    // The frame, the bill-to block and the memo.
+    using namespace ScreenControl;
+    MoveControls(window, change, kCommonMoves);
     if (laidOutAsInvoice)
-        MoveControls(window, change, {.grown = {601}, .right = {649, 70, 613, 615, 614}, .down = {642, 643}});
+        MoveControls(window, change, kSheetMoves);
     if (change.cy != 0 && RCFAccess::GetFeatureParamAsBool("UTM", "UTM_AllowAmountsIncludeTax"))
-        MoveControls(window, change, {.down = {kAmountsIncludeTax}});
+        MoveControls(window, change, kAmountsIncludeTaxMoves);
 }
 
 /// Starts the pass in which the boxes share the table's width.
@@ -76,7 +73,8 @@ void MoveControls(FormWinTag* window, SIZE change, const ControlMoves& moves)
 {
     FormMgrTag* form = FormWinGetMgrHandle(window);
     for (const short id : moves.widened)
-        FMResizeObjRect(form, id, change.cx, 0);
+        if (FormMgrGetObjHandle(form, id))
+            FMResizeObjRect(form, id, change.cx, 0);
     for (const short id : moves.grown)
         FMResizeObjRect(form, id, change.cx, change.cy);
     for (const short id : moves.right)

@@ -13,7 +13,8 @@ class FormFieldManager;
 long long StyleInvoiceProcShell(FormWinTag* window, FormEvent event, FormObjTag* object, short id, long long value1,
                                 long long value2);
 
-/// How some controls follow the size of their window. Those that the window lacks are skipped.
+/// How some controls follow the size of their window. The widened ones are skipped where the window lacks them; the
+/// host logs any other that is missing.
 struct ControlMoves
 {
     /// Their right edges go with the width; the bottom edges of `grown` with the height too.
@@ -34,8 +35,19 @@ void MoveControls(FormWinTag* window, SIZE change, const ControlMoves& moves);
 /// The upper edge of the row of header boxes when none of them is on screen; else nothing.
 std::optional<int> TopOfEmptyBoxRow(FormWinTag* window, const FormFieldManager& fields);
 
-/// The controls that the sales forms and the purchase order have in common.
+/// The controls that the forms have in common. Those of the form's title, the sheet and the bill-to block are the
+/// sales forms' and the purchase order's.
 namespace ScreenControl {
+constexpr short kSaveAndClose = 51;
+constexpr short kSave = 63;
+constexpr short kClose = 64;
+constexpr short kTitle = 608;
+constexpr short kSheet = 601;
+constexpr short kBillToLabel = 613;
+constexpr short kBillTo = 615;
+constexpr short kMemoLabel = 642;
+constexpr short kMemo = 643;
+constexpr short kAmountsIncludeTax = 711;
 constexpr short kGreyBar = 1738;
 constexpr short kNameLabel = 602;
 constexpr short kName = 603;
@@ -47,6 +59,16 @@ constexpr short kTaxCode = 660;
 /// The footer's cells for the message: a customer's is picked from a list, a vendor's is typed.
 constexpr short kPickedMessageCell = 1;
 constexpr short kTypedMessageCell = 2;
+
+/// What every form moves when its size changes: the notes along its lower edge go down, the closing buttons with the
+/// corner.
+constexpr ControlMoves kCommonMoves{
+    .widened = {kTitle}, .down = {657, 654, 700, 656, 722, 661, 723}, .corner = {kSaveAndClose, kSave, kClose}};
+/// What a form laid out as the invoice is moves besides: the sheet grows, the bill-to block goes right, the memo down.
+constexpr ControlMoves kSheetMoves{
+    .grown = {kSheet}, .right = {649, 70, kBillToLabel, kBillTo, 614}, .down = {kMemoLabel, kMemo}};
+/// Where amounts may be entered with their tax, the box that says so goes down.
+constexpr ControlMoves kAmountsIncludeTaxMoves{.down = {kAmountsIncludeTax}};
 } // namespace ScreenControl
 
 /// Where the overlay that hangs from a form's upper edge lies.

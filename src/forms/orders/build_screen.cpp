@@ -1,12 +1,13 @@
 // The build assembly's form on screen.
 #include "forms/orders/build_style.h"
+#include "forms/orders/order_screen_controls.h"
 #include "forms/screen_bindings.h"
 #include "host/company/preferences.h"
 
 namespace {
 
-constexpr short kFrame = 30001;
-constexpr short kTableHeading = 30519;
+using namespace BuildScreen;
+
 constexpr int kGapBelowHeading = 2;
 
 } // namespace
@@ -51,16 +52,8 @@ void BuildStyle::m_RepositionObjs(FormWinTag* window)
 Result BuildStyle::m_Resize(FormWinTag* window, int width, int height, bool force)
 {
     const SIZE change = SizeChange(window, width, height);
-    // The template and what is known of the stock go right, memo and check boxes down, and the quantity both ways.
-    MoveControls(
-        window, change,
-        {.grown = {kFrame},
-         .right = {70, 30522, 30523, 30557, 30515, 30516, 30562, 30517, 30564, 30565, 30563, 30567, 30566, 30518},
-         .down = {30507, 30508, 30558, 30598, 30555},
-         .corner = {30556, 30520, 30521, 30595}});
+    MoveControls(window, change, kMoves);
     if (PrefGetPrefHandle()->GetMultiSite())
-        MoveControls(
-            window, change,
-            {.right = {30574, 30576, 30575, 30577, 30581, 30582, 30580, 30579, 30583, 30585, 30578, 30584, 30586}});
+        MoveControls(window, change, kSiteMoves);
     return CFormStyle::m_Resize(window, width, height, force);
 }

@@ -1,4 +1,5 @@
 // The purchase order's form on screen.
+#include "forms/orders/order_screen_controls.h"
 #include "forms/orders/purchase_order_style.h"
 #include "forms/screen_bindings.h"
 #include "host/company/preferences.h"
@@ -6,11 +7,7 @@
 
 namespace {
 
-using namespace ScreenControl;
-
-constexpr short kSavedOrderNote = 657;
-constexpr short kShipToName = 666;
-constexpr short kSite = 715;
+using namespace PurchaseOrderScreen;
 
 constexpr int kItemColumn = 1;
 constexpr int kReceivedColumn = 12;
@@ -76,7 +73,6 @@ Result PurchaseOrderStyle::m_Create(FormWinTag* window)
 
 Result PurchaseOrderStyle::m_Resize(FormWinTag* window, int width, int height, bool force)
 {
-    MoveControls(window, SizeChange(window, width, height),
-                 {.widened = {kGreyBar}, .down = {kTaxCodeLabel, kTaxCode, 900, 901, 902}});
+    MoveControls(window, SizeChange(window, width, height), kMoves);
     return CFormStyle::m_Resize(window, width, height, force);
 }

@@ -1,16 +1,9 @@
 // The sales order's form on screen.
+#include "forms/orders/order_screen_controls.h"
 #include "forms/orders/sales_order_style.h"
 #include "forms/screen_bindings.h"
 
-namespace {
-
-constexpr short kFrame = 30001;
-constexpr short kName = 30003;
-constexpr short kTitle = 30006;
-constexpr short kClass = 30025;
-constexpr short kTemplate = 30060;
-
-} // namespace
+using namespace SalesOrderScreen;
 
 FormWinTag* SalesOrderStyle::m_Show(RecNum recNo, CSalesOrder& order, CStyleUI& ui)
 {
@@ -30,11 +23,6 @@ FormWinTag* SalesOrderStyle::m_Show(RecNum recNo, CSalesOrder& order, CStyleUI& 
 
 Result SalesOrderStyle::m_Resize(FormWinTag* window, int width, int height, bool force)
 {
-    // The bill-to block goes right; tax code, memo and the controls below them go down.
-    MoveControls(window, SizeChange(window, width, height),
-                 {.widened = {kTitle, ScreenControl::kGreyBar},
-                  .grown = {kFrame},
-                  .right = {70, 30013, 30015, 30014},
-                  .down = {30026, 30027, 30004, 30005, 30080, 30077}});
+    MoveControls(window, SizeChange(window, width, height), kMoves);
     return CFormStyle::m_Resize(window, width, height, force);
 }

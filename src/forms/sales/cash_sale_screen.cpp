@@ -1,17 +1,10 @@
 // The cash sale's form on screen.
 #include "forms/sales/cash_sale_style.h"
+#include "forms/sales/sales_screen_controls.h"
 #include "forms/screen_bindings.h"
 #include "host/windows/table.h"
 
-namespace {
-
-using namespace ScreenControl;
-
-constexpr short kDepositAccount = 663;
-constexpr short kProcessOnSave = 781;
-constexpr short kPaymentMethodControls[] = {14362, 14363, 14364, 14365, 14366};
-
-} // namespace
+using namespace CashSaleScreen;
 
 FormWinTag* CashSaleStyle::m_Show(RecNum recNo, CCashSale& sale, CStyleUI& ui)
 {
@@ -45,8 +38,7 @@ Result CashSaleStyle::m_Create(FormWinTag* window)
 Result CashSaleStyle::m_Resize(FormWinTag* window, int width, int height, bool force)
 {
     const SIZE change = SizeChange(window, width, height);
-    MoveControls(window, change, {.widened = {kGreyBar}, .down = {kTaxCodeLabel, kTaxCode}, .corner = {798}});
-    COnlinePaymentParentFormUI::RepositionFormElements(window, change.cx, change.cy,
-                                                       {kProcessOnSave, 782, 783, 5679, 704, 799});
+    MoveControls(window, change, kMoves);
+    COnlinePaymentParentFormUI::RepositionFormElements(window, change.cx, change.cy, kOnlinePaymentControls);
     return CFormStyle::m_Resize(window, width, height, force);
 }

@@ -1,9 +1,10 @@
 // The credit memo's form on screen.
 #include "forms/sales/credit_memo_style.h"
+#include "forms/sales/sales_screen_controls.h"
 #include "forms/screen_bindings.h"
 #include "host/windows/table.h"
 
-using namespace ScreenControl;
+using namespace CreditMemoScreen;
 
 FormWinTag* CreditMemoStyle::m_Show(RecNum recNo, CCreditMemo& memo, CStyleUI& ui)
 {
@@ -31,7 +32,7 @@ Result CreditMemoStyle::m_Create(FormWinTag* window)
 Result CreditMemoStyle::m_Resize(FormWinTag* window, int width, int height, bool force)
 {
     const SIZE change = SizeChange(window, width, height);
-    MoveControls(window, change, {.widened = {kGreyBar}, .down = {kTaxCodeLabel, kTaxCode}, .corner = {644, 645, 648}});
-    COnlinePaymentParentFormUI::RepositionFormElements(window, change.cx, change.cy, {882, 881, 883, 5679});
+    MoveControls(window, change, kMoves);
+    COnlinePaymentParentFormUI::RepositionFormElements(window, change.cx, change.cy, kOnlinePaymentControls);
     return CFormStyle::m_Resize(window, width, height, force);
 }

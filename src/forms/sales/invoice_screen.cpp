@@ -1,25 +1,13 @@
 // The invoice's form on screen.
 #include "forms/sales/invoice_style.h"
+#include "forms/sales/sales_screen_controls.h"
 #include "forms/screen_bindings.h"
 #include "host/net/merchant_service.h"
 #include "host/net/online_payment.h"
 #include "host/windows/palette.h"
 #include "host/windows/table.h"
 
-namespace {
-
-using namespace ScreenControl;
-
-// What the form says about the company's payment services.
-constexpr short kMailService = 704;
-constexpr short kSetUpOnlinePayments = 705;
-constexpr short kPaymentsPending = 789;
-constexpr short kOnlinePaymentsOn = 791;
-constexpr short kOnlinePaymentsDetail = 792;
-constexpr short kOfferBilling = 793;
-constexpr short kOfferMerchantService = 794;
-
-} // namespace
+using namespace InvoiceScreen;
 
 FormWinTag* InvoiceStyle::m_Show(RecNum recNo, CInvoice& invoice, CStyleUI& ui)
 {
@@ -69,12 +57,7 @@ Result InvoiceStyle::m_WinActivate(FormWinTag* window)
 
 Result InvoiceStyle::m_Resize(FormWinTag* window, int width, int height, bool force)
 {
-    MoveControls(window, SizeChange(window, width, height),
-                 {.widened = {kGreyBar},
-                  .down = {kMailService, kOnlinePaymentsOn, kOnlinePaymentsDetail, kPaymentsPending,
-                           kSetUpOnlinePayments, kOfferBilling, kOfferMerchantService, kTaxCodeLabel, kTaxCode, 24487,
-                           24478, 24479, 24480, 24482, 24494, 24491, 24490},
-                  .corner = {798, 797, 795, 796, 644, 645, 648}});
+    MoveControls(window, SizeChange(window, width, height), kMoves);
     return CFormStyle::m_Resize(window, width, height, force);
 }
 

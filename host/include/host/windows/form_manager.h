@@ -62,9 +62,10 @@ std::string FormMgrGetObjTitle(FormMgrTag* form, int id);
 void FormMgrSetObjTitle(FormMgrTag* form, int id, std::string_view title);
 /// A control's rectangle; an empty one when the form lacks it.
 RECT FormMgrGetObjRect(FormMgrTag* form, int id);
-/// Moves a control.
+/// Moves a control. One that the form lacks is logged as a warning, "Form 600 has no control 644 to move.", and
+/// nothing moves.
 void FMOffsetObjRect(FormMgrTag* form, int id, int dx, int dy);
-/// Moves a control's right and bottom edges.
+/// Moves a control's right and bottom edges; a missing control is logged as by FMOffsetObjRect.
 void FMResizeObjRect(FormMgrTag* form, int id, int dx, int dy);
 /// Gives a control the keyboard focus.
 void FormMgrSelectObj(FormMgrTag* form, int id);

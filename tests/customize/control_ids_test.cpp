@@ -1,0 +1,211 @@
+// Every control that the templates name is in the layout of its window, where its rule puts it.
+#include "core/form_style.h"
+#include "forms/orders/order_screen_controls.h"
+#include "forms/sales/sales_screen_controls.h"
+#include "host/application/desktop.h"
+#include "host/application/style_ui.h"
+#include "host/base/settings.h"
+#include "host/company/ledger.h"
+#include "host/company/preferences.h"
+#include "host/windows/form_manager.h"
+#include "host/windows/form_window.h"
+#include "support/company_fixture.h"
+#include "support/recorders.h"
+#include "support/scripted_user.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+using namespace testing;
+
+namespace {
+
+using enum CustomFormType;
+
+/// Reads what a kind's constructor set.
+struct Kind : CFormStyle
+{
+    static int TableOf(const CFormStyle& style) { return style.*(&Kind::m_ScreenTableID); }
+    static bool IsLaidOutAsInvoice(const CFormStyle& style) { return style.*(&Kind::m_ScreenFormKind); }
+};
+
+using Ids = std::vector<short>;
+
+Ids IdsOf(const ControlMoves& moves)
+{
+    Ids ids;
+    for (const auto& list : {moves.widened, moves.grown, moves.right, moves.down, moves.corner})
+        ids.insert(ids.end(), list.begin(), list.end());
+    return ids;
+}
+
+template <typename... Lists>
+Ids Joined(const Lists&... lists)
+{
+    Ids ids;
+    (ids.insert(ids.end(), std::begin(lists), std::end(lists)), ...);
+    return ids;
+}
+
+/// A transaction form, and what its template's code names in it besides the common moves and the fields.
+struct ScreenWindow
+{
+    CustomFormType kind;
+    const char* number;
+    std::vector<const ControlMoves*> moves;
+    Ids named;
+    /// What the window leaves out because it has its own control for it.
+    Ids ownInstead{};
+};
+
+// The merchant service moves these with the corner.
+const ControlMoves kPlacedForCashSale{.corner = CashSaleScreen::kOnlinePaymentControls};
+const ControlMoves kPlacedForCreditMemo{.corner = CreditMemoScreen::kOnlinePaymentControls};
+
+const std::vector<ScreenWindow>& ScreenWindows()
+{
+    using namespace ScreenControl;
+    static const std::vector<ScreenWindow> windows = [] {
+        const Ids sales{kNameLabel, kName, kClass, kTemplate, kTaxCodeLabel, kTaxCode};
+        return std::vector<ScreenWindow>{
+            {Invoice, "1001", {&InvoiceScreen::kMoves}, Joined(sales, Ids{kAccount})},
+            {CashSale,
+             "501",
+             {&CashSaleScreen::kMoves, &kPlacedForCashSale},
+             Joined(sales, Ids{CashSaleScreen::kDepositAccount}, CashSaleScreen::kPaymentMethodControls)},
+            {CreditMemo, "601", {&CreditMemoScreen::kMoves, &kPlacedForCreditMemo}, Joined(sales, Ids{kAccount})},
+            {PurchaseOrder,
+             "401",
+             {&PurchaseOrderScreen::kMoves},
+             Joined(sales, Ids{PurchaseOrderScreen::kSavedOrderNote, PurchaseOrderScreen::kShipToName,
+                               PurchaseOrderScreen::kSite})},
+            {SalesOrder,
+             "301",
+             {&SalesOrderScreen::kMoves},
+             {SalesOrderScreen::kName, SalesOrderScreen::kClass, SalesOrderScreen::kTemplate},
+             {kTitle}},
+            {BuildAssembly,
+             "701",
+             {&BuildScreen::kMoves, &BuildScreen::kSiteMoves},
+             {BuildScreen::kTableHeading},
+             {kTitle}},
+        };
+    }();
+    return windows;
+}
+
+class ControlIds : public CompanyFixture
+{
+protected:
+    ControlIds()
+    {
+        UseSampleCompany();
+        // So that the rules that depend on them run too.
+        SetPreference("sites", "on");
+        OverrideSetting(IniFile::Remote, "UTM", "UTM_AllowAmountsIncludeTax", "on");
+    }
+
+    ~ControlIds() override { m_User.CloseModelessWindows(); }
+
+    static ScriptedForm Open(const ScreenWindow& window)
+    {
+        return ScriptedForm(OpenTransactionForm(FindTransaction(ConvertCFTypeToTViewType(window.kind), window.number)));
+    }
+
+    static const CFormStyle& StyleOf(const ScriptedForm& window)
+    {
+        return *FormWinGetRefCon<CStyleUI>(window.Window())->GetFormStyle();
+    }
+
+    /// What the window's template moves itself, and what the base moves for it.
+    static std::vector<const ControlMoves*> MovesOf(const ScreenWindow& window, const CFormStyle& style)
+    {
+        std::vector<const ControlMoves*> moves{&ScreenControl::kCommonMoves, &ScreenControl::kAmountsIncludeTaxMoves};
+        if (Kind::IsLaidOutAsInvoice(style))
+            moves.push_back(&ScreenControl::kSheetMoves);
+        moves.insert(moves.end(), window.moves.begin(), window.moves.end());
+        return moves;
+    }
+
+    ScriptedUser m_User;
+};
+
+TEST_F(ControlIds, EachFormHasEveryControlThatItsTemplateNames)
+{
+    for (const ScreenWindow& each : ScreenWindows()) {
+        SCOPED_TRACE(each.number);
+        const ScriptedForm window = Open(each);
+        const CFormStyle& style = StyleOf(window);
+        Ids ids = each.named;
+        ids.push_back(static_cast<short>(Kind::TableOf(style)));
+        for (const ControlMoves* moves : MovesOf(each, style))
+            std::ranges::move(IdsOf(*moves), std::back_inserter(ids));
+        std::erase_if(ids, [&](short id) { return std::ranges::count(each.ownInstead, id) != 0; });
+        for (const short id : ids)
+            EXPECT_TRUE(FormWinGetObjHandle(window.Window(), id)) << "control " << id;
+
+        // A footer field's controls lie in the table's footer.
+        for (const FormField* field : style.GetFieldManager().GetNonColumnFields()) {
+            if (field->GetScreenFieldID() == SCREEN_FIELD_NOTUSED)
+                continue;
+            for (int offset = 0; offset < field->GetScreenFieldCount(); ++offset)
+                EXPECT_TRUE(window.Has(field->GetScreenFieldID() + offset))
+                    << field->GetScreenTitle() << ", control " << field->GetScreenFieldID() + offset;
+        }
+        FormWinClose(window.Window());
+    }
+}
+
+TEST_F(ControlIds, EachControlFollowsTheEdgesAsItsRuleSays)
+{
+    constexpr int kDx = 60;
+    constexpr int kDy = 40;
+    for (const ScreenWindow& each : ScreenWindows()) {
+        SCOPED_TRACE(each.number);
+        ScriptedForm window = Open(each);
+        const SIZE size = FormWinGetSize(window.Window());
+        const std::vector<const ControlMoves*> moves = MovesOf(each, StyleOf(window));
+        // What several rules name moves once for each.
+        std::map<short, RECT> expected;
+        for (const ControlMoves* rule : moves) {
+            const auto shift = [&](std::initializer_list<short> ids, RECT change) {
+                for (const short id : ids) {
+                    if (std::ranges::count(each.ownInstead, id) != 0)
+                        continue;
+                    RECT& rect = expected.try_emplace(id, window.Rect(id)).first->second;
+                    rect = {rect.left + change.left, rect.top + change.top, rect.right + change.right,
+                            rect.bottom + change.bottom};
+                }
+            };
+            shift(rule->widened, {0, 0, kDx, 0});
+            shift(rule->grown, {0, 0, kDx, kDy});
+            shift(rule->right, {kDx, 0, kDx, 0});
+            shift(rule->down, {0, kDy, 0, kDy});
+            shift(rule->corner, {kDx, kDy, kDx, kDy});
+        }
+        const LogRecorder log;
+        window.Resize(size.cx + kDx, size.cy + kDy);
+
+        EXPECT_THAT(log.lines, Not(Contains(HasSubstr("to move"))));
+        for (const auto& [id, rect] : expected)
+            EXPECT_EQ(window.Rect(id), rect) << "control " << id;
+        EXPECT_THAT(window.LayoutProblems(), IsEmpty());
+        FormWinClose(window.Window());
+    }
+}
+
+TEST_F(ControlIds, TheHostLogsAControlThatItIsToMoveButTheFormLacks)
+{
+    const ScriptedForm window = Open(ScreenWindows().front());
+    const RECT table = window.Rect(641);
+    const LogRecorder log;
+    FMOffsetObjRect(FormWinGetMgrHandle(window.Window()), 4321, 10, 10);
+    FMResizeObjRect(FormWinGetMgrHandle(window.Window()), 4322, 10, 10);
+    EXPECT_THAT(log.lines,
+                ElementsAre("Form 600 has no control 4321 to move.", "Form 600 has no control 4322 to move."));
+    EXPECT_EQ(window.Rect(641), table);
+}
+
+} // namespace
