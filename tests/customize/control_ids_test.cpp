@@ -1,5 +1,6 @@
 // Every control that the templates name is in the layout of its window, where its rule puts it.
 #include "core/form_style.h"
+#include "customize/controls.h"
 #include "forms/orders/order_screen_controls.h"
 #include "forms/sales/sales_screen_controls.h"
 #include "host/application/desktop.h"
@@ -12,6 +13,7 @@
 #include "support/company_fixture.h"
 #include "support/recorders.h"
 #include "support/scripted_user.h"
+#include "support/style_fixture.h"
 
 #include <gmock/gmock.h>
 
@@ -206,6 +208,41 @@ TEST_F(ControlIds, TheHostLogsAControlThatItIsToMoveButTheFormLacks)
     EXPECT_THAT(log.lines,
                 ElementsAre("Form 600 has no control 4321 to move.", "Form 600 has no control 4322 to move."));
     EXPECT_EQ(window.Rect(641), table);
+}
+
+TEST_F(ControlIds, EachTabOfTheSetupWindowHasTheRowsOfItsFields)
+{
+    for (const CustomFormType kind :
+         {Invoice, CashSale, CreditMemo, Estimate, SalesOrder, PurchaseOrder, BuildAssembly}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const StylePtr style = ReadDefaultTemplate(kind);
+        // Where a field has no such control, its id is kNoControl; an order of 0 is none as well.
+        std::set<int> rows;
+        for (const FormField* field : style->GetFieldManager().GetFields()) {
+            const FormColumnField* column = style->GetFieldManager().GetColumnFieldByID(field->GetID());
+            for (const int id : {field->GetSetupLabelID(), field->GetSetupScreenID(), field->GetSetupPrintID(),
+                                 field->GetSetupTitleID(), column ? column->GetSetupOrderID() : kNoControl})
+                if (id != kNoControl && id != 0)
+                    rows.insert(id);
+        }
+        m_User.OnWindow(CustomizeWindow::kSetup, [&](ScriptedForm& window) {
+            for (const short id : {WindowControl::kSetupTabs, WindowControl::kName, WindowControl::kInactive})
+                EXPECT_TRUE(window.Has(id)) << "control " << id;
+            // Only the chosen tab's page is there; a field's row may lie on another tab's page than its own.
+            std::set<int> found;
+            for (const int tab : window.Tabs()) {
+                window.SelectTab(tab);
+                for (const int id : rows)
+                    if (window.Has(id))
+                        found.insert(id);
+            }
+            for (const int id : rows)
+                EXPECT_TRUE(found.contains(id)) << "control " << id;
+            window.Click(FormButton::kCancel);
+        });
+        style->m_Setup(nullptr);
+        EXPECT_THAT(rows, Not(IsEmpty()));
+    }
 }
 
 } // namespace
