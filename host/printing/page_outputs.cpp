@@ -104,8 +104,11 @@ public:
 
     JOB_END_TYPE Finish() override
     {
-        return m_Painter.end() && m_Printer.printerState() != QPrinter::Error ? JOB_END_TYPE::Printed
-                                                                              : JOB_END_TYPE::Failed;
+        const bool ended = m_Painter.end();
+        // The user may take the job out of the printer's queue while it is being sent.
+        if (m_Printer.printerState() == QPrinter::Aborted)
+            return JOB_END_TYPE::Cancelled;
+        return ended && m_Printer.printerState() != QPrinter::Error ? JOB_END_TYPE::Printed : JOB_END_TYPE::Failed;
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "host/base/resources.h"
 #include "host/company/small_lists.h"
 #include "host/printing/print_approval.h"
+#include "printing/engine_answers.h"
 #include "printing/print_jobs.h"
 #include "printing/printers.h"
 
@@ -123,6 +124,15 @@ bool PrintGeneric::RegisterForm(PrintJobNumber job, PR_REG_ERR_TYPE& error, TEdi
         ReportMisfit(*running);
         return false;
     }
+    if (const auto& scripted = ScriptedAnswers().registration) {
+        if (const std::optional<PR_REG_ERR_TYPE> refusal = scripted(edit)) {
+            running->Unregister();
+            error = *refusal;
+            if (error == PR_REG_ERR_TYPE::DoesNotFit)
+                ReportMisfit(*running);
+            return false;
+        }
+    }
     error = PR_REG_ERR_TYPE::None;
     return true;
 }
@@ -190,6 +200,10 @@ PrintJobNumber PrintGeneric::StartCustomPrintJob(DOC_INFO& document, bool previe
     if (intoDevice ? !thumbnail : GenericPrintApproval(this).ApproveAll().Failed())
         return kNoJob;
 
+    if (const auto& scripted = ScriptedAnswers().start) {
+        if (const std::optional<PrintJobNumber> answer = scripted(document, preview); answer && !IsRunningJob(*answer))
+            return *answer;
+    }
     PrintJobs& jobs = PrintJobs::Instance();
     const PrintJobNumber job = jobs.Start(document, m_PrinterType, preview, intoDevice ? thumbnail : nullptr);
     try {
@@ -212,9 +226,13 @@ bool PrintGeneric::PrintJob(const DOC_INFO& document, void* userData, PrintJobNu
 JOB_END_TYPE PrintGeneric::EndCustomPrintJob(PrintJobNumber job, bool printed, JOB_REPORT* report)
 {
     // A spooler takes a job whole or not at all, so there is no document to have stopped at.
+    JOB_REPORT ownReport;
+    const JOB_END_TYPE end = PrintJobs::Instance().End(job, printed);
+    const auto& scripted = ScriptedAnswers().end;
+    const JOB_END_TYPE answer = scripted ? scripted(end, ownReport) : end;
     if (report)
-        *report = {};
-    return PrintJobs::Instance().End(job, printed);
+        *report = std::move(ownReport);
+    return answer;
 }
 
 bool PrintGeneric::AddDataToPrint(PrintData& data, PrintTag tag, PrintValue value)

@@ -1,6 +1,13 @@
 #include "printing/printers.h"
 
+#include "host/base/log.h"
+#include "host/base/settings.h"
+#include "printing/engine_answers.h"
+
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -35,12 +42,55 @@ PR_PAGEMETRIC_EX PageOf(const PR_PAPER& paper, bool landscape, std::uint16_t sub
     if (landscape)
         std::swap(extent.cx, extent.cy);
     return {.page = {extent.cx - 2 * kDefaultMargin, extent.cy - 2 * kDefaultMargin, kDefaultMargin, kDefaultMargin},
-            .minimumMargins = {kUnprintableMargin, kUnprintableMargin, kUnprintableMargin, kUnprintableMargin},
             .margins = {kDefaultMargin, kDefaultMargin, kDefaultMargin, kDefaultMargin},
             .extent = extent,
             .paper = paper,
             .landscape = landscape,
             .subSubDoc = subSubDoc};
+}
+
+constexpr PR_MARGINS kUsualMinimumMargins{kUnprintableMargin, kUnprintableMargin, kUnprintableMargin,
+                                          kUnprintableMargin};
+
+/// Four lengths of at most an inch, apart by commas or blanks: left, right, top and bottom.
+std::optional<PR_MARGINS> ReadMargins(std::string_view text)
+{
+    std::array<std::int32_t, 4> sides{};
+    std::size_t found = 0;
+    const char* next = text.data();
+    const char* const end = text.data() + text.size();
+    while (next != end) {
+        if (*next == ',' || *next == ' ') {
+            ++next;
+            continue;
+        }
+        double inches = 0;
+        const auto [after, error] = std::from_chars(next, end, inches);
+        if (error != std::errc() || inches < 0 || inches > 1 || found == sides.size())
+            return std::nullopt;
+        sides[found++] = static_cast<std::int32_t>(std::lround(inches * kUnitsPerInch));
+        next = after;
+    }
+    if (found != sides.size())
+        return std::nullopt;
+    return PR_MARGINS{.left = sides[0], .right = sides[1], .top = sides[2], .bottom = sides[3]};
+}
+
+/// What the printer cannot reach: [Printing] MinimumMargins in data.ini, which a user sets to what their printer's
+/// manual says.
+PR_MARGINS MinimumMargins(VTPrinterType printer)
+{
+    if (const auto& scripted = ScriptedAnswers().minimumMargins)
+        if (const std::optional<PR_MARGINS> margins = scripted(printer))
+            return *margins;
+    const std::optional<Util::TString> setting = FindSetting(IniFile::Data, "Printing", "MinimumMargins");
+    if (!setting)
+        return kUsualMinimumMargins;
+    const std::optional<PR_MARGINS> margins = ReadMargins(*setting);
+    if (!margins)
+        Log(LogLevel::Failure, "[Printing] MinimumMargins must be four lengths in inches of at most 1: left, right, "
+                               "top and bottom. The printer is taken to reach to a quarter of an inch of each edge.");
+    return margins.value_or(kUsualMinimumMargins);
 }
 
 PR_PAGEMETRIC_EX& PageOfPrinter(VTPrinterType printer)
@@ -53,7 +103,9 @@ PR_PAGEMETRIC_EX& PageOfPrinter(VTPrinterType printer)
 
 PR_PAGEMETRIC_EX GetPrinterPage(VTPrinterType printer)
 {
-    return PageOfPrinter(printer);
+    PR_PAGEMETRIC_EX page = PageOfPrinter(printer);
+    page.minimumMargins = MinimumMargins(printer);
+    return page;
 }
 
 bool SetPrinterPage(VTPrinterType printer, const PR_PAPER& paper, bool landscape, std::uint16_t subSubDoc)

@@ -8,7 +8,7 @@ PR_PAGEMETRIC_EX GetPrinterPage(VTPrinterType printer);
 /// Sets the page; false, with nothing changed, for paper that no printer takes.
 bool SetPrinterPage(VTPrinterType printer, const PR_PAPER& paper, bool landscape, std::uint16_t subSubDoc);
 
-/// The part of a sheet's edge that no printer reaches, in page units.
+/// The part of a sheet's edge that a printer is taken not to reach, in page units, unless the settings say otherwise.
 constexpr std::int32_t kUnprintableMargin = kUnitsPerInch / 4;
 
 /// The margin that forms are laid out within.

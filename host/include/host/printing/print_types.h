@@ -64,15 +64,23 @@ enum class PR_REG_ERR_TYPE {
     Failed = 2
 };
 
-/// How a job ended.
+/// How a job ended. A job that was cancelled in the print dialog never started: it has the number kJobCancelled.
 enum class JOB_END_TYPE {
+    /// Nothing came out: nothing was printed into the job, or its output could not be completed.
     Failed = 0,
     Printed = 1,
     /// Print was pressed in the preview: run the job again, for real.
     PrintFromPreview = 2,
+    /// The preview was closed without printing.
     PreviewClosed = 3,
-    /// This engine never answers it: a job that was cancelled in the print dialog ends as Failed.
-    Cancelled = 4
+    /// The user took the job out of the printer's queue while it was sent; part of it may have come out. A batch
+    /// that repeats prints again.
+    Cancelled = 4,
+    /// The printer gave up in the middle of the job. This engine's printers report it as Failed.
+    Interrupted = 5,
+    /// The job waits in a spooler that prints it later, so what was printed into it stands. This engine never holds
+    /// a job.
+    Held = 6
 };
 
 /// Whether the job is one form's own or a run of many.

@@ -1,0 +1,7 @@
+#include "printing/engine_answers.h"
+
+EngineAnswers& ScriptedAnswers()
+{
+    static EngineAnswers answers;
+    return answers;
+}

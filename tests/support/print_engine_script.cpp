@@ -1,0 +1,64 @@
+#include "support/print_engine_script.h"
+
+#include "host/company/transaction.h"
+#include "printing/engine_answers.h"
+
+PrintEngineScript::PrintEngineScript()
+{
+    EngineAnswers& answers = ScriptedAnswers();
+    answers.start = [this](const DOC_INFO& document, bool preview) -> std::optional<PrintJobNumber> {
+        m_Started.push_back({preview, document.printFromPreview});
+        if (m_Starts.empty())
+            return std::nullopt;
+        const PrintJobNumber answer = m_Starts.front();
+        m_Starts.pop_front();
+        return answer == kStarts ? std::nullopt : std::optional(answer);
+    };
+    answers.registration = [this](const TEditTag* edit) -> std::optional<PR_REG_ERR_TYPE> {
+        ++m_Registrations;
+        const auto refused =
+            edit && edit->transaction ? m_Refused.find(edit->transaction->GetDocNumber()) : m_Refused.end();
+        return refused != m_Refused.end() ? std::optional(refused->second) : std::nullopt;
+    };
+    answers.end = [this](JOB_END_TYPE own, JOB_REPORT& report) {
+        JOB_END_TYPE answer = own;
+        if (!m_EndAnswers.empty()) {
+            answer = m_EndAnswers.front().answer;
+            report.stopDocument = m_EndAnswers.front().stopDocument;
+            m_EndAnswers.pop_front();
+        }
+        m_Ends.push_back(answer);
+        return answer;
+    };
+}
+
+PrintEngineScript::~PrintEngineScript()
+{
+    ScriptedAnswers() = {};
+}
+
+void PrintEngineScript::StartJobs(std::initializer_list<PrintJobNumber> answers)
+{
+    m_Starts.insert(m_Starts.end(), answers);
+}
+
+void PrintEngineScript::EndJobs(std::initializer_list<JOB_END_TYPE> answers)
+{
+    for (const JOB_END_TYPE answer : answers)
+        m_EndAnswers.push_back({answer, {}});
+}
+
+void PrintEngineScript::EndJobStoppingAt(JOB_END_TYPE answer, std::string document)
+{
+    m_EndAnswers.push_back({answer, std::move(document)});
+}
+
+void PrintEngineScript::RefuseForm(std::string number, PR_REG_ERR_TYPE error)
+{
+    m_Refused[std::move(number)] = error;
+}
+
+void PrintEngineScript::SetMinimumMargins(const PR_MARGINS& margins)
+{
+    ScriptedAnswers().minimumMargins = [margins](VTPrinterType) { return std::optional(margins); };
+}

@@ -1,0 +1,62 @@
+// Choosing what the real print engine answers next.
+#pragma once
+
+#include "host/printing/print_generic.h"
+
+#include <deque>
+#include <map>
+#include <string>
+
+/// While it lives, the print engine gives these answers in place of its own, each list in order; once a list has run
+/// out, the engine answers for itself again. The engine still lays out, draws and writes the pages.
+class PrintEngineScript
+{
+public:
+    /// As the answer of a job start: the engine starts the job itself.
+    static constexpr PrintJobNumber kStarts = 0;
+
+    PrintEngineScript();
+    PrintEngineScript(const PrintEngineScript&) = delete;
+    PrintEngineScript& operator=(const PrintEngineScript&) = delete;
+    ~PrintEngineScript();
+
+    /// The next job starts answer these numbers: kJobCancelled, kJobFailed, kNoJob or kStarts.
+    void StartJobs(std::initializer_list<PrintJobNumber> answers);
+    /// The next jobs end with these answers.
+    void EndJobs(std::initializer_list<JOB_END_TYPE> answers);
+    /// The next job ends so, reporting that it stopped at the form with this document number.
+    void EndJobStoppingAt(JOB_END_TYPE answer, std::string document);
+    /// The form of the transaction with this number is refused whenever it is registered.
+    void RefuseForm(std::string number, PR_REG_ERR_TYPE error);
+    /// What the printers cannot reach.
+    void SetMinimumMargins(const PR_MARGINS& margins);
+
+    /// What a job was started with.
+    struct Start
+    {
+        bool preview;
+        bool printFromPreview;
+        bool operator==(const Start&) const = default;
+    };
+
+    /// Every job that has been started, or refused as it started, in order.
+    const std::vector<Start>& Starts() const { return m_Started; }
+    /// Every job that has been ended, in order, with its answer.
+    const std::vector<JOB_END_TYPE>& Ends() const { return m_Ends; }
+    /// How many forms have been registered, refused or not.
+    int Registrations() const { return m_Registrations; }
+
+private:
+    struct End
+    {
+        JOB_END_TYPE answer;
+        std::string stopDocument;
+    };
+
+    std::deque<PrintJobNumber> m_Starts;
+    std::deque<End> m_EndAnswers;
+    std::map<std::string, PR_REG_ERR_TYPE> m_Refused;
+    std::vector<Start> m_Started;
+    std::vector<JOB_END_TYPE> m_Ends;
+    int m_Registrations = 0;
+};
