@@ -121,14 +121,23 @@ bool PrintPaymentForms(const FOTxlTag& payments, CCustomStyle element, bool prev
     if (!element.IsValid())
         element = ELStyleGetDefaultForView(view);
     const StylePtr style = MakeStyleFor(view, element);
-    const JOB_END_TYPE end = style ? RunPaymentsJob(*style, payments, preview) : JOB_END_TYPE::Failed;
-    if (end == JOB_END_TYPE::PrintFromPreview)
+    switch (style ? RunPaymentsJob(*style, payments, preview) : JOB_END_TYPE::Failed) {
+    case JOB_END_TYPE::PrintFromPreview:
         return PrintPaymentForms(payments, element, false);
-    if (end == JOB_END_TYPE::Printed)
+    case JOB_END_TYPE::Printed:
+    case JOB_END_TYPE::Held:
         LogTransactionsPrinted(checked);
-    else if (end == JOB_END_TYPE::Failed)
+        return true;
+    case JOB_END_TYPE::Failed:
+    case JOB_END_TYPE::Interrupted:
         ReportNothingPrinted();
-    return end == JOB_END_TYPE::Printed;
+        return false;
+    case JOB_END_TYPE::PreviewClosed:
+    case JOB_END_TYPE::Cancelled:
+        // The user chose it.
+        return false;
+    }
+    return false;
 }
 
 void RegisterReceiptPrinter()

@@ -61,8 +61,7 @@ TEST_F(WindowPrintAnswers, RunAgainAfterPrintInThePreviewAndAfterItsCloseUnlessI
     int recorded = 0;
     for (const Case& test : cases) {
         const std::size_t before = m_Engine.Starts().size();
-        for (const JOB_END_TYPE end : test.ends)
-            m_Engine.EndJobs({end});
+        m_Engine.EndJobs(test.ends);
         EXPECT_EQ(Print(test.preview), test.printed);
         recorded += test.recorded;
         EXPECT_EQ(Invoice()->GetPrintCount(), recorded);

@@ -37,12 +37,12 @@ PrintEngineScript::~PrintEngineScript()
     ScriptedAnswers() = {};
 }
 
-void PrintEngineScript::StartJobs(std::initializer_list<PrintJobNumber> answers)
+void PrintEngineScript::StartJobs(const std::vector<PrintJobNumber>& answers)
 {
-    m_Starts.insert(m_Starts.end(), answers);
+    m_Starts.insert(m_Starts.end(), answers.begin(), answers.end());
 }
 
-void PrintEngineScript::EndJobs(std::initializer_list<JOB_END_TYPE> answers)
+void PrintEngineScript::EndJobs(const std::vector<JOB_END_TYPE>& answers)
 {
     for (const JOB_END_TYPE answer : answers)
         m_EndAnswers.push_back({answer, {}});

@@ -21,9 +21,9 @@ public:
     ~PrintEngineScript();
 
     /// The next job starts answer these numbers: kJobCancelled, kJobFailed, kNoJob or kStarts.
-    void StartJobs(std::initializer_list<PrintJobNumber> answers);
+    void StartJobs(const std::vector<PrintJobNumber>& answers);
     /// The next jobs end with these answers.
-    void EndJobs(std::initializer_list<JOB_END_TYPE> answers);
+    void EndJobs(const std::vector<JOB_END_TYPE>& answers);
     /// The next job ends so, reporting that it stopped at the form with this document number.
     void EndJobStoppingAt(JOB_END_TYPE answer, std::string document);
     /// The form of the transaction with this number is refused whenever it is registered.

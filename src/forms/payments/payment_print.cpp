@@ -89,9 +89,12 @@ PaymentPrintResult PaymentStyle::PrintPayment(PaymentPrintInfo& info)
             Log(LogLevel::Failure, m_Payment->printFailedLog);
         return EndJob(job, printed);
     });
-    if (end != JOB_END_TYPE::Printed || !printed)
+    // A job that the spooler holds keeps what was printed into it, but only one that printed is a success.
+    const bool stands = end == JOB_END_TYPE::Printed || end > JOB_END_TYPE::Interrupted;
+    if (!stands || !printed)
         return info.job == kJobCancelled ? PaymentPrintResult::JobNotStarted : PaymentPrintResult::NothingPrinted;
-    TrackPrintPreviewData("PrintSuccessful", kFromPrinting);
+    if (end == JOB_END_TYPE::Printed)
+        TrackPrintPreviewData("PrintSuccessful", kFromPrinting);
     return PaymentPrintResult::Printed;
 }
 
