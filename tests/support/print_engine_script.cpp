@@ -16,8 +16,9 @@ PrintEngineScript::PrintEngineScript()
     };
     answers.registration = [this](const TEditTag* edit) -> std::optional<PR_REG_ERR_TYPE> {
         ++m_Registrations;
-        const auto refused =
-            edit && edit->transaction ? m_Refused.find(edit->transaction->GetDocNumber()) : m_Refused.end();
+        auto refused = m_Refused.find({});
+        if (refused == m_Refused.end() && edit && edit->transaction)
+            refused = m_Refused.find(edit->transaction->GetDocNumber());
         return refused != m_Refused.end() ? std::optional(refused->second) : std::nullopt;
     };
     answers.end = [this](JOB_END_TYPE own, JOB_REPORT& report) {

@@ -26,7 +26,8 @@ public:
     void EndJobs(const std::vector<JOB_END_TYPE>& answers);
     /// The next job ends so, reporting that it stopped at the form with this document number.
     void EndJobStoppingAt(JOB_END_TYPE answer, std::string document);
-    /// The form of the transaction with this number is refused whenever it is registered.
+    /// The form of the transaction with this number is refused whenever it is registered; with an empty number,
+    /// every form is.
     void RefuseForm(std::string number, PR_REG_ERR_TYPE error);
     /// What the printers cannot reach.
     void SetMinimumMargins(const PR_MARGINS& margins);
