@@ -38,35 +38,29 @@ protected:
 
 TEST_F(WindowPrintAnswers, RunAgainAfterPrintInThePreviewAndAfterItsCloseUnlessItWasOne)
 {
-    struct Case
+    struct Case : PrintRunsCase
     {
-        bool preview;
-        std::vector<JOB_END_TYPE> ends;
-        std::vector<Start> runs;
-        bool printed;
         int recorded;
     };
     const Case cases[] = {
-        {false, {PrintFromPreview, Printed}, {{false, false}, {false, true}}, true, 1},
-        {true, {Printed}, {{true, false}}, true, 0},
-        {true, {PreviewClosed}, {{true, false}}, false, 0},
-        {false, {PreviewClosed, Printed}, {{false, false}, {false, false}}, true, 1},
-        {true, {PrintFromPreview, PreviewClosed, Printed}, {{true, false}, {false, true}, {false, false}}, true, 1},
-        {true, {PrintFromPreview, Cancelled}, {{true, false}, {false, true}}, false, 0},
-        {false, {Failed}, {{false, false}}, false, 0},
-        {false, {Cancelled}, {{false, false}}, false, 0},
-        {false, {Interrupted}, {{false, false}}, false, 0},
-        {false, {Held}, {{false, false}}, false, 0},
+        {{false, {PrintFromPreview, Printed}, {{false, false}, {false, true}}, true}, 1},
+        {{true, {Printed}, {{true, false}}, true}, 0},
+        {{true, {PreviewClosed}, {{true, false}}, false}, 0},
+        {{false, {PreviewClosed, Printed}, {{false, false}, {false, false}}, true}, 1},
+        {{true, {PrintFromPreview, PreviewClosed, Printed}, {{true, false}, {false, true}, {false, false}}, true}, 1},
+        {{true, {PrintFromPreview, Cancelled}, {{true, false}, {false, true}}, false}, 0},
+        {{false, {Failed}, {{false, false}}, false}, 0},
+        {{false, {Cancelled}, {{false, false}}, false}, 0},
+        {{false, {Interrupted}, {{false, false}}, false}, 0},
+        {{false, {Held}, {{false, false}}, false}, 0},
     };
     int recorded = 0;
     for (const Case& test : cases) {
-        const std::size_t before = m_Engine.Starts().size();
         m_Engine.EndJobs(test.ends);
         EXPECT_EQ(Print(test.preview), test.printed);
         recorded += test.recorded;
         EXPECT_EQ(Invoice()->GetPrintCount(), recorded);
-        EXPECT_THAT(std::vector(m_Engine.Starts().begin() + before, m_Engine.Starts().end()),
-                    ElementsAreArray(test.runs))
+        EXPECT_THAT(m_Engine.TakeStarts(), ElementsAreArray(test.runs))
             << "the runs after " << static_cast<int>(test.ends.front());
     }
 }

@@ -3,6 +3,8 @@
 #include "host/company/transaction.h"
 #include "printing/engine_answers.h"
 
+#include <utility>
+
 PrintEngineScript::PrintEngineScript()
 {
     EngineAnswers& answers = ScriptedAnswers();
@@ -36,6 +38,12 @@ PrintEngineScript::PrintEngineScript()
 PrintEngineScript::~PrintEngineScript()
 {
     ScriptedAnswers() = {};
+}
+
+std::vector<PrintEngineScript::Start> PrintEngineScript::TakeStarts()
+{
+    const auto taken = static_cast<std::ptrdiff_t>(std::exchange(m_StartsTaken, m_Started.size()));
+    return {m_Started.begin() + taken, m_Started.end()};
 }
 
 void PrintEngineScript::StartJobs(const std::vector<PrintJobNumber>& answers)

@@ -42,6 +42,8 @@ public:
 
     /// Every job that has been started, or refused as it started, in order.
     const std::vector<Start>& Starts() const { return m_Started; }
+    /// Those since the last call.
+    std::vector<Start> TakeStarts();
     /// Every job that has been ended, in order, with its answer.
     const std::vector<JOB_END_TYPE>& Ends() const { return m_Ends; }
     /// How many forms have been registered, refused or not.
@@ -58,6 +60,16 @@ private:
     std::deque<End> m_EndAnswers;
     std::map<std::string, PR_REG_ERR_TYPE> m_Refused;
     std::vector<Start> m_Started;
+    std::size_t m_StartsTaken = 0;
     std::vector<JOB_END_TYPE> m_Ends;
     int m_Registrations = 0;
+};
+
+/// A case of a print that the engine may have run again: how it begins, how its runs end, and what it gives.
+struct PrintRunsCase
+{
+    bool preview;
+    std::vector<JOB_END_TYPE> ends;
+    std::vector<PrintEngineScript::Start> runs;
+    bool printed;
 };

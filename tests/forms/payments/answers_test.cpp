@@ -62,12 +62,11 @@ protected:
     void ExpectSingleCases(std::string_view number)
     {
         for (const SingleCase& test : kSingleCases) {
-            const std::size_t before = m_Engine.Starts().size();
+            m_Engine.TakeStarts();
             m_Engine.EndJobs(test.ends);
             m_Engine.StartJobs(test.starts);
             EXPECT_EQ(Print(number), test.result) << static_cast<int>(test.ends.empty() ? Failed : test.ends.front());
-            EXPECT_THAT(std::vector(m_Engine.Starts().begin() + before, m_Engine.Starts().end()),
-                        ElementsAreArray(test.runs));
+            EXPECT_THAT(m_Engine.TakeStarts(), ElementsAreArray(test.runs));
         }
     }
 

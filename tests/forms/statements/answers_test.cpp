@@ -32,40 +32,31 @@ protected:
 
 TEST_F(StatementAnswers, OnlyAJobThatEndsPrintedDatesTheChargesAndAPreviewRunsAgainOnRequest)
 {
-    struct Case
+    struct Case : PrintRunsCase
     {
-        bool preview;
-        std::vector<JOB_END_TYPE> ends;
-        std::vector<Start> runs;
-        bool printed;
         Outcome outcome;
     };
     const Case cases[] = {
-        {false, {Failed}, {{false, false}}, false, Outcome::NotPrinted},
-        {false, {Cancelled}, {{false, false}}, false, Outcome::NotPrinted},
-        {false, {Interrupted}, {{false, false}}, false, Outcome::NotPrinted},
-        {false, {Held}, {{false, false}}, false, Outcome::NotPrinted},
+        {{false, {Failed}, {{false, false}}, false}, Outcome::NotPrinted},
+        {{false, {Cancelled}, {{false, false}}, false}, Outcome::NotPrinted},
+        {{false, {Interrupted}, {{false, false}}, false}, Outcome::NotPrinted},
+        {{false, {Held}, {{false, false}}, false}, Outcome::NotPrinted},
         // The statements went into the preview.
-        {true, {PreviewClosed}, {{true, false}}, false, Outcome::Printed},
-        {true, {Printed}, {{true, false}}, false, Outcome::Printed},
-        {true, {PrintFromPreview, Failed}, {{true, false}, {false, true}}, false, Outcome::NotPrinted},
-        {false, {PreviewClosed, Printed}, {{false, false}, {false, false}}, true, Outcome::Printed},
-        {true,
-         {PrintFromPreview, PreviewClosed, Printed},
-         {{true, false}, {false, true}, {false, false}},
-         true,
+        {{true, {PreviewClosed}, {{true, false}}, false}, Outcome::Printed},
+        {{true, {Printed}, {{true, false}}, false}, Outcome::Printed},
+        {{true, {PrintFromPreview, Failed}, {{true, false}, {false, true}}, false}, Outcome::NotPrinted},
+        {{false, {PreviewClosed, Printed}, {{false, false}, {false, false}}, true}, Outcome::Printed},
+        {{true, {PrintFromPreview, PreviewClosed, Printed}, {{true, false}, {false, true}, {false, false}}, true},
          Outcome::Printed},
     };
     for (const Case& test : cases) {
         CDynamicPrefs::SetLastStmtDate({});
         m_Run.preview = test.preview;
-        const std::size_t before = m_Engine.Starts().size();
         m_Engine.EndJobs(test.ends);
         EXPECT_EQ(Run(), test.printed) << static_cast<int>(test.ends.back());
         EXPECT_EQ(Dated(), test.printed);
         EXPECT_EQ(m_Outcome, test.outcome);
-        EXPECT_THAT(std::vector(m_Engine.Starts().begin() + before, m_Engine.Starts().end()),
-                    ElementsAreArray(test.runs));
+        EXPECT_THAT(m_Engine.TakeStarts(), ElementsAreArray(test.runs));
     }
     EXPECT_THAT(m_Printer.TakePages(), SizeIs(2));
 }
