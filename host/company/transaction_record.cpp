@@ -82,7 +82,13 @@ OrderStamp TEditTag::GetStampState() const
     const TargType& header = *trans.GetTarget(0);
     if (header.GetInvoiced())
         return OrderStamp::InvoicedInFull;
-    return header.GetManuallyClosed() ? OrderStamp::Closed : OrderStamp::None;
+    if (header.GetManuallyClosed())
+        return OrderStamp::Closed;
+    const auto lines = trans.Lines();
+    const bool invoicedInPart = std::any_of(lines.begin(), lines.end(), [](const TargType& line) {
+        return !line.Data().fulfilledQuantity.IsUnset() && !line.Data().fulfilledQuantity.IsZero();
+    });
+    return invoicedInPart ? OrderStamp::PartlyInvoiced : OrderStamp::None;
 }
 
 std::unique_ptr<TEditTag> AllocTEdit(TViewType view)

@@ -107,8 +107,9 @@ FieldValue Prepayments(Form s)
 
 FieldValue Stamp(Form s)
 {
+    // Any state of the order but these two leaves its face clear.
     const OrderStamp state = s.edit.GetStampState();
-    if (state == OrderStamp::None || !s.style.IsFieldPrinted(PENDINGART))
+    if ((state != OrderStamp::InvoicedInFull && state != OrderStamp::Closed) || !s.style.IsFieldPrinted(PENDINGART))
         return std::nullopt;
     return ArtValue(
         FormFixedArtField::GetArt(state == OrderStamp::Closed ? StampArt::kClosed : StampArt::kInvoicedInFull));

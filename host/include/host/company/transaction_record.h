@@ -168,8 +168,8 @@ private:
     std::vector<TransactionLink> m_Links;
 };
 
-/// What an order's form shows across its face.
-enum class OrderStamp : std::int32_t { None = 0, InvoicedInFull = 1, Closed = 2 };
+/// The state of a sales order that its form can show across its face. A stamp is made for the first two only.
+enum class OrderStamp : std::int32_t { None = 0, InvoicedInFull = 1, Closed = 2, PartlyInvoiced = 3 };
 
 /// A transaction as a form has it open.
 struct TEditTag
@@ -182,7 +182,7 @@ struct TEditTag
     TViewType GetView() const { return trans.GetView(); }
     /// Whether the company file has the transaction.
     bool ExistsInFile() const { return !trans.GetMaster()->IsNew(); }
-    /// The stamp that an order carries: invoiced in full, closed by hand, or none.
+    /// How far a sales order has come: invoiced in full, else closed by hand, else invoiced in part, or none of these.
     OrderStamp GetStampState() const;
 };
 
