@@ -148,7 +148,8 @@ TEST_F(Transactions, OrdersKnowWhatWasDelivered)
     EXPECT_EQ(CalculateInvoicedQtyHelper(stools).ToString(), "-5");
     EXPECT_EQ(stools.GetOpenQty().ToString(), "-7");
     EXPECT_TRUE(part->GetTrans().GetTarget(2)->GetInvoiced());
-    EXPECT_EQ(part->GetTEditHandle()->GetStampState(), OrderStamp::None);
+    EXPECT_EQ(part->GetTEditHandle()->GetStampState(), OrderStamp::PartlyInvoiced);
+    EXPECT_EQ(OpenTransaction(TViewType::SalesOrder, "301")->GetTEditHandle()->GetStampState(), OrderStamp::None);
     EXPECT_EQ(OpenTransaction(TViewType::SalesOrder, "303")->GetTEditHandle()->GetStampState(),
               OrderStamp::InvoicedInFull);
     EXPECT_EQ(CInvoiceItemTarget(*Read(TViewType::Invoice, "1007").GetTarget(1)).GetBackorderedQty().ToString(), "-7");
