@@ -19,6 +19,8 @@ const Definitions& DefinitionsOf(CustomFieldRow row)
 
 std::int16_t PositionOf(CustomFieldRow row, int dictIndex)
 {
+    if (dictIndex < 0)
+        return kNoCustomField;
     const Definitions& definitions = DefinitionsOf(row);
     const auto found = std::find_if(definitions.begin(), definitions.end(),
                                     [&](const CustomFieldDefinition& field) { return field.dictIndex == dictIndex; });
@@ -31,14 +33,31 @@ Util::TString LabelOf(CustomFieldRow row, int dictIndex)
     return position < 0 ? "" : DefinitionsOf(row)[position].label;
 }
 
+bool IsFree(const CustomFieldDefinition& field)
+{
+    return field.dictIndex < 0;
+}
+
 bool AreSound(const Definitions& definitions)
 {
     std::set<int> indexes;
     return definitions.size() <= kCustomFieldPositions &&
            std::all_of(definitions.begin(), definitions.end(), [&](const CustomFieldDefinition& field) {
-               return field.dictIndex >= 0 && field.dictIndex < kItemDictionaryOffset &&
-                      indexes.insert(field.dictIndex).second;
+               return IsFree(field) ||
+                      (field.dictIndex < kItemDictionaryOffset && indexes.insert(field.dictIndex).second);
            });
+}
+
+/// Every free position as kNoCustomField with no label, and none after the last that is used.
+Definitions Normalized(Definitions definitions)
+{
+    for (CustomFieldDefinition& field : definitions) {
+        if (IsFree(field))
+            field = {};
+    }
+    while (!definitions.empty() && IsFree(definitions.back()))
+        definitions.pop_back();
+    return definitions;
 }
 
 } // namespace
@@ -53,11 +72,14 @@ CustomFieldRows LoadCustomFields(Database& database)
 {
     CustomFieldRows rows;
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        Statement fields =
-            database.Query("SELECT dict_index, label FROM custom_fields WHERE list = ? ORDER BY position LIMIT ?", row,
-                           kCustomFieldPositions);
-        while (fields.Step())
-            rows[row].push_back({fields.Get<std::int16_t>(), fields.Get<Util::TString>()});
+        Statement fields = database.Query(
+            "SELECT position, dict_index, label FROM custom_fields WHERE list = ? AND position < ? ORDER BY position",
+            row, kCustomFieldPositions);
+        while (fields.Step()) {
+            const auto position = fields.Get<std::size_t>();
+            rows[row].resize(position + 1);
+            rows[row][position] = {fields.Get<std::int16_t>(), fields.Get<Util::TString>()};
+        }
     }
     return rows;
 }
@@ -104,12 +126,14 @@ Definitions CCustomFieldDefs::GetDefinitions(CustomFieldRow row)
 bool CCustomFieldDefs::SetDefinitions(CustomFieldRow row, const Definitions& definitions)
 {
     return row != CustomFieldRow::None && AreSound(definitions) && TryWriting([&](Company& company) {
+               const Definitions kept = Normalized(definitions);
                company.database.Run("DELETE FROM custom_fields WHERE list = ?", row);
-               int position = 0;
-               for (const CustomFieldDefinition& field : definitions)
-                   company.database.Run("INSERT INTO custom_fields VALUES (?, ?, ?, ?)", row, position++,
-                                        field.dictIndex, field.label);
-               company.customFields.at(static_cast<std::size_t>(row)) = definitions;
+               for (std::size_t position = 0; position < kept.size(); ++position) {
+                   if (!IsFree(kept[position]))
+                       company.database.Run("INSERT INTO custom_fields VALUES (?, ?, ?, ?)", row, position,
+                                            kept[position].dictIndex, kept[position].label);
+               }
+               company.customFields.at(static_cast<std::size_t>(row)) = kept;
                return true;
            });
 }

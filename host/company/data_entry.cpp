@@ -155,6 +155,8 @@ void DataEntry::ReadCustomFields(CustomFieldRow row, CustomFieldValues& values)
 {
     WithObject("fields", [&](DataEntry& fields) {
         for (const CustomFieldDefinition& field : CCustomFieldDefs::GetDefinitions(row)) {
+            if (field.dictIndex < 0)
+                continue;
             values.resize(std::max<std::size_t>(values.size(), field.dictIndex + 1));
             fields.Read(field.label, values[field.dictIndex]);
         }

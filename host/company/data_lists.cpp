@@ -4,6 +4,8 @@
 #include "host/company/company_file.h"
 #include "host/company/transaction_record.h"
 
+#include <QJsonArray>
+
 namespace {
 
 constexpr std::size_t kMaxNameFields = 12;
@@ -40,17 +42,23 @@ void ReadList(DataEntry& file, std::string_view key, std::string_view noun, List
     file.ForEach(key, noun, [&](DataEntry& entry) { ReadElement(entry, noun, list, Data(), complete); });
 }
 
+/// The labels by position; null leaves a position free, as deleting a definition does. A field's dictionary index
+/// follows from its position.
 void DefineFields(DataEntry& definitions, std::string_view key, CustomFieldRow row, std::size_t most,
                   std::int16_t firstIndex)
 {
-    std::vector<Util::TString> labels;
-    definitions.Read(key, labels);
-    if (labels.size() > most)
+    const QJsonArray labels = definitions.TakeList(key);
+    if (static_cast<std::size_t>(labels.size()) > most)
         definitions.Reject(Quoted(key) + Util::Format(" can have %zu fields at most", most));
     std::vector<CustomFieldDefinition> fields;
-    fields.reserve(labels.size());
-    for (const Util::TString& label : labels)
-        fields.push_back({firstIndex++, label});
+    for (qsizetype position = 0; position < labels.size(); ++position) {
+        const QJsonValue& label = labels[position];
+        if (!label.isString() && !label.isNull())
+            definitions.Reject(Quoted(key) + " must be a list of texts, with null for a position that is free");
+        const auto dictIndex = static_cast<std::int16_t>(firstIndex + position);
+        fields.push_back(label.isNull() ? CustomFieldDefinition{}
+                                        : CustomFieldDefinition{dictIndex, label.toString().toStdString()});
+    }
     if (!CCustomFieldDefs::SetDefinitions(row, fields))
         throw CompanyError("The custom fields could not be stored.");
 }

@@ -60,7 +60,7 @@ void ShowCustomFieldRows(FormMgrTag* page, const FormFieldManager& fields, Custo
         const FormField* field = fields.GetFieldByID(family(position));
         if (!field)
             continue;
-        const bool isDefined = position < std::ssize(defined);
+        const bool isDefined = position < std::ssize(defined) && defined[position].dictIndex >= 0;
         ShowRow(page, *field, isDefined);
         FormMgrSetObjTitle(page, field->GetSetupLabelID(), isDefined ? defined[position].label : "");
     }

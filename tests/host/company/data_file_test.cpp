@@ -49,6 +49,8 @@ TEST(DataFile, WhatIsWrongIsSaidInOneSentenceAndLeavesNoFile)
              "number": "7", "date": "2026-03-02", "name": "Ann", "lines": [{"item": "Shelf", "amount": "5", "amount": "7"}]}]})",
          R"(In the data file, the member "amount" is given twice in one object, at line 2.)"},
         {SmallCompanyData(R"("items": ["Shelf", "shelf"])"), R"(In item "shelf", the name is already taken.)"},
+        {SmallCompanyData(R"("customFields": {"items": ["Colour", 2]})"),
+         R"(In "customFields", "items" must be a list of texts, with null for a position that is free.)"},
         {SmallCompanyData(R"("customers": [{"name": "A", "jobs": [{"name": "B", "terms": "Soon"}]}])"),
          R"(In customer "A", job "B", the terms "Soon" is not known.)"},
         {SmallCompanyData(R"("company": {"name": "A", "logo": "none.png"})"),

@@ -17,7 +17,8 @@ constexpr std::int16_t kNoCustomField = -1;
 /// The size of a dictionary; added to an item field's index, it tells that from a name field's.
 constexpr std::int16_t kItemDictionaryOffset = 30;
 
-/// The dictionary index at each position; negative from the first position that is free.
+/// The dictionary index at each position; negative where a position is free, which it can be between used ones when a
+/// definition has been deleted.
 using CustomFieldPositions = std::array<std::int16_t, kCustomFieldPositions>;
 /// The positions of the item, customer and vendor fields, by CustomFieldRow.
 using CustomFieldTable = std::array<CustomFieldPositions, 3>;
@@ -28,7 +29,8 @@ using CustomFieldValues = std::vector<Util::TString>;
 /// One of them; empty when there is none with this index.
 const Util::TString& CustomFieldValue(const CustomFieldValues& values, int dictIndex);
 
-/// One custom field that the company has defined: its place in the dictionary and its label.
+/// One custom field that the company has defined: its place in the dictionary and its label. One with kNoCustomField
+/// stands for a free position.
 struct CustomFieldDefinition
 {
     std::int16_t dictIndex = kNoCustomField;
@@ -51,8 +53,9 @@ public:
     static Util::TString GetNameCustomDictLabel(int dictIndex);
     static Util::TString GetItemCustomDictLabel(int dictIndex);
 
-    /// A row's definitions in the order of their positions.
+    /// A row's definitions, one a position up to the last that is used; a free position holds kNoCustomField.
     static std::vector<CustomFieldDefinition> GetDefinitions(CustomFieldRow row);
-    /// Replaces a row's definitions, which is how they are renamed, reordered and deleted. Templates are not touched.
+    /// Replaces a row's definitions, which is how they are renamed, reordered and deleted; an entry with a negative
+    /// index leaves its position free. Templates are not touched.
     static bool SetDefinitions(CustomFieldRow row, const std::vector<CustomFieldDefinition>& definitions);
 };
