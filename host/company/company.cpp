@@ -9,7 +9,7 @@ namespace {
 
 /// "VTco", in the file's header.
 constexpr int kApplicationId = 0x5654636f;
-constexpr int kFormatVersion = 1;
+constexpr int kFormatVersion = 2;
 
 constexpr const char* kTables = R"(
     CREATE TABLE preferences (key PRIMARY KEY, value) WITHOUT ROWID;

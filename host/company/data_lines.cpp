@@ -104,6 +104,8 @@ void LineReader::ReadLine(DataEntry& entry, Source* source, bool inGroup)
     entry.Read("other1", line.other2);
     entry.Read("other2", line.other3);
     line.quantity = WithLineSign(ReadQuantity(entry, "quantity", line), view);
+    if (entry.Read("gainLoss", line.gainLoss) && line.gainLoss && (line.item.IsValid() || !entry.Has("amount")))
+        entry.Reject("a \"gainLoss\" line has an \"amount\" and no \"item\"");
 
     if (Source* own = ReadSource(entry))
         source = own;

@@ -72,6 +72,7 @@ void Members(Is<TargetData> auto& target, auto&& visit)
     visit("item_fields", target.customFields);
     visit("dont_print", target.dontPrint);
     visit("is_tax", target.transTax);
+    visit("gain_loss", target.gainLoss);
     visit("fulfilled_quantity", target.fulfilledQuantity);
     visit("fulfilled_amount", target.fulfilledAmount);
     visit("billed_quantity", target.billedQuantity);

@@ -55,6 +55,8 @@ struct TargetData
     bool dontPrint = false;
     /// The line is the transaction's tax by its item.
     bool transTax = false;
+    /// The line books the gain or loss that a change of exchange rate made; it counts, but no form shows it.
+    bool gainLoss = false;
 
     // Lines of orders and estimates: how much has been invoiced or received, and billed.
     BalType fulfilledQuantity = BalType::BlankQuantity();
@@ -143,8 +145,8 @@ public:
     const Util::TString& GetCustFieldDataAt(int dictIndex) const;
     bool GetDontPrintTarg() const { return m_Data.dontPrint; }
     bool GetIsTransTax() const { return m_Data.transTax; }
-    /// Whether the line books an exchange difference; this ledger keeps each name in one currency and has none.
-    bool IsGainLossTarget() const { return false; }
+    /// Whether the line books the gain or loss of a change of exchange rate.
+    bool IsGainLossTarget() const { return m_Data.gainLoss; }
 
     /// How far an order's line has been filled: invoiced or received, or closed by hand.
     bool GetInvoiced() const { return m_Data.fulfilled; }
