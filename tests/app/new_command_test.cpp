@@ -48,4 +48,23 @@ TEST(NewCommand, BadDataEndsInOneSentenceAndNoFile)
     EXPECT_FALSE(std::filesystem::exists(folder / "Alder.vtc"));
 }
 
+// A tax group, and transactions that the company file keeps no kind of, cannot be written; such a file makes nothing.
+TEST(NewCommand, WhatTheDataFileCannotExpressIsRefusedByName)
+{
+    const std::pair<std::string, std::string> cases[]{
+        {R"("items": [{"name": "Levy", "type": "tax-group"}])", R"(In item "Levy", "type" must be one of)"},
+        {R"("transactions": [{"kind": "journal-entry", "number": "4", "date": "2026-03-02", "name": "Birch Cafe"}])",
+         R"(In transaction 1, "kind" must be one of)"},
+    };
+    for (const auto& [members, error] : cases) {
+        const TempFolder folder;
+        const ProgramResult result =
+            RunVtforms({"new", folder / "Alder.vtc", "--data", folder.Write("data.json", SmallCompanyData(members))});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_THAT(result.errors, testing::StartsWith("vtforms: " + error));
+        EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
+        EXPECT_FALSE(std::filesystem::exists(folder / "Alder.vtc"));
+    }
+}
+
 } // namespace
