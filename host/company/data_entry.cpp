@@ -80,13 +80,21 @@ const QJsonValue* DataEntry::Take(std::string_view key)
     return nullptr;
 }
 
+Util::TString DataEntry::TextOf(std::string_view key, const QJsonValue& value) const
+{
+    Util::TString text = value.toString().toStdString();
+    if (text.find('\0') != Util::TString::npos)
+        Reject(Quoted(key) + " holds a NUL character, which no text may hold");
+    return text;
+}
+
 std::optional<Util::TString> DataEntry::TakeText(std::string_view key)
 {
     const QJsonValue* value = Take(key);
     if (!value)
         return std::nullopt;
     if (value->isString())
-        return value->toString().toStdString();
+        return TextOf(key, *value);
     if (value->isBool())
         return ToText(value->toBool());
     if (!value->isDouble())
@@ -119,7 +127,7 @@ bool DataEntry::Read(std::string_view key, std::vector<Util::TString>& texts)
     for (const auto& text : list) {
         if (!text.isString())
             Reject(Quoted(key) + " must be a list of texts");
-        texts.push_back(text.toString().toStdString());
+        texts.push_back(TextOf(key, text));
     }
     return true;
 }

@@ -62,6 +62,8 @@ public:
     void ForEach(std::string_view key, std::string_view noun, const std::function<void(DataEntry&)>& read);
     /// The elements of a member that is a list.
     QJsonArray TakeList(std::string_view key);
+    /// The text of a member's value, which holds no NUL: stored names and printed lines end at one.
+    Util::TString TextOf(std::string_view key, const QJsonValue& value) const;
 
 private:
     struct Member

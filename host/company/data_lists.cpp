@@ -57,7 +57,7 @@ void DefineFields(DataEntry& definitions, std::string_view key, CustomFieldRow r
             definitions.Reject(Quoted(key) + " must be a list of texts, with null for a position that is free");
         const auto dictIndex = static_cast<std::int16_t>(firstIndex + position);
         fields.push_back(label.isNull() ? CustomFieldDefinition{}
-                                        : CustomFieldDefinition{dictIndex, label.toString().toStdString()});
+                                        : CustomFieldDefinition{dictIndex, definitions.TextOf(key, label)});
     }
     if (!CCustomFieldDefs::SetDefinitions(row, fields))
         throw CompanyError("The custom fields could not be stored.");

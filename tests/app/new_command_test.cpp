@@ -48,6 +48,20 @@ TEST(NewCommand, BadDataEndsInOneSentenceAndNoFile)
     EXPECT_FALSE(std::filesystem::exists(folder / "Alder.vtc"));
 }
 
+// Stored names and printed lines would end at the NUL, so the file is refused, whether the NUL is raw or escaped.
+TEST(NewCommand, ATextThatHoldsANulIsRefusedByItsEntry)
+{
+    for (const std::string& nul : {std::string(1, '\0'), std::string("\\u0000")}) {
+        const TempFolder folder;
+        const auto data =
+            folder.Write("data.json", SmallCompanyData(R"("customers": [{"name": "Birch)" + nul + R"( Cafe"}])"));
+        const ProgramResult result = RunVtforms({"new", folder / "Alder.vtc", "--data", data});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.errors, "vtforms: In customer 1, \"name\" holds a NUL character, which no text may hold.\n");
+        EXPECT_FALSE(std::filesystem::exists(folder / "Alder.vtc"));
+    }
+}
+
 // A tax group, and transactions that the company file keeps no kind of, cannot be written; such a file makes nothing.
 TEST(NewCommand, WhatTheDataFileCannotExpressIsRefusedByName)
 {
