@@ -1,5 +1,6 @@
 #include "app/default_templates.h"
 
+#include "app/form_kinds.h"
 #include "core/form_style.h"
 #include "core/style_registry.h"
 #include "forms/orders/order_invoice_styles.h"
@@ -74,6 +75,9 @@ void StoreWithLetterhead(CFormStyle& style)
 void CreateDefaultTemplate(CustomFormType kind)
 {
     const StylePtr style = MakeStyle(kind, nullptr, kInternalFeature);
+    if (!style)
+        throw CompanyError("There is no template for " + Util::TString(KindWord(kind)) +
+                           " forms: no library provides that kind.");
     const Util::TString name = style->m_GetStyleName();
     if (style->m_Read(name, true, true)) {
         StoreWithLetterhead(*style);

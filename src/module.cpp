@@ -10,6 +10,8 @@
 #include "forms/sales/invoice_style.h"
 #include "forms/statements/statement_style.h"
 
+#include <utility>
+
 namespace {
 
 // The loader maps a shared object once however often it is opened, so the module is one constant.
@@ -26,15 +28,21 @@ void VTStyleInitMod() {}
 
 void StyleInitMod()
 {
-    StyleTermMod();
-    StyleProcRegister(CreateStyleProc<InvoiceStyle>, CustomFormType::Invoice);
-    StyleProcRegister(CreateStyleProc<CashSaleStyle>, CustomFormType::CashSale);
-    StyleProcRegister(CreateStyleProc<CreditMemoStyle>, CustomFormType::CreditMemo);
-    StyleProcRegister(CreateStyleProc<PurchaseOrderStyle>, CustomFormType::PurchaseOrder);
-    StyleProcRegister(CreateStyleProc<CStatementStyle>, CustomFormType::Statement);
-    StyleProcRegister(CreateStyleProc<SalesOrderStyle>, CustomFormType::SalesOrder);
-    StyleProcRegister(CreateStyleProc<BuildStyle>, CustomFormType::BuildAssembly);
-    StyleProcRegister(CreateStyleProc<CPaymentReceiptStyle>, CustomFormType::PaymentReceipt);
-    StyleProcRegister(CreateStyleProc<CBillPaymentStyle>, CustomFormType::BillPayment);
+    // A kind that is there already stays as it is: the host's own kinds survive a second start, and of two
+    // procedures for one kind the first is in force anyway.
+    constexpr std::pair<StyleCreateProc, CustomFormType> kOwnKinds[] = {
+        {CreateStyleProc<InvoiceStyle>, CustomFormType::Invoice},
+        {CreateStyleProc<CashSaleStyle>, CustomFormType::CashSale},
+        {CreateStyleProc<CreditMemoStyle>, CustomFormType::CreditMemo},
+        {CreateStyleProc<PurchaseOrderStyle>, CustomFormType::PurchaseOrder},
+        {CreateStyleProc<CStatementStyle>, CustomFormType::Statement},
+        {CreateStyleProc<SalesOrderStyle>, CustomFormType::SalesOrder},
+        {CreateStyleProc<BuildStyle>, CustomFormType::BuildAssembly},
+        {CreateStyleProc<CPaymentReceiptStyle>, CustomFormType::PaymentReceipt},
+        {CreateStyleProc<CBillPaymentStyle>, CustomFormType::BillPayment},
+    };
+    for (const auto& [procedure, kind] : kOwnKinds)
+        if (!IsStyleKindRegistered(kind))
+            StyleProcRegister(procedure, kind);
     ReceiveListProcRegister(CreateStandardPORxvListTemplate);
 }

@@ -40,6 +40,11 @@ void StyleProcRegister(StyleCreateProc procedure, CustomFormType kind)
         ReportStyleError(StyleError::NoMemory);
 }
 
+bool IsStyleKindRegistered(CustomFormType kind)
+{
+    return ProcedureOf(kind) != nullptr;
+}
+
 CFormStyle* StyleNew(CustomFormType kind, CCustomStyle* record, FeatureType feature)
 {
     const StyleCreateProc procedure = ProcedureOf(kind);

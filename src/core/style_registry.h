@@ -21,7 +21,8 @@ HINSTANCE GetStyleInstance();
 /// Does nothing; hosts call it for every module they load.
 void VTStyleInitMod();
 
-/// Builds the registry of form kinds with this library's own. The host calls it once after loading.
+/// Adds this library's form kinds to the registry, each that it does not hold yet. The host calls it once after
+/// loading; a second call changes nothing.
 void StyleInitMod();
 
 /// Empties the registry.
@@ -29,6 +30,9 @@ void StyleTermMod();
 
 /// Adds a form kind. The first procedure registered for a kind stays in force.
 void StyleProcRegister(StyleCreateProc procedure, VtEnumerations::CustomFormType kind);
+
+/// Whether some procedure is registered for the kind.
+bool IsStyleKindRegistered(VtEnumerations::CustomFormType kind);
 
 /// A new template object of the kind for the record, which may be null; null when nobody registered the kind.
 CFormStyle* StyleNew(VtEnumerations::CustomFormType kind, CCustomStyle* record, FeatureType feature);

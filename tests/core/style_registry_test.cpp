@@ -1,9 +1,14 @@
+#include "app/default_templates.h"
 #include "core/form_style.h"
 #include "core/style_create_proc.h"
 #include "core/style_registry.h"
+#include "estimates/estimate_style.h"
+#include "forms/payments/bill_payment_style.h"
 #include "forms/sales/invoice_style.h"
+#include "host/base/scope.h"
+#include "support/company_fixture.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstring>
 
@@ -39,6 +44,30 @@ TEST(StyleRegistry, AKindFromOutsideIsMadeAndDeletedButReplacesNone)
     // Handed back under a kind of this library, it is still destroyed as what it is.
     StyleDelete(StyleNew(kOwnKind, nullptr, kDefaultFeature), CustomFormType::Invoice);
     EXPECT_EQ(liveVouchers, 0);
+}
+
+TEST(StyleRegistry, ASecondStartKeepsTheKindsThatTheHostAdded)
+{
+    StyleInitMod();
+    EXPECT_NE(dynamic_cast<EstimateStyle*>(MakeStyle(CustomFormType::Estimate, nullptr).get()), nullptr);
+    EXPECT_NE(dynamic_cast<InvoiceStyle*>(MakeStyle(CustomFormType::Invoice, nullptr).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CBillPaymentStyle*>(MakeStyle(CustomFormType::BillPayment, nullptr).get()), nullptr);
+    const TempCompany company(SmallCompanyData(), TempCompany::Templates::Defaults);
+    EXPECT_THAT(ListCustomStyles({CustomFormType::Estimate}), testing::SizeIs(1));
+}
+
+TEST(StyleRegistry, AKindThatNobodyProvidesLeavesTheNewCompanyWithoutTemplates)
+{
+    StyleTermMod();
+    StyleInitMod();
+    const ScopeExit again(RegisterEstimateStyle);
+    EXPECT_EQ(StyleNew(CustomFormType::Estimate, nullptr, kDefaultFeature), nullptr);
+    try {
+        const TempCompany company(SmallCompanyData(), TempCompany::Templates::Defaults);
+        ADD_FAILURE() << "the company was made";
+    } catch (const CompanyError& error) {
+        EXPECT_STREQ(error.what(), "There is no template for estimate forms: no library provides that kind.");
+    }
 }
 
 /// The place of a virtual operation in its class's table, in which the destructor takes two.
