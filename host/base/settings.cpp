@@ -1,5 +1,6 @@
 #include "host/base/settings.h"
 
+#include "base/switch_script.h"
 #include "host/base/lists.h"
 
 #include <QStandardPaths>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -28,39 +30,96 @@ std::filesystem::path PathOf(IniFile file)
     return folder / kNames[static_cast<int>(file)];
 }
 
-Settings Read(IniFile file)
+/// What one settings file holds, and whether it could be read whole.
+struct SettingsFile
 {
-    Settings settings;
+    Settings values;
+    bool damaged = false;
+};
+
+bool IsComment(std::string_view line)
+{
+    return line.empty() || line.starts_with(';') || line.starts_with('#');
+}
+
+/// A file that is there but cannot be opened, or has a line that is no section, setting or comment, is damaged;
+/// what could be read of it still counts.
+SettingsFile Read(IniFile file)
+{
+    SettingsFile read;
+    const std::filesystem::path path = PathOf(file);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status))
+        return read;
+    std::ifstream stream(path);
+    read.damaged = !std::filesystem::is_regular_file(status) || !stream;
     Util::TString section;
-    std::ifstream stream(PathOf(file));
     for (Util::TString text; std::getline(stream, text);) {
         const std::string_view line = Util::Trim(text);
         const std::size_t equals = line.find('=');
-        if (line.starts_with('['))
+        if (IsComment(line))
+            continue;
+        if (line.starts_with('[')) {
+            read.damaged |= !line.ends_with(']');
             section = line.substr(1, line.find(']') - 1);
-        else if (equals != std::string_view::npos && !line.starts_with(';') && !line.starts_with('#'))
-            settings[KeyOf(section, line.substr(0, equals))] = Util::Trim(line.substr(equals + 1));
+        } else if (equals != std::string_view::npos) {
+            read.values[KeyOf(section, line.substr(0, equals))] = Util::Trim(line.substr(equals + 1));
+        } else {
+            read.damaged = true;
+        }
     }
-    return settings;
+    read.damaged |= stream.bad();
+    return read;
 }
 
-std::map<IniFile, Settings>& LoadedFiles()
+std::map<IniFile, SettingsFile>& LoadedFiles()
 {
-    static std::map<IniFile, Settings> files;
+    static std::map<IniFile, SettingsFile> files;
     return files;
 }
 
-Settings& SettingsOf(IniFile file)
+SettingsFile& FileOf(IniFile file)
 {
     if (!LoadedFiles().contains(file))
         LoadedFiles()[file] = Read(file);
     return LoadedFiles()[file];
 }
 
+Settings& SettingsOf(IniFile file)
+{
+    return FileOf(file).values;
+}
+
 bool IsOn(std::string_view value)
 {
     constexpr std::string_view kOnWords[] = {"ON", "TRUE", "YES", "Y", "1"};
     return IsIn(Util::MakeUppercase(value), kOnWords);
+}
+
+bool IsOff(std::string_view value)
+{
+    constexpr std::string_view kOffWords[] = {"OFF", "FALSE", "NO", "N", "0"};
+    return IsIn(Util::MakeUppercase(value), kOffWords);
+}
+
+SwitchScript& TheSwitchScript()
+{
+    static SwitchScript script;
+    return script;
+}
+
+/// How the switch reads in the remote settings.
+SwitchReading ReadingOf(std::string_view feature, std::string_view key)
+{
+    if (FileOf(IniFile::Remote).damaged)
+        return SwitchReading::Unreadable;
+    const std::optional<Util::TString> value = FindSetting(IniFile::Remote, feature, key);
+    if (!value)
+        return SwitchReading::Absent;
+    if (IsOn(*value))
+        return SwitchReading::On;
+    return IsOff(*value) ? SwitchReading::Off : SwitchReading::Unreadable;
 }
 
 } // namespace
@@ -90,10 +149,39 @@ void ReloadSettings()
     LoadedFiles().clear();
 }
 
+SwitchScript SetSwitchScript(SwitchScript script)
+{
+    return std::exchange(TheSwitchScript(), std::move(script));
+}
+
+std::optional<bool> KillSwitchHelper::Read(std::string_view feature, std::string_view key)
+{
+    const std::optional<SwitchReading> scripted = TheSwitchScript() ? TheSwitchScript()(feature, key) : std::nullopt;
+    switch (scripted.value_or(ReadingOf(feature, key))) {
+    case SwitchReading::On:
+        return true;
+    case SwitchReading::Off:
+        return false;
+    case SwitchReading::Absent:
+        return std::nullopt;
+    case SwitchReading::Unreadable:
+        break;
+    }
+    throw RemoteSwitchError(Util::Substitute("The remote switch %s of [%s] cannot be read.", {key, feature}));
+}
+
+bool KillSwitchHelper::IsFeatureEnabled(std::string_view feature, std::string_view key)
+{
+    return Read(feature, key).value_or(false);
+}
+
 std::optional<bool> KillSwitchHelper::Find(std::string_view feature, std::string_view key)
 {
-    const auto value = FindSetting(IniFile::Remote, feature, key);
-    return value ? std::optional(IsOn(*value)) : std::nullopt;
+    try {
+        return Read(feature, key);
+    } catch (const RemoteSwitchError&) {
+        return std::nullopt;
+    }
 }
 
 bool KillSwitchHelper::IsFeatureKeyExistAndEnabled(std::string_view feature, std::string_view key)

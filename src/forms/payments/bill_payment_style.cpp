@@ -3,7 +3,10 @@
 #include "core/usage_events.h"
 #include "customize/closing_actions.h"
 #include "forms/payments/bill_payment_fields.h"
+#include "host/base/log.h"
 #include "host/base/settings.h"
+
+#include <optional>
 
 namespace {
 
@@ -65,8 +68,17 @@ short CBillPaymentStyle::m_BasicCustomization(HWND parent, FormWinTag* window, C
 
 bool CBillPaymentStyle::IsTrackingEnabled()
 {
-    static const bool enabled = KillSwitchHelper::IsFeatureKeyExistAndEnabled("BillPymtStub", "TrackingEnabled");
-    return enabled;
+    // Read once, unless the read fails: then tracking is off for this call only.
+    static std::optional<bool> remembered;
+    if (!remembered) {
+        try {
+            remembered = KillSwitchHelper::IsFeatureEnabled("BillPymtStub", "TrackingEnabled");
+        } catch (const std::exception& error) {
+            Log(LogLevel::Failure, Util::TString("BillPaymentCustomize: IsTrackingEnabled - ") + error.what());
+            return false;
+        }
+    }
+    return *remembered;
 }
 
 void CBillPaymentStyle::TrackBillPaymentStyleData(std::string_view userAction, std::string_view accessPoint,

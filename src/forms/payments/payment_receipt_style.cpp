@@ -6,7 +6,6 @@
 #include "customize/windows.h"
 #include "forms/payments/receipt_fields.h"
 #include "host/application/payment_forms.h"
-#include "host/base/settings.h"
 #include "host/company/preferences.h"
 #include "host/windows/form_manager.h"
 #include "host/windows/form_window.h"
@@ -92,7 +91,7 @@ bool CPaymentReceiptStyle::m_SetupColumnsOffsets(SubFormTag* page)
 
 bool CPaymentReceiptStyle::IsDownloadTemplatesDisabled()
 {
-    return KillSwitchHelper::Find("PaymentRcptCustomize", "FeatureEnabledForRx").value_or(true);
+    return IsPaymentReceiptDownloadDisabled();
 }
 
 bool CPaymentReceiptStyle::UsesPrepayments()

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 
 // Settings are INI files in the settings folder: $VTFORMS_SETTINGS, or else vtforms in the user's configuration folder.
 // Each file is read once; sections and keys are compared without regard to case.
@@ -34,13 +35,25 @@ void ReloadSettings();
 /// Whether the application runs unattended, as ServerMode in the section [Misc] of data.ini says.
 bool IsServerMode();
 
-/// Remote switches: [feature] key = on or off.
+/// A remote switch that cannot be read: remote.ini is there but cannot be read or is damaged, or the switch holds
+/// neither on nor off.
+class RemoteSwitchError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Remote switches: [feature] key = on or off (also true, yes, y, 1; false, no, n, 0).
 class KillSwitchHelper
 {
 public:
-    /// Whether the switch is on; nothing when there is none.
+    /// Whether the switch is on; nothing when there is none. Throws RemoteSwitchError when it cannot be read.
+    static std::optional<bool> Read(std::string_view feature, std::string_view key);
+    /// Whether the switch is on; off when there is none. Throws RemoteSwitchError when it cannot be read.
+    static bool IsFeatureEnabled(std::string_view feature, std::string_view key);
+    /// Whether the switch is on; nothing when there is none or it cannot be read.
     static std::optional<bool> Find(std::string_view feature, std::string_view key);
-    /// Whether the switch exists and is on.
+    /// Whether the switch exists, can be read and is on.
     static bool IsFeatureKeyExistAndEnabled(std::string_view feature, std::string_view key);
 };
 
