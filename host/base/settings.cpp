@@ -139,6 +139,11 @@ Util::TString GetPrivateProfileString(IniFile file, std::string_view section, st
     return FindSetting(file, section, key).value_or(Util::TString(absent));
 }
 
+bool IsSettingOff(IniFile file, std::string_view section, std::string_view key)
+{
+    return IsOff(GetPrivateProfileString(file, section, key, "on"));
+}
+
 void OverrideSetting(IniFile file, std::string_view section, std::string_view key, std::string_view value)
 {
     SettingsOf(file)[KeyOf(section, key)] = value;

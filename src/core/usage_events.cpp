@@ -13,8 +13,9 @@ UsageTracker* GetUsageTracker()
 
 void SendUsageText(std::uint32_t eventNumber, std::string_view text)
 {
+    constexpr int kReserved = 0;
     if (UsageTracker* tracker = GetUsageTracker())
-        tracker->Send(eventNumber, text);
+        tracker->Send(eventNumber, Util::TString(text).c_str(), kReserved);
 }
 
 void SendUsageEvent(std::uint32_t eventNumber, std::string_view event, std::string_view userAction,

@@ -7,6 +7,7 @@
 #include "host/windows/form_events.h"
 #include "support/recorders.h"
 #include "support/scripted_switches.h"
+#include "support/scripted_usage.h"
 #include "support/scripted_user.h"
 #include "support/style_fixture.h"
 
@@ -17,16 +18,6 @@
 using namespace testing;
 
 namespace {
-
-/// The usage events of the log, without the identifier of the run.
-std::vector<std::string> UsageEvents(const LogRecorder& log)
-{
-    std::vector<std::string> events;
-    for (const std::string& line : log.lines)
-        if (line.starts_with("Usage "))
-            events.push_back(line.substr(0, line.find("SessionID=")));
-    return events;
-}
 
 std::size_t ReceiptTemplatesOfANewCompany()
 {

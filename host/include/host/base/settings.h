@@ -26,6 +26,9 @@ std::optional<Util::TString> FindSetting(IniFile file, std::string_view section,
 Util::TString GetPrivateProfileString(IniFile file, std::string_view section, std::string_view key,
                                       std::string_view absent = {});
 
+/// Whether the setting is there and says off (also false, no, n or 0).
+bool IsSettingOff(IniFile file, std::string_view section, std::string_view key);
+
 /// Gives a setting a value for this process, without writing it.
 void OverrideSetting(IniFile file, std::string_view section, std::string_view key, std::string_view value);
 

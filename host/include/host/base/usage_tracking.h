@@ -10,8 +10,8 @@ class UsageTracker
 public:
     virtual ~UsageTracker() = default;
 
-    /// Tells of one event by its number, with a text.
-    virtual void Send(std::uint32_t eventNumber, std::string_view text) = 0;
+    /// Tells of one event by its number, with a text; `reserved` is 0, and an event with any other value is refused.
+    virtual void Send(std::uint32_t eventNumber, const char* text, int reserved) = 0;
 };
 
 /// The usage-tracking service.
@@ -25,5 +25,6 @@ public:
     virtual UsageTracker* GetUsageTracker() = 0;
 };
 
-/// Registers this host's service, which sends nothing out and logs each event as "Usage <number>: <text>".
+/// Registers this host's service, which sends nothing out and logs each event as "Usage <number>: <text>". It tracks
+/// usage unless TrackUsage in the section [Misc] of data.ini is off.
 void RegisterUsageTracking();
