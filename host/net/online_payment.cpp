@@ -3,14 +3,37 @@
 #include "host/base/settings.h"
 #include "host/company/transaction.h"
 #include "host/net/http.h"
+#include "net/online_payment_script.h"
+
+#include <utility>
+
+namespace {
+
+TokenScript& TheTokenScript()
+{
+    static TokenScript script;
+    return script;
+}
+
+} // namespace
 
 bool XSellOPL::IsOPLFeatureEnabled()
 {
     return KillSwitchHelper::Find("OPL", "Enabled").value_or(true);
 }
 
-Util::TString XSellOPL::GetOPLToken(const CTransaction& invoice)
+TokenScript SetTokenScript(TokenScript script)
 {
+    return std::exchange(TheTokenScript(), std::move(script));
+}
+
+Util::TString XSellOPL::GetOPLToken(const CTransaction& invoice, bool pdf)
+{
+    if (TheTokenScript())
+        if (std::optional<Util::TString> scripted = TheTokenScript()(invoice, pdf))
+            return *std::move(scripted);
+    if (pdf && !KillSwitchHelper::Find("OPL", "PdfTokens").value_or(true))
+        return {};
     const Util::TString& link = invoice.GetTrans().GetMaster()->Data().paymentLink;
     return IsWebAddress(link) ? link : Util::TString();
 }

@@ -366,6 +366,8 @@ public:
     virtual void SetLightningBoltOnPrint(bool marked) { m_LightningBoltOnPrint = marked; }
     /// Says where the coming job goes.
     virtual void SetIsPDF(PrintOutputType output) { m_PrintOutput = output; }
+    /// Whether the coming job goes to a PDF.
+    bool IsPDF() const { return m_PrintOutput == PrintOutputType::PDF; }
     /// The kind of form.
     virtual CustomFormType GetView() const { return m_View; }
     /// Gives the printed footer fields consecutive rows.

@@ -72,15 +72,16 @@ const Util::TString& PaymentLinkCaption()
     return HostString(kPaymentLinkTexts, kPaymentLinkCaption);
 }
 
-Util::TString PaymentLinkOf(const CTransaction& invoice)
+Util::TString PaymentLinkOf(const CTransaction& invoice, bool pdf)
 {
-    Util::TString link = XSellOPL::GetOPLToken(invoice);
+    Util::TString link = XSellOPL::GetOPLToken(invoice, pdf);
     return link.empty() ? RCFAccess::GetURLAddress("OPL.GenericLandingPage") : link;
 }
 
 void PrintPaymentLinkRows(TableRows& rows)
 {
-    const Util::TString link = PaymentLinkOf(*rows.Edit().transaction);
+    // The rows below the lines ask for the link of paper, whatever the job's output.
+    const Util::TString link = PaymentLinkOf(*rows.Edit().transaction, false);
     if (link.empty())
         return;
     rows.PrintText(PaymentLinkCaption());

@@ -16,8 +16,8 @@ bool TableEndsWithPaymentLink(const TEditTag& edit);
 /// The words before the payment link.
 const Util::TString& PaymentLinkCaption();
 
-/// The invoice's own payment page, or else the general one; empty when there is neither.
-Util::TString PaymentLinkOf(const CTransaction& invoice);
+/// The invoice's own payment page for a PDF or for paper, or else the general one; empty when there is neither.
+Util::TString PaymentLinkOf(const CTransaction& invoice, bool pdf);
 
 /// Prints the caption and that address as two rows, if there is an address. The edit record must have a transaction.
 void PrintPaymentLinkRows(TableRows& rows);

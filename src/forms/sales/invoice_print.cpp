@@ -124,7 +124,7 @@ FieldValue LinkText(const FormSource& s)
 {
     if (!IsPaymentLinkFeatureOn() || !static_cast<const InvoiceStyle&>(s.style).IsOPLLinkVisible(&s.edit))
         return std::nullopt;
-    const Util::TString link = PaymentLinkOf(*s.edit.transaction);
+    const Util::TString link = PaymentLinkOf(*s.edit.transaction, s.style.IsPDF());
     if (link.empty())
         return std::nullopt;
     return TextValue(PaymentLinkCaption() + ' ' + link);

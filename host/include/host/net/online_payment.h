@@ -9,6 +9,7 @@ class CTransaction;
 //     [OPL]
 //     Enabled = off                     # on unless it says so
 //     Deluxe = on
+//     PdfTokens = off                   # on unless it says so
 //     [BillerDirect]
 //     Enabled = on
 //     [urls]
@@ -25,8 +26,9 @@ namespace XSellOPL {
 /// Whether invoices can carry the link.
 bool IsOPLFeatureEnabled();
 
-/// The address of the page where this invoice is paid; empty when it has none.
-Util::TString GetOPLToken(const CTransaction& invoice);
+/// The address of the page where this invoice is paid, on a PDF or on paper; empty when it has none, and on a PDF
+/// also when the network gives no links for PDFs (PdfTokens = off).
+Util::TString GetOPLToken(const CTransaction& invoice, bool pdf);
 
 } // namespace XSellOPL
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "host/base/text.h"
+
+#include <functional>
+#include <optional>
+
+class CTransaction;
+
+/// Chooses the payment link of an invoice, on a PDF or on paper; nothing leaves it to the invoice and the settings.
+using TokenScript = std::function<std::optional<Util::TString>(const CTransaction& invoice, bool pdf)>;
+
+/// Installs a script, or none, and answers the one it replaces. Only tests script the links.
+TokenScript SetTokenScript(TokenScript script);

@@ -1,0 +1,13 @@
+#include "support/scripted_payment_links.h"
+
+ScriptedPaymentLinks::ScriptedPaymentLinks()
+    : m_Before(SetTokenScript([this](const CTransaction&, bool pdf) {
+          m_Asked.push_back(pdf);
+          return m_Links[pdf];
+      }))
+{}
+
+ScriptedPaymentLinks::~ScriptedPaymentLinks()
+{
+    SetTokenScript(m_Before);
+}
