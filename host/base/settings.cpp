@@ -55,7 +55,11 @@ SettingsFile Read(IniFile file)
     std::ifstream stream(path);
     read.damaged = !std::filesystem::is_regular_file(status) || !stream;
     Util::TString section;
-    for (Util::TString text; std::getline(stream, text);) {
+    bool first = true;
+    for (Util::TString text; std::getline(stream, text); first = false) {
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        if (first && text.starts_with(kByteOrderMark))
+            text.erase(0, kByteOrderMark.size());
         const std::string_view line = Util::Trim(text);
         const std::size_t equals = line.find('=');
         if (IsComment(line))

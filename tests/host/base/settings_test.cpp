@@ -35,7 +35,7 @@ TEST(RemoteSwitches, ReadAsTheFileSaysUnlessItOrTheirEntryIsDamaged)
     };
     const Case cases[] = {
         {"", "none", "none"},
-        {"[Stub]\nTracking = Yes\nOther=0\n", "on", "off"},
+        {"\xEF\xBB\xBF[Stub]\nTracking = Yes\nOther=0\n", "on", "off"},
         {"[Stub]\nTracking = sometimes\nOther = off\n", "unreadable", "off"},
         {"[Stub]\nTracking =\n", "unreadable", "none"},
         {"[Stub]\nTracking = on\ngarbage\n", "unreadable", "unreadable"},
