@@ -1,5 +1,6 @@
 #include "printing/print_dialogs.h"
 
+#include "host/base/text.h"
 #include "host/windows/choosers.h"
 #include "host/windows/window_system.h"
 #include "windows/qt_support.h"
@@ -19,12 +20,19 @@ namespace {
 constexpr int kMostCopies = 9999;
 constexpr int kPrinterListWidth = 260;
 
+/// The file that printing to a file proposes: the document's title, as the name of a file.
+std::string ProposedFileName(Util::TString title)
+{
+    StripChars(title, '/');
+    return (Util::Trim(title).empty() ? Util::TString("Form") : title) + ".pdf";
+}
+
 class PrintDialog : public QDialog
 {
 public:
     PrintDialog(const DOC_INFO& document, const PrintChoices& choices)
-        : QDialog(DialogParent()), m_File(choices.file), m_Printer(new QComboBox(this)), m_Copies(new QSpinBox(this)),
-          m_Shading(new QCheckBox("&Shade every second row", this))
+        : QDialog(DialogParent()), m_Title(document.title), m_File(choices.file), m_Printer(new QComboBox(this)),
+          m_Copies(new QSpinBox(this)), m_Shading(new QCheckBox("&Shade every second row", this))
     {
         setWindowTitle(ToQString(document.title.empty() ? "Print" : "Print - " + document.title));
         ListPrinters(choices);
@@ -61,8 +69,11 @@ public:
     void accept() override
     {
         if (PrintsToFile() && m_File.empty()) {
-            m_File =
-                DoFileSaveDlg({.title = "Print to File", .filterName = "PDF Files", .patterns = "*.pdf"}).value_or("");
+            m_File = DoFileSaveDlg({.title = "Print to File",
+                                    .filterName = "PDF Files",
+                                    .patterns = "*.pdf",
+                                    .startPath = ProposedFileName(m_Title)})
+                         .value_or("");
             if (m_File.empty())
                 return;
         }
@@ -85,6 +96,7 @@ private:
 
     bool PrintsToFile() const { return m_Printer->currentIndex() == m_Printer->count() - 1; }
 
+    Util::TString m_Title;
     std::filesystem::path m_File;
     QComboBox* m_Printer;
     QSpinBox* m_Copies;
