@@ -8,9 +8,26 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QShortcut>
+#include <QTreeView>
 
 namespace {
+
+/// Room for a name and for the size, type and date of a file beside it.
+constexpr QSize kFileDialogSize{820, 480};
+
+/// The detail view shows the size, type and date whole, and gives the name what is left.
+void FitDetailColumns(QFileDialog& dialog)
+{
+    auto* details = dialog.findChild<QTreeView*>();
+    if (!details)
+        return;
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+}
 
 std::optional<std::string> AskForFile(const FileDialogSpec& spec, QFileDialog::AcceptMode mode)
 {
@@ -20,6 +37,8 @@ std::optional<std::string> AskForFile(const FileDialogSpec& spec, QFileDialog::A
     QFileDialog dialog(DialogParent(spec.owner), ToQString(spec.title), ToQString(spec.startPath),
                        ToQString(spec.filterName) + " (" + patterns + ")");
     dialog.setAcceptMode(mode);
+    dialog.resize(dialog.sizeHint().expandedTo(kFileDialogSize));
+    FitDetailColumns(dialog);
     if (!spec.helpAnchor.empty())
         new QShortcut(QKeySequence::HelpContents, &dialog, [anchor = spec.helpAnchor] { ShowHelp(anchor); });
     if (mode == QFileDialog::AcceptOpen)
