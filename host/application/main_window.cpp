@@ -66,8 +66,16 @@ private:
                 FormValueAs<MenuState>(value1)->menu.ChangeEnabledStatus(action.command, action.applies(selection));
             break;
         case FormEvent::Command:
-            Run(value1 == FormCommand::kPrint ? DesktopCommand::kPrint : value1);
+            if (value1 == DesktopCommand::kExit)
+                FormWinAskToCloseAll();
+            else
+                Run(value1 == FormCommand::kPrint ? DesktopCommand::kPrint : value1);
             break;
+        case FormEvent::BeforeKey:
+            if (FormValueAs<KeyInfo>(value1)->key != FormKey::CtrlQ)
+                break;
+            FormWinAskToCloseAll();
+            return 1;
         case FormEvent::Click:
             Run(id == kTransactions ? CommandForDoubleClick() : id == kTemplates ? DesktopCommand::kCustomize : id);
             break;

@@ -56,6 +56,17 @@ void FormWinClose(FormWinTag* window)
         window->Close(FormButton::kCancel);
 }
 
+bool FormWinAskToCloseAll()
+{
+    for (auto open = FormWinTag::OpenWindows(); !open.empty(); open = FormWinTag::OpenWindows()) {
+        FormWinTag* newest = open.back();
+        newest->RequestClose();
+        if (newest->IsOpen())
+            return false;
+    }
+    return true;
+}
+
 void FormWinRestart(FormWinTag* window, short how)
 {
     if (window)

@@ -31,6 +31,7 @@ constexpr short kSaveAsPdf = 16413;
 constexpr short kPrintBatch = 16414;
 constexpr short kPrintReceiveList = 16415;
 constexpr short kStatements = 16416;
+constexpr short kExit = 16417;
 
 constexpr short kCustomize = 16420;
 constexpr short kDesigner = 16421;

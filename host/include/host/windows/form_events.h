@@ -137,6 +137,7 @@ constexpr long long DiscardOnCloseBox(long long value2)
 enum class FormKey : short {
     None = 0,
     Enter = 13,
+    CtrlQ = 17,
     CtrlY = 25,
     CtrlZ = 26,
     Escape = 27,

@@ -35,6 +35,9 @@ void FormWinRunUntilAllClosed();
 
 /// Closes the window unsaved and without a question.
 void FormWinClose(FormWinTag* window);
+/// Closes the open windows, newest first, each as its close box does, so that one with changes asks first. False when
+/// one of them stays open.
+bool FormWinAskToCloseAll();
 /// Sends FormEvent::Restart with `how`, then has the controls read their sources again.
 void FormWinRestart(FormWinTag* window, short how);
 /// Sends an event to the window's procedure and answers its answer.
