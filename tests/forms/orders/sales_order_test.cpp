@@ -60,7 +60,7 @@ TEST_F(SalesOrder, TrackingColumnsPrintOnlyWhenTheyHaveSomethingToSay)
     } cases[] = {
         {"", false, "Rate Amount", "10 50.00 500.00", 0},
         {"", true, "Rate Invoiced Amount", "10 50.00 0 500.00", 0},
-        {R"(, "invoiced": "6")", true, "Rate Invoiced Backordered Amount", "10 50.00 6 4 500.00", 0},
+        {R"(, "invoiced": "6")", true, "Rate Invoiced Back Ordered Amount", "10 50.00 6 4 500.00", 0},
         {R"(, "invoiced": "10")", true, "Rate Invoiced Amount", "10 50.00 10 500.00", StampArt::kInvoicedInFull},
     };
     for (const auto& each : cases) {
