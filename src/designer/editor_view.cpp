@@ -31,6 +31,7 @@ constexpr int kEnvelopeCorner = 20;
 constexpr COLORREF kEnvelopeColor = MakeColor(225, 247, 242);
 constexpr Pen kEnvelopePen{.color = MakeColor(156, 226, 210), .style = PenStyle::Dashed, .mix = MixMode::And};
 constexpr Pen kMarginPen{.color = MakeColor(0, 0, 128), .style = PenStyle::Dotted};
+constexpr std::string_view kFirstPageNumber = "Page 1";
 
 /// How far the view has to move along the axis to bring in a rectangle that lies wholly beside it.
 int DistanceOutside(const RECT& view, const RECT& rect, const Axis& axis)
@@ -229,6 +230,7 @@ void CFormEditor::OnEnhanceBkgnd(short id, GDrawDevice& device)
     GfxBeginEditorPaint(m_JobNo, &device, m_ClipRect);
     GfxEditorPaintStep(m_JobNo);
     DrawGrid(page);
+    DrawPageNumber();
     m_Layout.Draw(page, Coord::ToPage(page.GetClipRgn().Bounds()));
     if (m_SelectionShown)
         Layout::DrawSelection(page, m_Selection);
@@ -274,6 +276,25 @@ void CFormEditor::DrawGuides(DeviceContext& page) const
         return;
     for (const RECT& guide : m_Guides)
         page.RoundRect(guide, kEnvelopeCorner, kEnvelopePen, kEnvelopeColor);
+}
+
+/// The number goes where the page prints it: centred across the printable width, below the printable area.
+void CFormEditor::DrawPageNumber() const
+{
+    const CPageInfo& pageInfo = *m_Style->GetPageInfo();
+    if (!pageInfo.GetPrintPageNumbers())
+        return;
+    const PR_PAGEMETRIC_EX metrics = pageInfo.GetMetrics();
+    const std::int32_t top = metrics.page.top + metrics.page.height;
+    GfxDrawField(m_JobNo,
+                 {.x = metrics.page.left,
+                  .y = top,
+                  .width = metrics.page.width,
+                  .height = metrics.extent.cy - metrics.minimumMargins.bottom - top,
+                  .hJust = HJUST::Center,
+                  .vJust = VJUST::Center,
+                  .dataType = CF_DATA_TYPE::Text},
+                 kFirstPageNumber);
 }
 
 void CFormEditor::LoadShowEnvelope()

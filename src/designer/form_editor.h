@@ -212,6 +212,7 @@ private:
     void DrawRuler(GDrawDevice& device);
     void DrawGrid(DeviceContext& page) const;
     void DrawGuides(DeviceContext& page) const;
+    void DrawPageNumber() const;
     void LoadShowEnvelope();
     void OnShowEnvelope();
 
