@@ -135,7 +135,7 @@ TEST_F(SalesFields, WordsTitlesAndSamples)
         preferences.company.address = {"12 Mill Lane", "", "Ashby", ""};
     });
     EXPECT_EQ(FormCompanyAddressField().GetSampleText(), "12 Mill Lane\n\nAshby\n");
-    EXPECT_EQ(FormCompanyIDField(5, FieldTitle::CompanyID).GetSampleText(), "00-0000000");
+    EXPECT_EQ(FormCompanyIDField(5, FieldTitle::CompanyID).GetSampleText(), "Company ID");
 }
 
 TEST_F(SalesFields, SettingsOfferTheCardFieldsAndThePaymentLink)
