@@ -1,4 +1,5 @@
 #include "exchange/design/apply_design_command.h"
+#include "app/changed_company.h"
 #include "app/commands.h"
 #include "app/failure_reason.h"
 #include "exchange/design/design_download.h"
@@ -15,7 +16,7 @@ void RunApplyDesign(const Arguments& arguments)
         throw std::runtime_error("The design service's address is not set: give --url, or " +
                                  std::string(kDesignServiceKey) + " under [urls] in remote.ini.");
 
-    const VTCompanyFile company(arguments.company);
+    const ChangedCompany company(arguments.company);
     FailureReason reason;
     if (Failed(ApplyDesignToTemplatesCommand::Run(arguments.imprint,
                                                   "Invoice,Credit,Cash,Purchase,Statement,Estimate,Sales,Build",

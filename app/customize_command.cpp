@@ -1,13 +1,13 @@
+#include "app/changed_company.h"
 #include "app/commands.h"
 #include "app/named_template.h"
 #include "core/form_style.h"
 #include "customize/customization.h"
 #include "host/application/access.h"
-#include "host/company/company_file.h"
 
 void RunCustomize(const Arguments& arguments)
 {
-    const VTCompanyFile company(arguments.company);
+    const ChangedCompany company(arguments.company);
     const CCustomStyle element = NamedTemplate(arguments);
 
     const std::string_view entry = arguments.designer ? CustomizeEntry::kLayoutDesigner : CustomizeEntry::kBasic;

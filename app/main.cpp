@@ -218,7 +218,9 @@ private:
 
         CLI::App* import = Add("import", RunImport, "Add the template of a template file");
         m_Files.push_back(import->add_option("FILE", m_Arguments.input, "The template file")->required());
-        import->add_option("--name", m_Arguments.templateName, "The name to give it")->type_name("NAME");
+        // An empty name would read as none given.
+        m_Files.push_back(
+            import->add_option("--name", m_Arguments.templateName, "The name to give it")->type_name("NAME"));
 
         AddForTemplate("json", RunJson, "Write a template's layout to standard output as JSON");
 

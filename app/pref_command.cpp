@@ -1,3 +1,4 @@
+#include "app/changed_company.h"
 #include "app/commands.h"
 #include "host/application/company_features.h"
 #include "host/company/company_file.h"
@@ -7,9 +8,11 @@
 
 void RunPref(const Arguments& arguments)
 {
-    const VTCompanyFile company(arguments.company);
-    if (arguments.value)
+    if (arguments.value) {
+        const ChangedCompany company(arguments.company);
         SetPreferenceAndUpdateTemplates(arguments.key, *arguments.value);
-    else
+    } else {
+        const VTCompanyFile company(arguments.company);
         std::cout << GetPreference(arguments.key) << '\n';
+    }
 }

@@ -1,3 +1,4 @@
+#include "app/changed_company.h"
 #include "app/commands.h"
 #include "app/named_template.h"
 #include "host/application/template_files.h"
@@ -13,6 +14,6 @@ void RunExport(const Arguments& arguments)
 
 void RunImport(const Arguments& arguments)
 {
-    const VTCompanyFile company(arguments.company);
+    const ChangedCompany company(arguments.company);
     std::cout << ImportTemplate(arguments.input, arguments.templateName).GetName() << '\n';
 }

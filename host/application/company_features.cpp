@@ -1,9 +1,11 @@
 #include "host/application/company_features.h"
 
 #include "core/style_errors.h"
+#include "core/style_registry.h"
 #include "core/switches/all_templates.h"
 #include "host/application/template_sets.h"
 #include "host/base/messages.h"
+#include "host/base/scope.h"
 #include "host/company/company_file.h"
 #include "host/company/preferences.h"
 
@@ -114,22 +116,63 @@ public:
                 ShowMessage(message);
     }
 
-    bool TellOfFailedSave() const
+    bool TellOfFailedSave() const { return Tell(StyleError::NotSaved); }
+    bool TellOfUnreadTemplate() const { return Tell(StyleError::NotRead); }
+
+    /// Forgets the messages that the command's own sentence says in full.
+    void Drop(StyleError error)
     {
-        return std::ranges::any_of(
-            m_Messages, [](const auto& held) { return held.second.id == static_cast<int>(StyleError::NotSaved); });
+        std::erase_if(m_Messages, [error](const auto& held) { return held.second.id == static_cast<int>(error); });
     }
 
 private:
+    bool Tell(StyleError error) const
+    {
+        return std::ranges::any_of(m_Messages,
+                                   [error](const auto& held) { return held.second.id == static_cast<int>(error); });
+    }
+
     std::map<Util::TString, Message> m_Messages;
     MessagePresenter m_Before;
 };
+
+bool IsReadable(const CCustomStyle& element)
+{
+    // The library's message would only repeat what the sentence of the caller says.
+    const MessagePresenter before = SetMessagePresenter([](const Message& message) { return message.safeAnswer; });
+    const ScopeExit restore([&] { SetMessagePresenter(before); });
+    return ReadStyle(element) != nullptr;
+}
+
+/// The templates that cannot be read, in words: the template "Broken", or the template "Broken" and 2 more.
+Util::TString DamagedTemplates()
+{
+    std::vector<Util::TString> names;
+    for (const CCustomStyle& element : ListCustomStyles())
+        if (!IsReadable(element))
+            names.push_back(element.GetName());
+    if (names.empty())
+        return "a template";
+    return "the template \"" + names.front() + '"' +
+           (names.size() > 1 ? Util::Format(" and %zu more", names.size() - 1) : "");
+}
+
+/// A template that cannot be read would leave its forms without one.
+void RequireReadableChoices(std::string_view key, const Preferences& before, const Preferences& now)
+{
+    for (std::size_t use = 0; use < now.templates.size(); ++use) {
+        const CCustomStyle chosen(now.templates[use]);
+        if (now.templates[use] != before.templates[use] && chosen.IsValid() && !IsReadable(chosen))
+            throw CompanyError("The template \"" + chosen.GetName() + "\" is damaged, so it cannot be chosen for " +
+                               Util::TString(key) + "; nothing was changed.");
+    }
+}
 
 } // namespace
 
 void SetPreferenceAndUpdateTemplates(std::string_view key, std::string_view value)
 {
-    const HeldMessages messages;
+    HeldMessages messages;
     const BlockingListLockHandler listLock(GetCustomStyleListPtr());
     if (!listLock.IsLocked())
         RefuseFor(listLock.GetAnswer());
@@ -138,7 +181,16 @@ void SetPreferenceAndUpdateTemplates(std::string_view key, std::string_view valu
 
     const Preferences before = PrefGetPrefHandle()->Values();
     SetPreference(key, value);
-    UpdateTemplates(before, Preferences(PrefGetPrefHandle()->Values()));
+    const Preferences now = PrefGetPrefHandle()->Values();
+    RequireReadableChoices(key, before, now);
+    UpdateTemplates(before, now);
     if (messages.TellOfFailedSave() || !transaction.Commit())
         throw CompanyError("The company file could not be written; nothing was changed.");
+
+    // The change passes over a template that cannot be read, and goes on with the others.
+    if (!messages.TellOfUnreadTemplate())
+        return;
+    messages.Drop(StyleError::NotRead);
+    throw CompanyError("The preference \"" + Util::TString(key) + "\" was changed, but " + DamagedTemplates() +
+                       " cannot be read, so it was left as it was.");
 }

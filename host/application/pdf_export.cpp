@@ -4,9 +4,11 @@
 #include "core/gfx_functions.h"
 #include "forms/orders/sales_order_style.h"
 #include "forms/statements/statement_style.h"
+#include "host/base/files.h"
 #include "host/base/log.h"
 #include "host/base/messages.h"
 #include "host/base/scope.h"
+#include "host/company/company_file.h"
 #include "host/company/preferences.h"
 #include "host/company/transaction.h"
 #include "host/printing/forms_list.h"
@@ -17,12 +19,8 @@
 #include "print/print_scopes.h"
 #include "print/transaction_template.h"
 
-#include <cerrno>
-#include <cstring>
 #include <numeric>
 #include <stdexcept>
-
-#include <unistd.h>
 
 namespace {
 
@@ -44,11 +42,8 @@ namespace {
 
 void CheckWritable(const std::filesystem::path& file)
 {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    if (access(folder.c_str(), W_OK) != 0)
-        FailToWrite(file, std::strerror(errno));
-    if (std::error_code ignored; std::filesystem::exists(file, ignored) && !GFileExists(file))
-        FailToWrite(file, "it is not a regular file");
+    if (const std::optional<std::string> reason = WhyNotWritable(file))
+        FailToWrite(file, *reason);
 }
 
 std::unique_ptr<CTransaction> OpenForm(const PdfRequest& request, std::size_t index)
@@ -206,12 +201,56 @@ std::string Summarize(std::span<const CName> names)
     return names.front().GetFullName() + (names.size() > 1 ? " and " + std::to_string(names.size() - 1) + " more" : "");
 }
 
+/// Holds the notices of a run of statements back until it has ended. Its last one may say that the charges stayed
+/// unbilled, which the sentence that ends the command says too.
+class HeldNotices
+{
+public:
+    HeldNotices()
+        : m_Before(SetMessagePresenter([this](const Message& message) {
+              if (message.kind == MessageKind::Question)
+                  return Pass(message);
+              m_Held.push_back(message);
+              return message.safeAnswer;
+          }))
+    {}
+    HeldNotices(const HeldNotices&) = delete;
+    HeldNotices& operator=(const HeldNotices&) = delete;
+
+    ~HeldNotices()
+    {
+        SetMessagePresenter(m_Before);
+        for (const Message& message : m_Held)
+            ShowMessage(message);
+    }
+
+    void DropLast()
+    {
+        if (!m_Held.empty())
+            m_Held.pop_back();
+    }
+
+private:
+    int Pass(const Message& message)
+    {
+        MessagePresenter holding = SetMessagePresenter(m_Before);
+        const int answer = ShowMessage(message);
+        SetMessagePresenter(std::move(holding));
+        return answer;
+    }
+
+    MessagePresenter m_Before;
+    std::vector<Message> m_Held;
+};
+
 /// A file that lacks something is kept, for the charges on its statements have been billed.
 void FailIfIncomplete(const CStatementStyle::Shortfall& shortfall, const std::filesystem::path& file)
 {
     const std::string written = "The file " + file.string() + " was written, but ";
+    const VTCompanyFile* company = VTCompanyFile::Current();
     if (shortfall.chargesUndated)
-        Fail(written + "its statement charges could not be marked as billed.");
+        Fail(written + "its statement charges could not be marked as billed" +
+             (company && company->IsReadOnly() ? ", as the company file is read-only." : "."));
     if (shortfall.stopped)
         Fail(written + "the run was stopped before its last statement.");
     if (!shortfall.notLocked.empty())
@@ -270,8 +309,11 @@ void ExportStatementsPdf(StmtEditTag run, CCustomStyle style, const std::filesys
     GfxSetPdfOutputFile(file);
     statement.SetIsPDF(CFormStyle::PrintOutputType::PDF);
     Outcome outcome{};
+    HeldNotices notices;
     const bool printed = statement.PrintAllStatements(run, outcome);
     const CStatementStyle::Shortfall& shortfall = statement.GetShortfall();
+    if (shortfall.chargesUndated)
+        notices.DropLast();
     if (printed)
         return FailIfIncomplete(shortfall, file);
     if (outcome == Outcome::Stopped)

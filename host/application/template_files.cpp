@@ -2,9 +2,11 @@
 
 #include "core/form_style.h"
 #include "core/style_registry.h"
+#include "host/base/files.h"
 #include "host/base/messages.h"
 #include "host/base/scope.h"
 #include "host/company/company_file.h"
+#include "host/company/locks.h"
 #include "host/company/template_file.h"
 
 namespace {
@@ -38,6 +40,8 @@ void RequireFreeName(std::string_view name)
 /// The library reads a file into an object of any kind, so the header has to be asked first.
 StylePtr MakeStyleFor(const GlueFSSpecTag& file)
 {
+    if (std::error_code error; std::filesystem::exists(file, error) && !GFileExists(file))
+        throw CompanyError(file.string() + " is not a regular file, so it cannot be a template file.");
     if (!GFileExists(file))
         throw CompanyError("There is no file " + file.string() + ".");
     const std::unique_ptr<IDBManager> database = IDBManager::Open(file);
@@ -56,11 +60,13 @@ void ExportTemplate(const CCustomStyle& element, const GlueFSSpecTag& file)
 {
     if (std::error_code ignored; std::filesystem::equivalent(file, GetVTCurDataFSSpec(), ignored))
         throw CompanyError("The output file would replace the company file.");
+    if (const std::optional<std::string> reason = WhyNotWritable(file))
+        throw CompanyError("The file " + file.string() + " could not be written: " + *reason + '.');
     StylePtr style;
     if (!Quietly([&] { return (style = ReadStyle(element)) != nullptr; }))
         throw CompanyError("The template \"" + element.GetName() + "\" is damaged and cannot be read.");
     if (!Quietly([&] { return style->Export(file); }))
-        throw CompanyError(file.string() + " could not be written.");
+        throw CompanyError("The file " + file.string() + " could not be written.");
 }
 
 CCustomStyle ImportTemplate(const GlueFSSpecTag& file, std::string_view name)
@@ -72,10 +78,18 @@ CCustomStyle ImportTemplate(const GlueFSSpecTag& file, std::string_view name)
     if (!Quietly([&] { return style->Import(file, kWithPictures); }))
         throw CompanyError("The template in " + file.string() + " is damaged, or is from another release.");
 
+    // Held here, so that a write that fails afterwards is not taken for another user's work.
+    const BlockingListLockHandler listLock(GetCustomStyleListPtr());
+    if (!listLock.IsLocked()) {
+        const Util::TString& holder = WhoHasTheLock(listLock.GetAnswer());
+        throw CompanyError((holder.empty() ? "Another user" : holder) +
+                           " is working on the templates, so the template could not be stored.");
+    }
     Util::TString chosen = name.empty() ? style->m_GetStyleName() : Util::TString(name);
     if (CCustomStyle::Named(chosen).IsValid())
         CreateDuplicateName(chosen);
     if (!style->m_Write(chosen))
-        throw CompanyError("The template could not be stored; another user may be working on the templates.");
+        throw CompanyError("The template could not be stored, as the company file could not be written; the disk may "
+                           "be full.");
     return *style->GetSpecifiedStyle();
 }

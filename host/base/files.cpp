@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -43,6 +44,28 @@ std::optional<fs::path> FileInFolder(const fs::path& folder, std::string_view na
     return IsPlainFileName(name) ? std::optional(folder / name) : std::nullopt;
 }
 
+std::optional<fs::path> OutputTarget(const fs::path& path)
+{
+    std::error_code error;
+    if (!fs::is_symlink(path, error))
+        return path;
+    fs::path target = fs::canonical(path, error);
+    return error ? std::nullopt : std::optional(target);
+}
+
+std::optional<std::string> WhyNotWritable(const fs::path& path)
+{
+    const std::optional<fs::path> target = OutputTarget(path);
+    if (!target)
+        return "it is a link to a file that does not exist";
+    if (std::error_code error; fs::exists(*target, error) && !GFileExists(*target))
+        return "it is not a regular file";
+    const fs::path folder = target->has_parent_path() ? target->parent_path() : ".";
+    if (access(folder.c_str(), W_OK) != 0)
+        return std::strerror(errno);
+    return std::nullopt;
+}
+
 bool GFileExists(const fs::path& path)
 {
     std::error_code error;
@@ -70,8 +93,9 @@ bool WriteWholeFile(const fs::path& path, std::string_view content)
     return stream.good() && pending.Commit();
 }
 
-PendingFile::PendingFile(fs::path target)
-    : m_Target(std::move(target)), m_Path(m_Target.parent_path() / (".pending-" + Util::CreateUuid()))
+PendingFile::PendingFile(const fs::path& target)
+    : m_Target(OutputTarget(target).value_or(target)),
+      m_Path(m_Target.parent_path() / (".pending-" + Util::CreateUuid()))
 {}
 
 PendingFile::~PendingFile()
@@ -81,9 +105,9 @@ PendingFile::~PendingFile()
 
 bool PendingFile::Commit()
 {
-    // Renaming over a device or a pipe would destroy it.
+    // Renaming over a device or a pipe would destroy it, and over a link that leads nowhere would replace the link.
     std::error_code error;
-    if (fs::exists(m_Target, error) && !GFileExists(m_Target))
+    if ((fs::exists(m_Target, error) && !GFileExists(m_Target)) || fs::is_symlink(m_Target, error))
         return false;
     return FlushToDisk(m_Path) && rename(m_Path.c_str(), m_Target.c_str()) == 0;
 }

@@ -43,7 +43,7 @@ void CheckFormat(Database& database, const fs::path& file)
 
 Company::Company(const fs::path& file, std::string_view userName)
     : path(CheckedPath(file)), user(userName), database(path, Database::Mode::Open),
-      locks(std::make_shared<LockFile>(path.string() + "-locks", user))
+      locks(std::make_shared<LockFile>(path.string() + "-locks", user, database.IsReadOnly()))
 {
     CheckFormat(database, file);
     // A shared file survives a crash whole without waiting for the disk at each commit; a new one is not yet in place.
@@ -83,6 +83,8 @@ void Company::Refresh()
 
 void Company::Begin()
 {
+    if (database.IsReadOnly())
+        throw CompanyError("The company file " + path.string() + " is read-only.");
     if (m_Depth > 0 && !database.InTransaction())
         throw CompanyError("An earlier write to the company file has failed.");
     database.Run(m_Depth == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");

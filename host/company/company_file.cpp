@@ -102,6 +102,11 @@ void VTCompanyFile::Create(const GlueFSSpecTag& file, const std::function<void()
     pictures.clear();
 }
 
+bool VTCompanyFile::IsReadOnly() const
+{
+    return m_Company->database.IsReadOnly();
+}
+
 VTCompanyFile* VTCompanyFile::Current()
 {
     return OpenFiles().empty() ? nullptr : OpenFiles().back();

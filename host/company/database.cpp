@@ -13,6 +13,21 @@ constexpr int kBusyMilliseconds = 15000;
 /// Ends each text of a list; no text that a user can enter holds it.
 constexpr char kRecordSeparator = '\x1e';
 
+constexpr const char* kWriteAheadSuffix = "-wal";
+
+/// A URI that opens the file as one that nobody changes.
+std::string ImmutableUri(const std::filesystem::path& file)
+{
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(file).string()) {
+        if (c == '?' || c == '#' || c == '%')
+            uri += Util::Format("%%%02X", static_cast<unsigned char>(c));
+        else
+            uri += c;
+    }
+    return uri + "?immutable=1";
+}
+
 } // namespace
 
 void Database::Closer::operator()(sqlite3* connection) const
@@ -27,14 +42,33 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const
 
 Database::Database(const std::filesystem::path& file, Mode mode)
 {
+    Connect(file.string(), SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0));
+    // SQLite reads a file that this user may not write, but a shared one only with the files of its sharing beside it.
+    // Without them, as in a folder that this user may not write, the file holds all there is, and nobody can be
+    // changing it.
+    std::error_code error;
+    const auto readable = [this] {
+        return sqlite3_exec(m_Connection.get(), "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    if (mode == Mode::Open && IsReadOnly() && !readable() &&
+        !std::filesystem::exists(file.string() + kWriteAheadSuffix, error))
+        Connect(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+void Database::Connect(const std::string& name, int flags)
+{
     sqlite3* connection = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
-    const int status = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+    const int status = sqlite3_open_v2(name.c_str(), &connection, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     m_Connection.reset(connection);
     if (status != SQLITE_OK)
         Fail();
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+}
+
+bool Database::IsReadOnly() const
+{
+    return sqlite3_db_readonly(m_Connection.get(), "main") == 1;
 }
 
 void Database::Execute(const std::string& sql)

@@ -44,6 +44,8 @@ public:
 
     /// False for a file that SQLite did not write.
     bool IsDatabase();
+    /// Whether this user can only read the file.
+    bool IsReadOnly() const;
     /// The number of the row that was inserted last.
     RecNum LastRowNumber() const;
     /// False also when SQLite has had to undo a transaction by itself, as on a full disk.
@@ -59,6 +61,7 @@ private:
     };
     using Compiled = std::unique_ptr<sqlite3_stmt, Closer>;
 
+    void Connect(const std::string& name, int flags);
     [[noreturn]] void Fail() const;
 
     std::unique_ptr<sqlite3, Closer> m_Connection;

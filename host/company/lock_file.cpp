@@ -93,6 +93,8 @@ RecordLock LockFile::Take(LockKey key, LockReturnInfoType& answer)
         return m_Held.at(key).lock();
 
     if (!Open()) {
+        if (m_ReadOnly)
+            return Remember(key);
         answer = {LockState::Failed};
         return nullptr;
     }
@@ -106,7 +108,11 @@ RecordLock LockFile::Take(LockKey key, LockReturnInfoType& answer)
     Slot slot;
     CopyToBuffer(slot, m_User);
     std::ignore = pwrite(m_Descriptor, slot.data(), slot.size(), OffsetOf(key));
+    return Remember(key);
+}
 
+RecordLock LockFile::Remember(LockKey key)
+{
     auto lock = std::make_shared<const HeldLock>(weak_from_this(), key);
     m_Held.emplace(key, lock);
     return lock;
@@ -115,7 +121,8 @@ RecordLock LockFile::Take(LockKey key, LockReturnInfoType& answer)
 void LockFile::Release(LockKey key)
 {
     m_Held.erase(key);
-    SetLock(m_Descriptor, F_UNLCK, OffsetOf(key));
+    if (m_Descriptor >= 0)
+        SetLock(m_Descriptor, F_UNLCK, OffsetOf(key));
 }
 
 std::optional<Util::TString> LockFile::OtherHolder(LockKey key)

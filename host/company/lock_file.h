@@ -23,7 +23,11 @@ struct LockKey
 class LockFile : public std::enable_shared_from_this<LockFile>
 {
 public:
-    LockFile(std::filesystem::path path, Util::TString user) : m_Path(std::move(path)), m_User(std::move(user)) {}
+    /// Readers of a company file that nobody can change need no locks among each other: where the file of locks cannot
+    /// be had for one, each lock is this process's own.
+    LockFile(std::filesystem::path path, Util::TString user, bool readOnly = false)
+        : m_Path(std::move(path)), m_User(std::move(user)), m_ReadOnly(readOnly)
+    {}
     LockFile(const LockFile&) = delete;
     LockFile& operator=(const LockFile&) = delete;
     ~LockFile();
@@ -39,11 +43,13 @@ private:
     friend class HeldLock;
 
     bool Open();
+    RecordLock Remember(LockKey key);
     void Release(LockKey key);
     Util::TString NameIn(LockKey key) const;
 
     std::filesystem::path m_Path;
     Util::TString m_User;
+    bool m_ReadOnly;
     int m_Descriptor = -1;
     std::map<LockKey, std::weak_ptr<const HeldLock>> m_Held;
 };

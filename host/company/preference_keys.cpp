@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -32,6 +33,59 @@ constexpr std::array<TemplateKey, static_cast<std::size_t>(TemplateUse::Count)> 
     {"orderInvoiceTemplate", CustomFormType::Invoice},
     {"ordersInvoiceTemplate", CustomFormType::Invoice},
 }};
+
+std::optional<std::size_t> TemplateUseOf(std::string_view key)
+{
+    const auto found = std::find_if(kTemplateKeys.begin(), kTemplateKeys.end(),
+                                    [&](const TemplateKey& use) { return use.key == key; });
+    return found == kTemplateKeys.end() ? std::nullopt : std::optional<std::size_t>(found - kTemplateKeys.begin());
+}
+
+/// The values that a whole-number preference may take. A template is chosen by name, and checked for its kind.
+struct NumberRange
+{
+    std::string_view key;
+    int least;
+    int most;
+};
+
+constexpr int kFinestGridSpacing = 1;
+constexpr int kWidestGridSpacing = 6;
+
+constexpr NumberRange kNumberRanges[] = {
+    {"layoutGridSpacing", kFinestGridSpacing, kWidestGridSpacing},
+};
+
+const NumberRange& RangeOf(std::string_view key)
+{
+    const auto* found = std::ranges::find(kNumberRanges, key, &NumberRange::key);
+    if (found == std::end(kNumberRanges))
+        throw std::logic_error("The preference " + std::string(key) + " has no range.");
+    return *found;
+}
+
+/// Reads a value as a person writes it; a number must lie within its preference's range.
+bool ReadValue(std::string_view key, std::string_view text, auto& value)
+{
+    if (!FromText(text, value))
+        return false;
+    if constexpr (WholeNumber<std::remove_cvref_t<decltype(value)>>) {
+        if (TemplateUseOf(key))
+            return true;
+        const NumberRange& range = RangeOf(key);
+        return value >= range.least && value <= range.most;
+    }
+    return true;
+}
+
+Util::TString ExpectedValue(std::string_view key, const auto& value)
+{
+    if constexpr (WholeNumber<std::remove_cvref_t<decltype(value)>>) {
+        const NumberRange& range = RangeOf(key);
+        return Util::Format("a whole number from %d to %d", range.least, range.most);
+    }
+    return Expected(value);
+}
 
 void ForEachPreference(auto& values, auto&& visit)
 {
@@ -114,13 +168,6 @@ Util::TString KnownKey(std::string_view key)
                        CatStrings(ListPreferenceKeys(), ' ') + ".");
 }
 
-std::optional<std::size_t> TemplateUseOf(std::string_view key)
-{
-    const auto found = std::find_if(kTemplateKeys.begin(), kTemplateKeys.end(),
-                                    [&](const TemplateKey& use) { return use.key == key; });
-    return found == kTemplateKeys.end() ? std::nullopt : std::optional<std::size_t>(found - kTemplateKeys.begin());
-}
-
 [[noreturn]] void RejectValue(std::string_view key, std::string_view expected, std::string_view value)
 {
     throw CompanyError(
@@ -140,7 +187,7 @@ Preferences LoadPreferences(Database& database)
     Preferences preferences;
     ForEachPreference(preferences, [&](std::string_view key, auto& value) {
         const auto text = texts.find(key);
-        if (auto stored = value; text != texts.end() && FromText(text->second, stored))
+        if (auto stored = value; text != texts.end() && ReadValue(key, text->second, stored))
             value = stored;
     });
     return preferences;
@@ -166,8 +213,11 @@ void ApplyPreference(Preferences& preferences, std::string_view key, std::string
         return;
     }
     ForEachPreference(preferences, [&](std::string_view name, auto& member) {
-        if (name == known && !FromText(value, member))
-            RejectValue(key, Expected(member), value);
+        if (auto read = member; name == known) {
+            if (!ReadValue(name, value, read))
+                RejectValue(key, ExpectedValue(name, member), value);
+            member = read;
+        }
     });
 }
 

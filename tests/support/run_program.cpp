@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments)
+#include <sys/resource.h>
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::function<void()>& limit)
 {
     constexpr int kPatienceMs = 240'000;
 
@@ -12,6 +15,8 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
         list << QString::fromStdString(argument);
 
     QProcess process;
+    if (limit)
+        process.setChildProcessModifier(limit);
     process.start(QString::fromStdString(program), list);
     process.closeWriteChannel();
     const bool ended = process.waitForFinished(kPatienceMs) && process.exitStatus() == QProcess::NormalExit;
@@ -19,7 +24,20 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
             process.readAllStandardError().toStdString()};
 }
 
+std::string VtformsPath()
+{
+    return QCoreApplication::applicationDirPath().toStdString() + "/vtforms";
+}
+
 ProgramResult RunVtforms(const std::vector<std::string>& arguments)
 {
-    return RunProgram(QCoreApplication::applicationDirPath().toStdString() + "/vtforms", arguments);
+    return RunProgram(VtformsPath(), arguments);
+}
+
+ProgramResult RunVtformsWithRoom(std::size_t bytes, const std::vector<std::string>& arguments)
+{
+    return RunProgram(VtformsPath(), arguments, [bytes] {
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
 }

@@ -15,6 +15,14 @@ bool IsPlainFileName(std::string_view name);
 /// The path of a file whose name came from outside; nothing unless the name is plain.
 std::optional<std::filesystem::path> FileInFolder(const std::filesystem::path& folder, std::string_view name);
 
+/// The file that writing to `path` replaces: the path itself, or the file that a link leads to. Nothing for a link that
+/// leads nowhere, which is never written through.
+std::optional<std::filesystem::path> OutputTarget(const std::filesystem::path& path);
+
+/// Why no file can be written at `path`, as the end of a sentence such as "it is not a regular file"; nothing when one
+/// can be.
+std::optional<std::string> WhyNotWritable(const std::filesystem::path& path);
+
 /// Whether the path is that of a regular file.
 bool GFileExists(const std::filesystem::path& path);
 
@@ -24,11 +32,12 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 /// Writes the file so that it appears whole or not at all.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view content);
 
-/// A file that is written beside its target, replaces it on Commit, and is otherwise removed.
+/// A file that is written beside its target, replaces it on Commit, and is otherwise removed. A target that is a link
+/// is written through: the link stays, and the file it leads to is replaced.
 class PendingFile
 {
 public:
-    explicit PendingFile(std::filesystem::path target);
+    explicit PendingFile(const std::filesystem::path& target);
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
     ~PendingFile();

@@ -37,6 +37,8 @@ public:
     static VTCompanyFile* Current();
     /// Makes this the current company.
     void MakeCurrent();
+    /// Whether this user can only read the file, as on a read-only disk.
+    bool IsReadOnly() const;
 
 private:
     friend class Company;

@@ -1,0 +1,256 @@
+// What vtforms does when its input, its output or the company file is not as it should be: one sentence, the right exit
+// code, and the templates as they were.
+#include "company/database.h"
+#include "host/application/template_files.h"
+#include "host/company/ledger.h"
+#include "host/company/preferences.h"
+#include "host/company/records.h"
+#include "support/run_program.h"
+#include "support/style_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kBadUsage = 2;
+
+/// A company with an invoice and a charge to bill.
+class CommandFaults : public CompanyFixture
+{
+protected:
+    CommandFaults()
+    {
+        UseCompany(SmallCompanyData(R"("customers": [{"name": "Ash"}], "transactions": [
+            {"kind": "statement-charge", "number": "A", "date": "2026-03-05", "name": "Ash",
+             "lines": [{"amount": "1.00"}]},
+            {"kind": "invoice", "number": "1001", "date": "2026-03-06", "name": "Ash",
+             "lines": [{"item": "Shelf", "quantity": "1", "rate": "5.00"}]}])"),
+                   Templates::Defaults);
+    }
+
+    std::string Company() { return TheCompany().Path(); }
+
+    std::map<std::string, Bytes> StoredTemplates()
+    {
+        TheCompany().Reopen();
+        std::map<std::string, Bytes> templates;
+        for (const CCustomStyle& element : ListCustomStyles())
+            templates[element.GetName()] = StoredRecord(element.GetName());
+        return templates;
+    }
+
+    ProgramResult Statements(const std::filesystem::path& output)
+    {
+        return RunVtforms({"statements", Company(), "--from", "2026-03-01", "--to", "2026-03-31", "-o", output});
+    }
+};
+
+/// A failure says one sentence of its own, and nothing else.
+void ExpectOneSentence(const ProgramResult& result, int exitCode, const std::string& says)
+{
+    EXPECT_EQ(result.exitCode, exitCode) << result.errors;
+    EXPECT_THAT(result.errors, StartsWith("vtforms: "));
+    EXPECT_THAT(result.errors, HasSubstr(says));
+    EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+}
+
+void Damage(std::string_view name)
+{
+    Bytes record = StoredRecord(name);
+    record.resize(record.size() / 2);
+    DBRecord(DBRecordType::Template, CCustomStyle::Named(name).GetStyleRecNum()).Write(record);
+}
+
+TEST_F(CommandFaults, EveryOutputIsWrittenThroughALinkAndNeverThroughOneThatLeadsNowhere)
+{
+    const TempFolder folder;
+    const std::map<std::string, std::function<ProgramResult(const std::filesystem::path&)>> writers = {
+        {"export",
+         [&](const auto& file) {
+             return RunVtforms({"export", Company(), "Basic Invoice", "-o", file});
+         }},
+        {"pdf",
+         [&](const auto& file) {
+             return RunVtforms({"pdf", Company(), "invoice", "-o", file});
+         }},
+        {"statements", [&](const auto& file) { return Statements(file); }},
+    };
+    for (const auto& [command, write] : writers) {
+        SCOPED_TRACE(command);
+        const std::filesystem::path target = folder.Write(command + ".out", "older");
+        const std::filesystem::path link = folder / (command + ".link");
+        std::filesystem::create_symlink(target, link);
+        const ProgramResult result = write(link);
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_GT(ContentOf(target).size(), std::string("older").size());
+
+        const std::filesystem::path dangling = folder / (command + ".dangling");
+        std::filesystem::create_symlink(folder / (command + ".missing"), dangling);
+        ExpectOneSentence(write(dangling), kFailure, "is a link to a file that does not exist");
+        EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+        EXPECT_FALSE(std::filesystem::exists(folder / (command + ".missing")));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 3 * 3);
+}
+
+TEST_F(CommandFaults, APreferenceTakesOnlyTheValuesOfItsRange)
+{
+    for (const char* wrong : {"0", "7", "99", "-1", "2.5", "six"}) {
+        SCOPED_TRACE(wrong);
+        ExpectOneSentence(RunVtforms({"pref", Company(), "layoutGridSpacing", wrong}), kFailure,
+                          "must be a whole number from 1 to 6");
+    }
+    for (const char* right : {"1", "6"}) {
+        ASSERT_EQ(RunVtforms({"pref", Company(), "layoutGridSpacing", right}).exitCode, 0);
+        EXPECT_EQ(RunVtforms({"pref", Company(), "layoutGridSpacing"}).output, right + std::string("\n"));
+    }
+}
+
+TEST_F(CommandFaults, ADamagedTemplateIsNamedAndNeverBecomesADefault)
+{
+    StoreTemplate(*NewTemplate(), "Broken");
+    Damage("Broken");
+    const std::map<std::string, Bytes> before = StoredTemplates();
+    const std::string usual = ELStyleGetDefaultForView(TViewType::Invoice).GetName();
+
+    ExpectOneSentence(RunVtforms({"pref", Company(), "invoiceTemplate", "Broken"}), kFailure,
+                      "The template \"Broken\" is damaged, so it cannot be chosen for invoiceTemplate");
+    EXPECT_EQ(StoredTemplates(), before);
+    EXPECT_EQ(ELStyleGetDefaultForView(TViewType::Invoice).GetName(), usual);
+
+    // The other templates take the change.
+    ExpectOneSentence(RunVtforms({"pref", Company(), "salesTax", "on"}), kFailure,
+                      "\"salesTax\" was changed, but the template \"Broken\" cannot be read");
+    const std::map<std::string, Bytes> after = StoredTemplates();
+    EXPECT_EQ(after.at("Broken"), before.at("Broken"));
+    EXPECT_NE(after.at(usual), before.at(usual));
+    EXPECT_EQ(GetPreference("salesTax"), "on");
+}
+
+TEST_F(CommandFaults, ImportRefusesAPipeAndAnEmptyName)
+{
+    const std::filesystem::path file = TheCompany().Folder() / "form.vtt";
+    ExportTemplate(CCustomStyle::Named("Basic Invoice"), file);
+    const std::filesystem::path pipe = TheCompany().Folder() / "pipe.vtt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    const std::map<std::string, Bytes> before = StoredTemplates();
+
+    ExpectOneSentence(RunVtforms({"import", Company(), pipe}), kFailure, "pipe.vtt is not a regular file");
+    ExpectOneSentence(RunVtforms({"import", Company(), file, "--name", ""}), kBadUsage, "--name cannot be empty.");
+    EXPECT_EQ(StoredTemplates(), before);
+}
+
+TEST_F(CommandFaults, AFullDiskIsOneSentenceThatBlamesNobody)
+{
+    const std::filesystem::path file = TheCompany().Folder() / "form.vtt";
+    ExportTemplate(CCustomStyle::Named("Basic Invoice"), file);
+    const std::filesystem::path pdf = TheCompany().Folder() / "march.pdf";
+    const std::map<std::string, Bytes> before = StoredTemplates();
+
+    // A reader keeps the company open, so that the files beside it need no room of their own, and its log of changes
+    // only grows. Then the room that is left is what lies beyond the log's end.
+    Database reader(Company(), Database::Mode::Open);
+    reader.Execute("BEGIN; SELECT count(*) FROM templates");
+    const auto roomLeft = [&](std::size_t bytes) { return std::filesystem::file_size(Company() + "-wal") + bytes; };
+    constexpr std::size_t kStep = 2'000;
+    int failures = 0;
+    for (std::size_t room = 0;; room += kStep) {
+        SCOPED_TRACE(room);
+        const ProgramResult result =
+            RunVtformsWithRoom(roomLeft(room), {"import", Company(), file, "--name", "Imported"});
+        if (result.exitCode == 0)
+            break;
+        ++failures;
+        ExpectOneSentence(result, kFailure, "the disk may be full");
+        EXPECT_THAT(result.errors, Not(HasSubstr("user")));
+        ASSERT_EQ(StoredTemplates(), before);
+        ASSERT_LT(room, 1'000'000u);
+    }
+    for (std::size_t room = 0;; room += kStep) {
+        SCOPED_TRACE(room);
+        const ProgramResult result = RunVtformsWithRoom(
+            roomLeft(room), {"statements", Company(), "--from", "2026-03-01", "--to", "2026-03-31", "-o", pdf});
+        if (result.exitCode == 0)
+            break;
+        ++failures;
+        EXPECT_EQ(result.exitCode, kFailure);
+        EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+        ASSERT_LT(room, 1'000'000u);
+    }
+    EXPECT_GT(failures, 1);
+}
+
+/// Runs vtforms as a user who may only read what this process writes.
+ProgramResult RunAsReader(const std::vector<std::string>& arguments)
+{
+    if (geteuid() != 0)
+        return RunVtforms(arguments);
+    std::vector<std::string> line = {"--reuid=65534", "--regid=65534", "--clear-groups", VtformsPath()};
+    line.insert(line.end(), arguments.begin(), arguments.end());
+    return RunProgram("setpriv", line);
+}
+
+TEST(ReadOnlyCompany, IsReadAsAnyOtherAndRefusesEveryChangeInASentence)
+{
+    const TempFolder folder;
+    const TempFolder output;
+    const std::filesystem::path company = folder / "shop.vtc";
+    ASSERT_EQ(RunVtforms({"new", company}).exitCode, 0);
+    const std::filesystem::path file = output / "form.vtt";
+    ASSERT_EQ(RunVtforms({"export", company, "Basic Invoice", "-o", file}).exitCode, 0);
+    const std::string content = ContentOf(company);
+    // The reader has to find the folders in this test's own.
+    std::vector<std::filesystem::path> opened;
+    for (std::filesystem::path parent = folder.Path().parent_path();
+         parent.filename().string().starts_with("vtstyle-test-"); parent = parent.parent_path())
+        opened.push_back(parent);
+    for (const std::filesystem::path& parent : opened)
+        chmod(parent.c_str(), S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH);
+    chmod(output.Path().c_str(), S_IRWXU | S_IRWXG | S_IRWXO);
+    chmod(company.c_str(), S_IRUSR | S_IRGRP | S_IROTH);
+    chmod(folder.Path().c_str(), S_IRUSR | S_IXUSR | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH);
+
+    const ProgramResult listed = RunAsReader({"templates", company});
+    EXPECT_EQ(listed.exitCode, 0) << listed.errors;
+    EXPECT_THAT(listed.output, HasSubstr("invoice\tBasic Invoice\t"));
+    for (const std::vector<std::string>& reading :
+         std::vector<std::vector<std::string>>{{"verify", company},
+                                               {"pref", company, "salesTax"},
+                                               {"json", company, "Basic Invoice"},
+                                               {"export", company, "Basic Invoice", "-o", output / "copy.vtt"},
+                                               {"pdf", company, "invoice", "-o", output / "invoices.pdf"},
+                                               {"pdf", company, "payment", "-o", output / "receipts.pdf"}}) {
+        const ProgramResult result = RunAsReader(reading);
+        EXPECT_EQ(result.exitCode, 0) << reading.front() << ": " << result.errors;
+        EXPECT_EQ(result.errors, "");
+    }
+    for (const std::vector<std::string>& change : std::vector<std::vector<std::string>>{
+             {"pref", company, "salesTax", "on"},
+             {"import", company, file},
+             {"apply-design", company, "x", "--url", "http://127.0.0.1:9/designs", "--yes"}}) {
+        SCOPED_TRACE(change.front());
+        ExpectOneSentence(RunAsReader(change), kFailure, "is read-only, so nothing was changed.");
+    }
+    const std::filesystem::path statements = output / "march.pdf";
+    ExpectOneSentence(
+        RunAsReader({"statements", company, "--from", "2026-03-01", "--to", "2026-03-31", "-o", statements}), kFailure,
+        "could not be marked as billed, as the company file is read-only.");
+    EXPECT_FALSE(ContentOf(statements).empty());
+
+    EXPECT_EQ(ContentOf(company), content);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+    chmod(folder.Path().c_str(), S_IRWXU);
+    for (const std::filesystem::path& parent : opened)
+        chmod(parent.c_str(), S_IRWXU);
+}
+
+} // namespace
