@@ -18,8 +18,23 @@ void RunApplyDesign(const Arguments& arguments)
 
     const ChangedCompany company(arguments.company);
     FailureReason reason;
-    if (Failed(ApplyDesignToTemplatesCommand::Run(arguments.imprint,
-                                                  "Invoice,Credit,Cash,Purchase,Statement,Estimate,Sales,Build",
-                                                  arguments.yes ? Choice::DefaultTemplates : Choice::ByUser)))
+    ApplyDesignToTemplatesCommand::Outcome outcome;
+    if (!Failed(ApplyDesignToTemplatesCommand::Run(
+            arguments.imprint, "Invoice,Credit,Cash,Purchase,Statement,Estimate,Sales,Build",
+            arguments.yes ? Choice::DefaultTemplates : Choice::ByUser, &outcome)))
+        return;
+    if (outcome.keptCopies.empty())
         reason.Throw("The design could not be applied.");
+
+    // The copies are made before the design is applied to them, and a design that does not fit leaves them plain.
+    std::string sentence = "The design could not be applied to the templates";
+    if (!outcome.missingPicture.empty())
+        sentence += ", as " + outcome.missingPicture + " of the design could not be downloaded as a picture";
+    sentence += "; their plain copies were kept as ";
+    for (std::size_t copy = 0; copy < outcome.keptCopies.size(); ++copy) {
+        if (copy > 0)
+            sentence += copy + 1 == outcome.keptCopies.size() ? " and " : ", ";
+        sentence += '"' + outcome.keptCopies[copy] + '"';
+    }
+    reason.ThrowInstead(sentence + '.');
 }

@@ -17,6 +17,12 @@ void FailureReason::Throw(const std::string& otherwise)
     throw std::runtime_error(m_Text.empty() ? otherwise : std::exchange(m_Text, {}));
 }
 
+void FailureReason::ThrowInstead(const std::string& sentence)
+{
+    m_Text.clear();
+    throw std::runtime_error(sentence);
+}
+
 int FailureReason::Present(const Message& message)
 {
     Flush();

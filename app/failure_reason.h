@@ -16,6 +16,8 @@ public:
 
     /// Ends the command with the last error message, or else with `otherwise`.
     [[noreturn]] void Throw(const std::string& otherwise);
+    /// Ends the command with a sentence that says more than the last error message, which is dropped.
+    [[noreturn]] void ThrowInstead(const std::string& sentence);
 
 private:
     int Present(const Message& message);

@@ -6,8 +6,41 @@
 #include <QImageReader>
 
 #include <cmath>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
+
+/// libpng writes of a damaged file to standard error by itself; what a failed load means is for the caller to say.
+class StandardErrorSilenced
+{
+public:
+    StandardErrorSilenced() : m_Saved(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0))
+    {
+        std::fflush(stderr);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_Saved >= 0 && nowhere >= 0)
+            dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0)
+            close(nowhere);
+    }
+    StandardErrorSilenced(const StandardErrorSilenced&) = delete;
+    StandardErrorSilenced& operator=(const StandardErrorSilenced&) = delete;
+
+    ~StandardErrorSilenced()
+    {
+        std::fflush(stderr);
+        if (m_Saved >= 0) {
+            dup2(m_Saved, STDERR_FILENO);
+            close(m_Saved);
+        }
+    }
+
+private:
+    int m_Saved;
+};
 
 constexpr double kInchesPerMeter = 1 / 0.0254;
 constexpr double kDefaultResolution = 96;
@@ -25,6 +58,7 @@ std::unique_ptr<Image> Image::Load(const std::filesystem::path& path)
 {
     if (!GFileExists(path))
         return nullptr;
+    const StandardErrorSilenced silenced;
     QImageReader reader(QFile::decodeName(path.c_str()));
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);

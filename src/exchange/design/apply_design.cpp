@@ -85,7 +85,8 @@ Result AddImage(const CFormStyle& form, FormImageField& field, const ImageInfo& 
         entry.SetLayer(Layer::kFront);
     else if (IsDesignWord(image.zorder, "bottom"))
         entry.SetLayer(Layer::kBack);
-    if (!Place(entry, image.left, image.top, image.width, image.height) ||
+    // A picture that did not arrive would leave the design without it.
+    if (image.filePath.empty() || !Place(entry, image.left, image.top, image.width, image.height) ||
         field.AddImageField(entry, image.filePath) < 0)
         return kFailure;
     field.SetLockedState(true);

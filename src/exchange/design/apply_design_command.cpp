@@ -107,6 +107,17 @@ Result ReportFailure(const char* what, Result status)
     return status;
 }
 
+/// The first picture of the design that has no file, in words.
+Util::TString MissingPicture(const DesignXMLParser& design)
+{
+    if (!design.GetLogoID().empty() && design.GetLogoInfo().filePath.empty())
+        return "the logo";
+    for (const ImageInfo& image : design.GetImageInformationList())
+        if (!image.imageId.empty() && image.filePath.empty())
+            return "the picture \"" + image.name + '"';
+    return {};
+}
+
 long long DesignAppliedProc(FormWinTag*, FormEvent, FormObjTag*, short, long long, long long)
 {
     return 0;
@@ -136,7 +147,8 @@ Result ApplyDesignToTemplatesCommand::Execute(const CArguments& arguments, const
     return kOk;
 }
 
-Result ApplyDesignToTemplatesCommand::Run(const Util::TString& imprintId, const Util::TString& formList, Choice choice)
+Result ApplyDesignToTemplatesCommand::Run(const Util::TString& imprintId, const Util::TString& formList, Choice choice,
+                                          Outcome* outcome)
 {
     LogFormsMessage("Begin Forms Customization Flow with ImprintID " + imprintId);
     DesignXMLParser design;
@@ -157,8 +169,15 @@ Result ApplyDesignToTemplatesCommand::Run(const Util::TString& imprintId, const 
     if (chosen.empty())
         return kOk;
     GenerateTemplateNames(chosen);
-    if (const Result result = ApplyDesignToForms(design, chosen); Failed(result))
+    std::vector<RecNumType> copies;
+    if (const Result result = ApplyDesignToForms(design, chosen, copies); Failed(result)) {
+        if (outcome) {
+            outcome->missingPicture = MissingPicture(design);
+            for (const RecNumType& records : copies)
+                outcome->keptCopies.push_back(CCustomStyle(records.copy).GetName());
+        }
         return ReportFailure("Failed to apply the design thru the controller", result);
+    }
 
     if (choice == Choice::ByUser)
         FormWinCreate({.module = GetStyleInstance(),
@@ -217,10 +236,10 @@ void ApplyDesignToTemplatesCommand::GenerateTemplateNames(Chosen& chosen)
     }
 }
 
-Result ApplyDesignToTemplatesCommand::ApplyDesignToForms(const DesignXMLParser& design, const Chosen& chosen)
+Result ApplyDesignToTemplatesCommand::ApplyDesignToForms(const DesignXMLParser& design, const Chosen& chosen,
+                                                         std::vector<RecNumType>& copies)
 {
     const WaitCursor waiting;
-    std::vector<RecNumType> copies;
     CFormCustomizationController controller(&design, &copies);
     for (const TemplateDesignInfo& entry : chosen)
         if (const Result result = controller.AddElementToStyleIDList({entry.recNum, entry.templateName});
@@ -231,10 +250,14 @@ Result ApplyDesignToTemplatesCommand::ApplyDesignToForms(const DesignXMLParser& 
     // not fit a template leaves the user the plain copies.
     DatabaseTransaction transaction;
     const Result result = transaction.IsOpen() ? controller.ApplyNewDesignToVTForms() : DesignStatus::kNotSaved;
-    if (Failed(result) && result != DesignStatus::kNotApplicable)
+    if (Failed(result) && result != DesignStatus::kNotApplicable) {
+        copies.clear();
         return result;
-    if (!transaction.Commit())
+    }
+    if (!transaction.Commit()) {
+        copies.clear();
         return DesignStatus::kNotSaved;
+    }
     if (!Failed(result))
         SetShowDesignChangedMessage(copies);
     return result;

@@ -32,9 +32,19 @@ public:
     /// Runs the flow. Failures are shown and logged; the answer is always 0.
     Result Execute(const CArguments& arguments, const VTCommandMap* commands) const override;
 
+    /// What a run that failed leaves behind, for a caller that tells the user itself.
+    struct Outcome
+    {
+        /// The picture that did not arrive, in words: "the logo" or "the picture "Band"". Empty when all arrived.
+        Util::TString missingPicture;
+        /// The names of the plain copies that a design which does not fit the templates leaves in the company file.
+        std::vector<Util::TString> keptCopies;
+    };
+
     /// The same flow for a caller that needs to know how it ended; a user who cancels is no failure. `formList` names
     /// the forms whose default templates are chosen at first, such as "Invoice,Credit".
-    static Result Run(const Util::TString& imprintId, const Util::TString& formList, Choice choice);
+    static Result Run(const Util::TString& imprintId, const Util::TString& formList, Choice choice,
+                      Outcome* outcome = nullptr);
 
     /// Whether a designed copy has become the view's default template since the notice was last cleared.
     static bool MaybeShowDesignChangedMessage(TViewType view);
@@ -54,7 +64,9 @@ private:
     static bool DownloadAndParseDesign(DesignXMLParser& design, const Util::TString& imprintId);
     static Chosen ShowApplyDesignWindow(DesignXMLParser& design, const Util::TString& formList, Choice choice);
     static void GenerateTemplateNames(Chosen& chosen);
-    static Result ApplyDesignToForms(const DesignXMLParser& design, const Chosen& chosen);
+    /// `copies` gets the copies that the company file keeps, with their sources.
+    static Result ApplyDesignToForms(const DesignXMLParser& design, const Chosen& chosen,
+                                     std::vector<RecNumType>& copies);
 
     static inline std::array<bool, kKindCount> m_maybeShowDesignChangedMessage{};
 };

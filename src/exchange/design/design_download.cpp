@@ -4,6 +4,7 @@
 #include "host/base/files.h"
 #include "host/base/settings.h"
 #include "host/company/external_files.h"
+#include "host/graphics/image.h"
 #include "host/net/http.h"
 
 namespace {
@@ -34,8 +35,12 @@ std::optional<Util::TString> DownloadPicture(const DesignXMLParser& design, cons
     if (IsPlainFileName(name) && !directory.empty()) {
         if (IsTaken(directory + name))
             name = MakeUniqueImageFileName(design.GetDesignName(), suffix, directory);
-        if (DownloadURLToFile(address, directory + name, kMaxPictureSize))
-            return name;
+        // What is not a picture would print as an empty box, or not at all.
+        if (DownloadURLToFile(address, directory + name, kMaxPictureSize)) {
+            if (Image::Load(directory + name))
+                return name;
+            Util::VTDeleteFile(directory + name);
+        }
     }
     LogFormsMessage("Failed to download the " + description + " from the following URL:  " + address);
     return std::nullopt;

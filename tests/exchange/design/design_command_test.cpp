@@ -16,6 +16,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QBuffer>
+#include <QImage>
+
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -181,6 +184,82 @@ TEST_F(DesignCommand, ADesignedCopyThatCannotBeSavedIsRemoved)
 
     EXPECT_EQ(controller.ApplyNewDesignToVTForms(), DesignStatus::kNotSaved);
     EXPECT_EQ(StoredTemplates(), before);
+}
+
+/// A PNG file whose first chunk is damaged, as libpng finds while it reads the header.
+std::string DamagedPicture()
+{
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer file;
+    image.save(&file, "PNG");
+    std::string bytes = file.data().toStdString();
+    constexpr std::size_t kInsideTheHeader = 14;
+    bytes[kInsideTheHeader] = 'x';
+    return bytes;
+}
+
+TEST_F(DesignCommand, ADesignThatDoesNotFitItsCopiesLeavesThemPlainAndNamesThem)
+{
+    service.AddPicture("logo", 40, 40, kHeaderFill);
+    service.AddDesign("empty", "");
+    service.AddDesign("text", "a picture, honestly");
+    service.AddDesign("damaged", DamagedPicture());
+    service.AddDesign("huge", std::string(21 << 20, 'x'));
+    const auto logo = [](const std::string& id) {
+        return "<logo name='Logo' imageId='" + id + "' left='100' top='100' width='9000' height='9000'/>";
+    };
+    const auto picture = [](const std::string& name, const std::string& id) {
+        return "<image name='" + name + "' imageId='" + id + "' left='0' top='0' width='9000' height='900'/>";
+    };
+    const std::string withoutLogo = "as the logo of the design could not be downloaded as a picture;";
+    const std::string doesNotFit = "could not be applied to the templates; their plain copies were kept as ";
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        {"missing", DesignWith(logo("nothing")), withoutLogo},
+        {"empty", DesignWith(logo("empty")), withoutLogo},
+        {"text", DesignWith(logo("text")), withoutLogo},
+        {"damaged", DesignWith(logo("damaged")), withoutLogo},
+        {"huge", DesignWith(logo("huge")), withoutLogo},
+        {"stalled", DesignWith(logo(DesignService::kEndless)), withoutLogo},
+        {"outside", DesignWith(logo("logo"), 1, "../D"), withoutLogo},
+        {"folder", DesignWith(picture("a/b", "logo")), "as the picture \"a/b\" of the design could not be downloaded"},
+        {"band", DesignWith(picture("Band", "nothing")), "as the picture \"Band\" of the design could not be"},
+        {"field", DesignWith("<label labelFor='e-mail' operation='update'/>"), doesNotFit},
+        {"number", DesignWith("<label labelFor='title' left='99999999999' operation='update'/>"), doesNotFit},
+    };
+    for (const auto& [imprint, design, says] : cases) {
+        SCOPED_TRACE(imprint);
+        service.AddDesign(imprint, design);
+        TheCompany().Reopen();
+        const std::map<std::string, Bytes> earlier = StoredTemplates();
+        const ProgramResult result =
+            RunVtforms({"apply-design", TheCompany().Path(), imprint, "--url", service.Url(), "--yes"});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_THAT(result.errors, HasSubstr(says));
+        EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+
+        TheCompany().Reopen();
+        std::map<std::string, Bytes> kept = StoredTemplates();
+        for (const auto& [name, record] : earlier) {
+            EXPECT_EQ(kept[name], record) << name;
+            kept.erase(name);
+        }
+        std::size_t named = 0;
+        for (std::size_t at = 0; (at = result.errors.find("\"MyDesign", at)) != std::string::npos; ++at)
+            ++named;
+        EXPECT_EQ(kept.size(), named);
+        for (const auto& [name, record] : kept) {
+            EXPECT_THAT(result.errors, HasSubstr('"' + name + '"'));
+            EXPECT_FALSE(ReadTemplate(name)->GetHasBeenToLayoutEditor()) << name;
+        }
+    }
+
+    // A word that a design does not know leaves the entries as they are.
+    service.AddDesign("word", DesignWith(logo("logo") + "<label labelFor='title' operation='explode'/>"));
+    const ProgramResult applied =
+        RunVtforms({"apply-design", TheCompany().Path(), "word", "--url", service.Url(), "--yes"});
+    EXPECT_EQ(applied.exitCode, 0);
+    EXPECT_EQ(applied.errors, "");
 }
 
 TEST_F(DesignCommand, TheProgramSaysWhyItFailedAndChangesNothing)
