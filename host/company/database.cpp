@@ -43,15 +43,11 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const
 Database::Database(const std::filesystem::path& file, Mode mode)
 {
     Connect(file.string(), SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0));
-    // SQLite reads a file that this user may not write, but a shared one only with the files of its sharing beside it.
-    // Without them, as in a folder that this user may not write, the file holds all there is, and nobody can be
-    // changing it.
+    // A shared file that this user may not write is read with the files of its sharing beside it, when someone has
+    // them open. Without them the file holds all there is, and is read as it stands: the files that SQLite would make
+    // would belong to this user, and keep the file's owner from writing.
     std::error_code error;
-    const auto readable = [this] {
-        return sqlite3_exec(m_Connection.get(), "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK;
-    };
-    if (mode == Mode::Open && IsReadOnly() && !readable() &&
-        !std::filesystem::exists(file.string() + kWriteAheadSuffix, error))
+    if (mode == Mode::Open && IsReadOnly() && !std::filesystem::exists(file.string() + kWriteAheadSuffix, error))
         Connect(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 

@@ -217,37 +217,43 @@ TEST(ReadOnlyCompany, IsReadAsAnyOtherAndRefusesEveryChangeInASentence)
         chmod(parent.c_str(), S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH);
     chmod(output.Path().c_str(), S_IRWXU | S_IRWXG | S_IRWXO);
     chmod(company.c_str(), S_IRUSR | S_IRGRP | S_IROTH);
-    chmod(folder.Path().c_str(), S_IRUSR | S_IXUSR | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH);
+    // A folder that the reader may not write, as on a read-only disk, and one that anybody may.
+    constexpr std::array<mode_t, 2> kFolderModes{S_IRUSR | S_IXUSR | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH,
+                                                 S_IRWXU | S_IRWXG | S_IRWXO};
+    for (const mode_t folderMode : kFolderModes) {
+        SCOPED_TRACE(folderMode);
+        chmod(folder.Path().c_str(), folderMode);
+        const ProgramResult listed = RunAsReader({"templates", company});
+        EXPECT_EQ(listed.exitCode, 0) << listed.errors;
+        EXPECT_THAT(listed.output, HasSubstr("invoice\tBasic Invoice\t"));
+        for (const std::vector<std::string>& reading :
+             std::vector<std::vector<std::string>>{{"verify", company},
+                                                   {"pref", company, "salesTax"},
+                                                   {"json", company, "Basic Invoice"},
+                                                   {"export", company, "Basic Invoice", "-o", output / "copy.vtt"},
+                                                   {"pdf", company, "invoice", "-o", output / "invoices.pdf"},
+                                                   {"pdf", company, "payment", "-o", output / "receipts.pdf"}}) {
+            const ProgramResult result = RunAsReader(reading);
+            EXPECT_EQ(result.exitCode, 0) << reading.front() << ": " << result.errors;
+            EXPECT_EQ(result.errors, "");
+        }
+        for (const std::vector<std::string>& change : std::vector<std::vector<std::string>>{
+                 {"pref", company, "salesTax", "on"},
+                 {"import", company, file},
+                 {"apply-design", company, "x", "--url", "http://127.0.0.1:9/designs", "--yes"}}) {
+            SCOPED_TRACE(change.front());
+            ExpectOneSentence(RunAsReader(change), kFailure, "is read-only, so nothing was changed.");
+        }
+        const std::filesystem::path statements = output / "march.pdf";
+        ExpectOneSentence(
+            RunAsReader({"statements", company, "--from", "2026-03-01", "--to", "2026-03-31", "-o", statements}),
+            kFailure, "could not be marked as billed, as the company file is read-only.");
+        EXPECT_FALSE(ContentOf(statements).empty());
 
-    const ProgramResult listed = RunAsReader({"templates", company});
-    EXPECT_EQ(listed.exitCode, 0) << listed.errors;
-    EXPECT_THAT(listed.output, HasSubstr("invoice\tBasic Invoice\t"));
-    for (const std::vector<std::string>& reading :
-         std::vector<std::vector<std::string>>{{"verify", company},
-                                               {"pref", company, "salesTax"},
-                                               {"json", company, "Basic Invoice"},
-                                               {"export", company, "Basic Invoice", "-o", output / "copy.vtt"},
-                                               {"pdf", company, "invoice", "-o", output / "invoices.pdf"},
-                                               {"pdf", company, "payment", "-o", output / "receipts.pdf"}}) {
-        const ProgramResult result = RunAsReader(reading);
-        EXPECT_EQ(result.exitCode, 0) << reading.front() << ": " << result.errors;
-        EXPECT_EQ(result.errors, "");
+        EXPECT_EQ(ContentOf(company), content);
+        // Nothing was left beside it that would keep its owner from writing.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
     }
-    for (const std::vector<std::string>& change : std::vector<std::vector<std::string>>{
-             {"pref", company, "salesTax", "on"},
-             {"import", company, file},
-             {"apply-design", company, "x", "--url", "http://127.0.0.1:9/designs", "--yes"}}) {
-        SCOPED_TRACE(change.front());
-        ExpectOneSentence(RunAsReader(change), kFailure, "is read-only, so nothing was changed.");
-    }
-    const std::filesystem::path statements = output / "march.pdf";
-    ExpectOneSentence(
-        RunAsReader({"statements", company, "--from", "2026-03-01", "--to", "2026-03-31", "-o", statements}), kFailure,
-        "could not be marked as billed, as the company file is read-only.");
-    EXPECT_FALSE(ContentOf(statements).empty());
-
-    EXPECT_EQ(ContentOf(company), content);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
     chmod(folder.Path().c_str(), S_IRWXU);
     for (const std::filesystem::path& parent : opened)
         chmod(parent.c_str(), S_IRWXU);
