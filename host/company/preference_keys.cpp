@@ -1,6 +1,7 @@
 #include "company/preference_keys.h"
 
 #include "company/value_texts.h"
+#include "host/base/files.h"
 #include "host/company/company_file.h"
 
 #include <algorithm>
@@ -64,11 +65,16 @@ const NumberRange& RangeOf(std::string_view key)
     return *found;
 }
 
-/// Reads a value as a person writes it; a number must lie within its preference's range.
-bool ReadValue(std::string_view key, std::string_view text, auto& value)
+constexpr std::string_view kLogoKey = "company.logo";
+
+bool IsOneLine(std::string_view text)
 {
-    if (!FromText(text, value))
-        return false;
+    return std::ranges::none_of(text, [](char c) { return static_cast<unsigned char>(c) < ' '; });
+}
+
+/// Whether a number lies within its preference's range; every other value is in range.
+bool InRange(std::string_view key, const auto& value)
+{
     if constexpr (WholeNumber<std::remove_cvref_t<decltype(value)>>) {
         if (TemplateUseOf(key))
             return true;
@@ -78,11 +84,24 @@ bool ReadValue(std::string_view key, std::string_view text, auto& value)
     return true;
 }
 
+/// Reads a value that a person gives. It is in range, a text is one line, and the logo is the bare name of a file.
+bool ReadValue(std::string_view key, std::string_view text, auto& value)
+{
+    if (!FromText(text, value) || !InRange(key, value))
+        return false;
+    if constexpr (std::same_as<std::remove_cvref_t<decltype(value)>, Util::TString>)
+        return key == kLogoKey ? text.empty() || IsPlainFileName(text) : IsOneLine(text);
+    return true;
+}
+
 Util::TString ExpectedValue(std::string_view key, const auto& value)
 {
-    if constexpr (WholeNumber<std::remove_cvref_t<decltype(value)>>) {
+    using Value = std::remove_cvref_t<decltype(value)>;
+    if constexpr (WholeNumber<Value>) {
         const NumberRange& range = RangeOf(key);
         return Util::Format("a whole number from %d to %d", range.least, range.most);
+    } else if constexpr (std::same_as<Value, Util::TString>) {
+        return key == kLogoKey ? "the bare name of a file in the pictures folder" : "one line of text";
     }
     return Expected(value);
 }
@@ -99,7 +118,7 @@ void ForEachPreference(auto& values, auto&& visit)
     visit("company.email", values.company.email);
     visit("company.webSite", values.company.webSite);
     visit("company.taxId", values.company.taxId);
-    visit("company.logo", values.company.logo);
+    visit(kLogoKey, values.company.logo);
     visit("salesTax", values.salesTax);
     visit("extendedTax", values.extendedTax);
     visit("classes", values.classes);
@@ -187,7 +206,7 @@ Preferences LoadPreferences(Database& database)
     Preferences preferences;
     ForEachPreference(preferences, [&](std::string_view key, auto& value) {
         const auto text = texts.find(key);
-        if (auto stored = value; text != texts.end() && ReadValue(key, text->second, stored))
+        if (auto stored = value; text != texts.end() && FromText(text->second, stored) && InRange(key, stored))
             value = stored;
     });
     return preferences;

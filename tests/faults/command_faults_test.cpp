@@ -104,15 +104,28 @@ TEST_F(CommandFaults, EveryOutputIsWrittenThroughALinkAndNeverThroughOneThatLead
 
 TEST_F(CommandFaults, APreferenceTakesOnlyTheValuesOfItsRange)
 {
-    for (const char* wrong : {"0", "7", "99", "-1", "2.5", "six"}) {
-        SCOPED_TRACE(wrong);
-        ExpectOneSentence(RunVtforms({"pref", Company(), "layoutGridSpacing", wrong}), kFailure,
-                          "must be a whole number from 1 to 6");
+    const std::string spacing = "must be a whole number from 1 to 6";
+    const std::string logo = "must be the bare name of a file in the pictures folder";
+    const std::vector<std::tuple<std::string, std::string, std::string>> wrong{
+        {"layoutGridSpacing", "0", spacing},
+        {"layoutGridSpacing", "7", spacing},
+        {"layoutGridSpacing", "99", spacing},
+        {"layoutGridSpacing", "-1", spacing},
+        {"layoutGridSpacing", "2.5", spacing},
+        {"layoutGridSpacing", "six", spacing},
+        {"company.name", "Ash\nand Elm", "must be one line of text"},
+        {"company.logo", "/etc/passwd", logo},
+        {"company.logo", "../logo.png", logo},
+    };
+    for (const auto& [key, value, says] : wrong) {
+        SCOPED_TRACE(key + " " + value);
+        ExpectOneSentence(RunVtforms({"pref", Company(), key, value}), kFailure, says);
     }
     for (const char* right : {"1", "6"}) {
         ASSERT_EQ(RunVtforms({"pref", Company(), "layoutGridSpacing", right}).exitCode, 0);
         EXPECT_EQ(RunVtforms({"pref", Company(), "layoutGridSpacing"}).output, right + std::string("\n"));
     }
+    EXPECT_EQ(RunVtforms({"pref", Company(), "company.logo", "logo.png"}).exitCode, 0);
 }
 
 TEST_F(CommandFaults, ADamagedTemplateIsNamedAndNeverBecomesADefault)
