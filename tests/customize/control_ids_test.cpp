@@ -425,7 +425,7 @@ TEST_F(CustomizationWindowIds, EachTabOfTheAdditionalWindowHasTheRowsOfItsFields
     }
 }
 
-// The host logs each control that it is to move but the form lacks.
+// The host logs each control that it is to move but the form lacks, and each page whose bindings do not fit its list.
 TEST_F(CustomizationWindowIds, NoWindowOfAnyKindMovesAControlThatItLacks)
 {
     const auto visitEveryTab = [](ScriptedForm& window) {
@@ -445,7 +445,7 @@ TEST_F(CustomizationWindowIds, NoWindowOfAnyKindMovesAControlThatItLacks)
         style->m_BasicCustomization(nullptr, nullptr, nullptr, {});
         m_User.OnWindow(CustomizeWindow::kAdditional, visitEveryTab);
         style->m_AdvancedCustomization(nullptr, nullptr, {});
-        EXPECT_THAT(log.lines, Not(Contains(HasSubstr("has no control"))));
+        EXPECT_THAT(log.lines, Not(Contains(AnyOf(HasSubstr("has no control"), HasSubstr("do not fit")))));
     }
 }
 
