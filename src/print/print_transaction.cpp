@@ -57,7 +57,8 @@ Result PrintOneJob(CFormStyle& style, TEditTag* edit, const JobDescription& desc
             logFailure("GFX: Print Job initialization failure");
             return kOk;
         }
-        if (!edit || !job.IsRunning())
+        // A job that was refused as it started is still given the form, which it does not take, and ended.
+        if (!edit)
             return kOk;
         if (ofTransaction)
             style.HideMTLFieldsOnPrint();

@@ -96,6 +96,16 @@ TEST_F(WindowPrintAnswers, APdfOfOneTransactionLogsAJobThatDidNotStartOrAFormTha
     EXPECT_FALSE(save());
     EXPECT_THAT(m_Log.lines, Contains(HasSubstr("GFX: Print Job initialization failure")));
 
+    // A job refused as it starts still has the form offered, which it does not take, and is ended.
+    for (const PrintJobNumber refused : {kJobCancelled, kJobFailed}) {
+        const std::size_t ended = m_Engine.Ends().size();
+        const LogRecorder log;
+        m_Engine.StartJobs({refused});
+        EXPECT_FALSE(save());
+        EXPECT_THAT(log.lines, Contains(HasSubstr("GFX: register failed... form does not fit"))) << refused;
+        EXPECT_EQ(m_Engine.Ends().size() - ended, 1u) << refused;
+    }
+
     m_Engine.RefuseForm("1", PR_REG_ERR_TYPE::DoesNotFit);
     EXPECT_FALSE(save());
     EXPECT_THAT(m_Log.lines, Contains(HasSubstr("GFX: register failed... form does not fit")));
