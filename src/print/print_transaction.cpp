@@ -97,11 +97,11 @@ public:
     {
         if (RunJobs() != JOB_END_TYPE::Printed)
             return false;
-        if (!m_Preview) {
+        if (!m_Preview)
             AnnouncePrinted(m_Edit);
-            if (m_Edit.transaction && m_DisclosureAdded)
-                m_Style.RunStyleSpecificUploadTask(m_Document, &m_Edit, m_LastJob, nullptr);
-        }
+        // The receipt goes to the payment service whenever its page was added, preview or not.
+        if (m_Edit.transaction && m_DisclosureAdded)
+            m_Style.RunStyleSpecificUploadTask(m_Document, &m_Edit, m_LastJob, nullptr);
         return true;
     }
 

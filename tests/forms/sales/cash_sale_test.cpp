@@ -3,6 +3,7 @@
 #include "host/base/settings.h"
 #include "support/form_printing.h"
 #include "support/local_server.h"
+#include "support/print_engine_script.h"
 #include "support/recorders.h"
 
 #include <gmock/gmock.h>
@@ -103,6 +104,15 @@ TEST_F(CashSale, ACardSaleHasADisclosurePageAndIsUploadedAndTheNextReceiptIsNorm
     EXPECT_EQ(check[0].LineOf("Thank"), "Thank you. Total $20.00");
     EXPECT_FALSE(check[0].Contains("Total Amount"));
     EXPECT_THAT(Uploads(), SizeIs(1));
+}
+
+TEST_F(CashSale, APreviewThatEndsPrintedHasItsReceiptUploaded)
+{
+    const auto sale = OpenTransaction(TViewType::CashSale, "card");
+    PrintEngineScript engine;
+    engine.EndJobs({JOB_END_TYPE::Printed});
+    EXPECT_TRUE(m_Style->PrintForm(nullptr, sale->GetTEditHandle(), true));
+    EXPECT_THAT(Uploads(), ElementsAre(Pair("../T-9", _)));
 }
 
 TEST_F(CashSale, AFailedUploadIsOnlyTrackedAndASaleWithoutCardDataSendsNothing)
