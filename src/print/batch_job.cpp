@@ -81,12 +81,14 @@ bool UploadsWithoutAsking()
     return preferences.GetVTBSUploadNeverAsk() && preferences.GetVTBSUploadBehaviorChoice() == UploadBehavior::Now;
 }
 
+/// The question is asked whenever the batch went online, even when none of its invoices printed.
 void QueueUploads(TransUploadList invoices)
 {
-    if (invoices.GetTxnCount() == 0 ||
-        (!PrefGetPrefHandle()->GetVTBSUploadNeverAsk() && !PostPrintUploadForm::DoModal()))
+    if (!PrefGetPrefHandle()->GetVTBSUploadNeverAsk() && !PostPrintUploadForm::DoModal())
         return;
     const UploadBehavior behavior = PrefGetPrefHandle()->GetVTBSUploadBehaviorChoice();
+    if (invoices.GetTxnCount() == 0)
+        return;
     if (behavior == UploadBehavior::Now)
         DelayedUploadTransListMsg(std::move(invoices));
     else if (behavior == UploadBehavior::Later)
@@ -118,16 +120,20 @@ public:
             }
             again = PrepareRerun(end);
         }
+        if (!completed)
+            return false;
         if (m_SentView != TViewType::None)
             HandleSendFormsPrintMarketing(kSendFormsNotice, m_SentView, true);
-        QueueUploads(std::move(m_Uploads));
-        return completed;
+        if (m_Source.goesOnline)
+            QueueUploads(std::move(m_Uploads));
+        return true;
     }
 
 private:
     JOB_END_TYPE Run(JOB_REPORT& report)
     {
         m_Printed.clear();
+        m_Confirmed.clear();
         std::optional<PrinterSettingsScope> printer;
         std::optional<PrintJobScope> job;
         bool goOn = false;
@@ -149,9 +155,10 @@ private:
         }
         if (!job || job->Number() == kNoJob)
             return JOB_END_TYPE::Failed;
+        // A job that was refused as it started ends as the engine says, like any other.
         const JOB_END_TYPE end = job->End(goOn, &report);
         GfxAfterPrintJob();
-        return job->IsRunning() ? end : JOB_END_TYPE::Failed;
+        return end;
     }
 
     /// The first form of the call decides.
@@ -186,6 +193,7 @@ private:
             m_Unregistered.insert(row);
             return error == PR_REG_ERR_TYPE::DoesNotFit && m_Batch.GoesOnWithout(transaction);
         }
+        m_Confirmed.push_back(transaction.GetRecNum());
         if (!style.PrintJob(*m_Document, edit, job))
             return false;
         m_Printed.push_back(
@@ -198,10 +206,11 @@ private:
         RowSet notPrinted(m_Rows.begin(), m_Rows.end());
         std::vector<RecNum> transactions;
         InvoiceTypeFormsPrintConfirmation confirmation;
+        for (const RecNum form : m_Confirmed)
+            confirmation.AddFormA(form);
         for (const PrintedForm& form : m_Printed) {
             notPrinted.erase(form.row);
             transactions.push_back(form.transaction);
-            confirmation.AddFormA(form.transaction);
             if (CanBeSent(form.view) && m_SentView != TViewType::Invoice)
                 m_SentView = form.view;
             if (form.needsUpload)
@@ -239,6 +248,8 @@ private:
     RowSet m_Unregistered;
     /// Those of the present run.
     std::vector<PrintedForm> m_Printed;
+    /// The transactions of the forms that the present run registered, printed or not.
+    std::vector<RecNum> m_Confirmed;
     TransUploadList m_Uploads;
     TViewType m_SentView = TViewType::None;
 };

@@ -7,6 +7,7 @@
 #include "printing/print_jobs.h"
 #include "support/invoice_fixture.h"
 #include "support/local_server.h"
+#include "support/print_engine_script.h"
 #include "support/scripted_user.h"
 
 #include <cmath>
@@ -163,6 +164,19 @@ TEST_F(Batches, NothingIsPrintedWhenAnInvoiceCannotBeSavedToGoOnlineAndNothingQu
     PrintList();
     EXPECT_THAT(NumbersPrinted(), SizeIs(4));
     EXPECT_THAT(messages.texts.back(), HasSubstr("online"));
+    EXPECT_EQ(TransUploadList::Pending().GetTxnCount(), 0U);
+}
+
+TEST_F(Batches, TheUploadIsOfferedAfterAPrintThatWentOnlineEvenWhenNoInvoicePrinted)
+{
+    MessageRecorder messages;
+    OverrideSetting(IniFile::Remote, "BillerDirect", "Enabled", "on");
+    PrintEngineScript engine;
+    engine.RefuseForm("", PR_REG_ERR_TYPE::DoesNotFit);
+    engine.EndJobs({JOB_END_TYPE::Printed});
+    PrintList();
+    EXPECT_THAT(NumbersPrinted(), IsEmpty());
+    EXPECT_THAT(messages.texts, Contains(HasSubstr("can be paid online")));
     EXPECT_EQ(TransUploadList::Pending().GetTxnCount(), 0U);
 }
 

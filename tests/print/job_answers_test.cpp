@@ -249,6 +249,14 @@ TEST_F(BatchAnswers, AJobThatIsRefusedAsItStartsPrintsNoFormAndIsEndedUnlessTher
         EXPECT_THAT(StillMarked(), SizeIs(4));
     }
     EXPECT_THAT(PrintCounts(), Each(0));
+
+    // Such a job ends as the engine says: stopped, a repeating batch prints it all again.
+    m_Engine.StartJobs({kJobCancelled});
+    m_Engine.EndJobs({Cancelled});
+    PrintList(true);
+    EXPECT_THAT(m_Engine.Ends(), ElementsAre(Failed, Failed, Cancelled, Printed));
+    EXPECT_THAT(NumbersPrinted(), ElementsAre("W1", "W2", "W3", "W4"));
+    EXPECT_THAT(StillMarked(), IsEmpty());
 }
 
 } // namespace
