@@ -207,7 +207,7 @@ CFormStyle::CPrintBatches::CPrintBatches(FOTxlTag* list, int emptyMessageId, int
     for (Row row = 0; row < FOTxlGetItemCount(list); ++row) {
         const auto transaction = FOTxlGetCheck(list, row) ? GetTransaction(row) : nullptr;
         if (const CFormStyle* style = transaction ? GetFormStyle(*transaction) : nullptr)
-            AddPrintJob(style->GetSpecifiedStyle()->GetRecNum(), row);
+            AddPrintJob(CCustomStyle::Named(style->m_GetStyleName()).GetRecNum(), row);
     }
 }
 
