@@ -4,6 +4,7 @@
 #include "core/style_errors.h"
 #include "host/base/messages.h"
 #include "host/company/ledger.h"
+#include "host/company/locks.h"
 #include "host/company/transaction.h"
 #include "host/printing/forms_list.h"
 #include "host/windows/form_window.h"
@@ -233,6 +234,10 @@ auto CFormStyle::CPrintBatches::UpdatePrintFlag(Row row, const RowSet& notPrinte
     if (!Util::Ops::Verify(FOTxlGetCheck(m_hFOTxl, row), "FOTxlGetCheck (m_hFOTxl, elementID)"))
         return BatchPrintUpdateType::Kept;
     const RecNum transaction = FOTxlGetRecNum(m_hFOTxl, row);
+    // The row's target changes only under its lock; a row that another user holds is passed over.
+    const RecordLock lock = LockTransaction(transaction, nullptr);
+    if (!lock)
+        return BatchPrintUpdateType::Kept;
     if (TargType header; !report.stopDocument.empty() && ReadHeaderTarget(transaction, header) &&
                          header.GetDocument() == report.stopDocument)
         return BatchPrintUpdateType::Stop;

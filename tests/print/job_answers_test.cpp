@@ -7,6 +7,7 @@
 #include "print/print_batch.h"
 #include "support/invoice_fixture.h"
 #include "support/print_engine_script.h"
+#include "support/scripted_user.h"
 
 using namespace testing;
 
@@ -191,6 +192,15 @@ TEST_F(BatchAnswers, OnlyPrintedAndCancelledJobsOrOnesThatNameWhereTheyStoppedCl
         EXPECT_THAT(StillMarked(), ElementsAreArray(test.stillMarked))
             << static_cast<int>(test.end) << " stopping at " << test.stop;
     }
+}
+
+TEST_F(BatchAnswers, AFormThatAnotherUserHoldsKeepsItsMarkAndDoesNotStopTheMarking)
+{
+    OtherUser pat;
+    pat.LockTransaction(Invoice("W3")->GetRecNum());
+    m_Engine.EndJobStoppingAt(Printed, "W3");
+    PrintList();
+    EXPECT_THAT(StillMarked(), ElementsAre("W3"));
 }
 
 TEST_F(BatchAnswers, PrintInThePreviewRunsAgainWithoutTheFormsThatWereRefusedAndItsCloseWithThem)
