@@ -26,8 +26,6 @@ FieldValue NameAddress(const FormSource& source)
         for (const Util::TString& line : source.Name().GetAddress())
             text.append(line).append("\n");
     }
-    // Empty lines at the end would count against the box's height.
-    text.erase(text.find_last_not_of('\n') + 1);
     return TextValue(std::move(text));
 }
 

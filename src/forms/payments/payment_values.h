@@ -11,7 +11,7 @@ FieldValue Date(const FormSource& source);
 FieldValue Reference(const FormSource& source);
 /// The amount, positive.
 FieldValue Amount(const FormSource& source);
-/// The address that the customer or vendor has now.
+/// The address that the customer or vendor has now, each of its lines, empty ones too, ended by a line feed.
 FieldValue NameAddress(const FormSource& source);
 
 /// The date and the number of what a row paid.

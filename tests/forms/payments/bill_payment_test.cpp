@@ -60,6 +60,14 @@ TEST_F(Stub, NamesTheWayOfPayment)
     }
 }
 
+TEST_F(Stub, EveryLineOfThePaidToAddressEndsWithALineFeed)
+{
+    UseData(SmallCompanyData(R"(
+        "vendors": [{"name": "Cole Timber", "address": ["Yard 9", "Ashby"]}],
+        "transactions": [{"kind": "bill-payment", "number": "1", "date": "2026-03-01", "name": "Cole Timber", "amount": "5"}])"));
+    EXPECT_EQ(ValueOf(TheStyle(), *Payment("1"), kPaidToAddress), "Cole Timber\nYard 9\nAshby\n\n\n");
+}
+
 TEST_F(Stub, ManyBillsRunOverPagesAndEachShowsWhatWasStillOwed)
 {
     std::string bills;

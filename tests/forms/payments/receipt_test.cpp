@@ -63,6 +63,14 @@ TEST_F(Receipt, ShowsWhoPaidWhatAndWhatIsLeft)
     EXPECT_NEAR(page.Word("$59.04").right, page.width - 36, 6);
 }
 
+TEST_F(Receipt, EveryLineOfTheReceivedFromAddressEndsWithALineFeed)
+{
+    UseData(SmallCompanyData(R"(
+        "customers": [{"name": "Birch Cafe", "address": ["4 Quay Street", "Ashby"]}],
+        "transactions": [{"kind": "payment", "number": "1", "date": "2026-03-01", "name": "Birch Cafe", "amount": "5"}])"));
+    EXPECT_EQ(ValueOf(TheStyle(), *Payment("1"), kReceivedFromAddress), "Birch Cafe\n4 Quay Street\nAshby\n\n\n");
+}
+
 TEST_F(Receipt, StaysWithinTheMarginsOfLetterAndA4WithAllContacts)
 {
     for (const STYLE_FIELDS id : {kPhone, kFax, kEmail, kWebSite})
