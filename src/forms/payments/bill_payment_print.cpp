@@ -121,16 +121,19 @@ const KindValues& CBillPaymentStyle::GetValues() const
     return kValues;
 }
 
-std::optional<std::vector<TargType>> CBillPaymentStyle::GetTableLines(const PaymentPrintInfo& info) const
+std::vector<PaymentTableLine> CBillPaymentStyle::GetTableLines(const PaymentPrintInfo& info) const
 {
-    std::vector<TargType> lines;
-    if (!info.trans)
-        return lines;
+    // A payment whose bills cannot be had prints an empty table.
     std::vector<BillDetailTag> bills;
-    if (!BuildBillPaymentDetail(info.trans->GetRecNum(), bills, kMaxBills))
-        return std::nullopt;
+    if (!BuildBillPaymentDetail(info.edit->trans.GetRecNum(), bills, kMaxBills))
+        return {};
+    std::vector<PaymentTableLine> lines;
     for (const BillDetailTag& bill : bills)
-        lines.push_back(LineOf(bill));
-    MarkBillCreditLinks(*info.edit);
+        lines.push_back({.index = static_cast<int>(lines.size()), .line = LineOf(bill)});
     return lines;
+}
+
+void CBillPaymentStyle::EndTable(const PaymentPrintInfo& info) const
+{
+    MarkBillCreditLinks(*info.edit);
 }

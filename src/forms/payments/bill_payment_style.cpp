@@ -34,7 +34,8 @@ constexpr PaymentKind kStubPrinting{
     .missingInputLevel = LogLevel::Trace,
     .printFailedLog =
         "BillPaymentCustomize: CBillPaymentStyle::PrintBillPaymentAsPerTemplate : Failed with printing error",
-    .listLog = "PrintAllBillPaymentAsPerTemplate"};
+    .listLog = "PrintAllBillPaymentAsPerTemplate",
+    .refusedRowFailsTable = true};
 
 } // namespace
 

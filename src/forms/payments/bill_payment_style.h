@@ -37,7 +37,9 @@ public:
 
 private:
     const KindValues& GetValues() const override;
-    std::optional<std::vector<TargType>> GetTableLines(const PaymentPrintInfo& info) const override;
+    std::vector<PaymentTableLine> GetTableLines(const PaymentPrintInfo& info) const override;
+    /// Marks the credit links of the payment's bills.
+    void EndTable(const PaymentPrintInfo& info) const override;
     bool PrintPaymentForm(PaymentPrintInfo& info) override { return PrintBillPayment(&info); }
 
     /// Prints the stub once in the job of `info`; false, printing nothing, without information or a running job.

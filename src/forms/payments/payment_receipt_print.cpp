@@ -120,25 +120,28 @@ const KindValues& CPaymentReceiptStyle::GetValues() const
     return kValues;
 }
 
-std::optional<std::vector<TargType>> CPaymentReceiptStyle::GetTableLines(const PaymentPrintInfo& info) const
+std::vector<PaymentTableLine> CPaymentReceiptStyle::GetTableLines(const PaymentPrintInfo& info) const
 {
-    std::vector<TargType> lines;
+    std::vector<PaymentTableLine> lines;
     const CReceivePayment* payment = PaymentOf(info.edit);
     if (!payment)
         LogLine(LogLevel::Trace, "PrintTableData: transaction is null");
     if (!payment || m_MTLPrintMode)
         return lines;
 
-    for (const AppliedTransaction& invoice : payment->GetAppliedTransactions()) {
+    // A row keeps its place in the list of what the payment applied to, whatever is left out before it.
+    const std::vector<AppliedTransaction>& applied = payment->GetAppliedTransactions();
+    for (std::size_t index = 0; index < applied.size(); ++index) {
+        const AppliedTransaction& invoice = applied[index];
         if (invoice.amountApplied.IsZero()) {
             LogLine(LogLevel::Trace, "PrintTableData: Invoice item is null");
             continue;
         }
-        TargType& line = lines.emplace_back();
-        line.SetDate(invoice.date);
-        line.SetDocument(invoice.document);
-        line.SetAmount(invoice.amountDue);
-        line.SetNetAmount(invoice.amountApplied);
+        PaymentTableLine& row = lines.emplace_back(PaymentTableLine{.index = static_cast<int>(index)});
+        row.line.SetDate(invoice.date);
+        row.line.SetDocument(invoice.document);
+        row.line.SetAmount(invoice.amountDue);
+        row.line.SetNetAmount(invoice.amountApplied);
     }
     return lines;
 }

@@ -34,7 +34,8 @@ constexpr PaymentKind kReceiptPrinting{
     .logPrefix = "PayRcptCustomize:: ",
     .missingInputLevel = LogLevel::Failure,
     .printFailedLog = "PayRcptCustomize::PrintPaymentReceiptAsPerTemplate failed with printing error",
-    .listLog = "PrintAllPaymentReceiptsAsPerTemplate"};
+    .listLog = "PrintAllPaymentReceiptsAsPerTemplate",
+    .refusedRowFailsTable = false};
 
 constexpr TabList kHeaderPage{28626};
 constexpr TabList kColumnsPage{15604};

@@ -45,7 +45,7 @@ public:
 
 private:
     const KindValues& GetValues() const override;
-    std::optional<std::vector<TargType>> GetTableLines(const PaymentPrintInfo& info) const override;
+    std::vector<PaymentTableLine> GetTableLines(const PaymentPrintInfo& info) const override;
     void PrintFurtherPages(PaymentPrintInfo& info, PrintJobScope& job, const DOC_INFO& document,
                            bool formPrinted) override;
     void TrackPrintPreviewData(std::string_view userAction, std::string_view accessPoint) const override;

@@ -38,24 +38,22 @@ bool PaymentStyle::PrintTableData(void* printInfo, CUSTOM_FORM_INFO& form, Print
         return false;
     }
 
-    std::optional<std::vector<TargType>> lines;
+    bool handled = true;
     try {
-        lines = GetTableLines(*info);
+        const std::vector<PaymentTableLine> lines = GetTableLines(*info);
+        TableRows rows(*this, *info->edit, form, job);
+        for (const auto& [index, line] : lines) {
+            if (rows.PrintLine(line, index) == TableRows::Outcome::Refused) {
+                LogLine(LogLevel::Failure, "PrintTableData: failed to print form");
+                handled = !m_Payment->refusedRowFailsTable;
+                break;
+            }
+        }
+        EndTable(*info);
     } catch (const std::exception& error) {
         Log(LogLevel::Failure, error.what());
-    }
-    if (!lines) {
         LogLine(LogLevel::Failure, "PrintTableData: failed to extract table data for Print");
         return false;
     }
-
-    TableRows rows(*this, *info->edit, form, job);
-    int index = 0;
-    for (const TargType& line : *lines) {
-        if (rows.PrintLine(line, index++) == TableRows::Outcome::Refused) {
-            LogLine(LogLevel::Failure, "PrintTableData: failed to print form");
-            return false;
-        }
-    }
-    return true;
+    return handled;
 }

@@ -49,6 +49,15 @@ struct PaymentKind
     /// The lines that say that a payment did not print, and, less their ends, those of a run over a list.
     std::string_view printFailedLog;
     std::string_view listLog;
+    /// Whether a row that the engine refuses fails the table, or only ends it.
+    bool refusedRowFailsTable;
+};
+
+/// A row of a payment's table, with its place among what the payment paid.
+struct PaymentTableLine
+{
+    int index = 0;
+    TargType line;
 };
 
 /// What the payment receipt and the bill payment stub share: a payment's details over a table of what it paid.
@@ -79,8 +88,10 @@ protected:
 
     /// The values of the kind's fields, other than those of the letterhead.
     virtual const KindValues& GetValues() const = 0;
-    /// The rows of the payment's table; nothing when they cannot be had.
-    virtual std::optional<std::vector<TargType>> GetTableLines(const PaymentPrintInfo& info) const = 0;
+    /// The rows of the payment's table.
+    virtual std::vector<PaymentTableLine> GetTableLines(const PaymentPrintInfo& info) const = 0;
+    /// What follows the table, however it went.
+    virtual void EndTable(const PaymentPrintInfo&) const {}
     /// Prints the form of `info` once in its job; the kind's own print of one payment.
     virtual bool PrintPaymentForm(PaymentPrintInfo& info) = 0;
     /// Prints what follows a form in the same job, if anything does.

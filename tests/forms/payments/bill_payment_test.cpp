@@ -131,15 +131,29 @@ TEST_F(Stub, APaymentThatAnotherUserIsEditingIsNeitherPrintedNorMarked)
     EXPECT_FALSE(GFileExists(file));
 }
 
-TEST_F(Stub, APaymentWhoseBillsCannotBeReadDoesNotPrintButAPreviewNeedsNone)
+TEST_F(Stub, APaymentWhoseBillsCannotBeReadPrintsAnEmptyTableAndAPreviewNeedsNone)
 {
     const auto unsaved = CTransaction::CreateNew(TViewType::BillPayment);
-    EXPECT_EQ(Print(TheStyle(), *unsaved), EPrintBillPaymentResult::NothingPrinted);
-    EXPECT_THAT(m_Printer.TakePages(), IsEmpty());
+    EXPECT_EQ(Print(TheStyle(), *unsaved), EPrintBillPaymentResult::Printed);
+    const PrintedPages pages = m_Printer.TakePages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_THAT(WordsStartingWith(pages, "$"), IsEmpty()) << "no bills, and no amount of its own";
+    EXPECT_THAT(LogLinesWith("Marked the credit links"), SizeIs(1));
 
     ScriptedUser user;
     user.OnDialog("Print Preview", [](ScriptedDialog& preview) { preview.Click("Close"); });
     EXPECT_TRUE(TheStyle().PrintForm(nullptr, true));
+}
+
+TEST_F(Stub, ARefusedRowFailsTheTableWhoseCreditLinksAreStillMarked)
+{
+    const auto payment = Payment("2041");
+    BillPaymentPrintInfoTag info;
+    info.edit = payment->GetTEditHandle();
+    CUSTOM_FORM_INFO form;
+    EXPECT_FALSE(TheStyle().PrintTableData(&info, form, kNoJob));
+    EXPECT_THAT(LogLinesWith("failed to print form"), SizeIs(1));
+    EXPECT_THAT(LogLinesWith("Marked the credit links"), SizeIs(1));
 }
 
 TEST_F(Stub, AnExceptionOrARefusedJobLeavesNeitherAJobNorItsPaperBehind)

@@ -12,6 +12,7 @@
 #include "support/tests_folder.h"
 
 #include <fstream>
+#include <set>
 
 using namespace testing;
 using namespace ReceiptField;
@@ -174,14 +175,38 @@ TEST_F(Receipt, CutsATextThatIsTooLong)
     EXPECT_THAT(ValueOf(TheStyle(), *Payment("77"), kLogo), SizeIs(AllOf(Gt(0u), Le(1023u))));
 }
 
-TEST_F(Receipt, ARefusedRowFailsTheTable)
+/// Notes the line index that each column of a row is asked for with.
+class LineIndexRecorder : public CPaymentReceiptStyle
 {
-    const auto payment = Payment("78");
+public:
+    bool BuildFormDataToPrint(TEditTag* edit, const TargType* line, PrintTag tag, PrintData& result,
+                              int lineIndex) override
+    {
+        if (line)
+            indices.insert(lineIndex);
+        return CPaymentReceiptStyle::BuildFormDataToPrint(edit, line, tag, result, lineIndex);
+    }
+
+    std::set<int> indices;
+};
+
+TEST_F(Receipt, ARefusedRowEndsTheTableWhichStillCountsAsPrinted)
+{
+    UseData(SmallCompanyData(R"("transactions": [
+        {"kind": "invoice", "number": "A1", "date": "2026-01-05", "name": "Birch Cafe", "lines": [{"amount": "10"}]},
+        {"kind": "invoice", "number": "A2", "date": "2026-01-06", "name": "Birch Cafe", "lines": [{"amount": "20"}]},
+        {"kind": "payment", "number": "1", "date": "2026-02-10", "name": "Birch Cafe", "applied": [
+            {"invoice": "A1", "amount": "0"}, {"invoice": "A2", "amount": "5"}]}])"));
+    LineIndexRecorder style;
+    ASSERT_TRUE(style.m_Read(kMine, true, true));
+    const auto payment = Payment("1");
     PayRcptPrintInfoTag info;
     info.edit = payment->GetTEditHandle();
     CUSTOM_FORM_INFO form;
-    EXPECT_FALSE(TheStyle().PrintTableData(&info, form, kNoJob));
+    EXPECT_TRUE(style.PrintTableData(&info, form, kNoJob));
     EXPECT_THAT(LogLinesWith("failed to print form"), SizeIs(1));
+    EXPECT_THAT(LogLinesWith("Invoice item is null"), SizeIs(1));
+    EXPECT_THAT(style.indices, ElementsAre(1)) << "the row of A2 is the second of what the payment applied to";
 }
 
 TEST_F(Receipt, NothingIsUploadedWithoutInformationOrCardData)
