@@ -85,8 +85,9 @@ CBillPaymentStyle::PrintBillPaymentAsPerTemplate(TEditTag* edit, const TransTag*
     info->edit = edit;
     info->trans = trans;
     try {
-        const EPrintBillPaymentResult result = PrintPayment(*info);
-        if (result == EPrintBillPaymentResult::Printed && keepInfo)
+        bool printed = false;
+        const EPrintBillPaymentResult result = PrintPayment(*info, printed);
+        if (printed && keepInfo)
             *keepInfo = std::move(info);
         return result;
     } catch (const std::exception&) {

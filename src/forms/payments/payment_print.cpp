@@ -65,8 +65,9 @@ JOB_END_TYPE PaymentStyle::RunJobs(PaymentPrintInfo& info, DOC_INFO& document, s
     }
 }
 
-PaymentPrintResult PaymentStyle::PrintPayment(PaymentPrintInfo& info)
+PaymentPrintResult PaymentStyle::PrintPayment(PaymentPrintInfo& info, bool& printed)
 {
+    printed = false;
     if (info.edit)
         info.lock = TargLockList::AcquireLock(info.edit->trans.GetRecNum());
     if (!info.lock)
@@ -79,20 +80,26 @@ PaymentPrintResult PaymentStyle::PrintPayment(PaymentPrintInfo& info)
     DOC_INFO document = SetupDocInfo();
     WarnOfUnitsOnPreprintedForms(*this);
 
-    bool printed = false;
+    bool refused = false;
     const JOB_END_TYPE end = RunJobs(info, document, kFromPrinting, [&] {
         PrintJobScope job(*this, document);
-        if (!StartJob(job, info, document, DoRegisterFlagTag::Engine))
+        if (!StartJob(job, info, document, DoRegisterFlagTag::Engine)) {
+            refused = true;
             return JOB_END_TYPE::Failed;
+        }
         printed = PrintPages(info, job, document);
         if (!printed)
             Log(LogLevel::Failure, m_Payment->printFailedLog);
         return EndJob(job, printed);
     });
-    // A job that the spooler holds keeps what was printed into it, but only one that printed is a success.
-    const bool stands = end == JOB_END_TYPE::Printed || end > JOB_END_TYPE::Interrupted;
-    if (!stands || !printed)
-        return info.job == kJobCancelled ? PaymentPrintResult::JobNotStarted : PaymentPrintResult::NothingPrinted;
+    // A job that the spooler holds keeps what was printed into it, but only one that printed is a success. A run
+    // that the engine refuses to start leaves what the run before it printed.
+    const bool stands = refused || end == JOB_END_TYPE::Printed || end > JOB_END_TYPE::Interrupted;
+    printed = printed && stands;
+    if (info.job == kJobCancelled)
+        return PaymentPrintResult::JobNotStarted;
+    if (!printed)
+        return PaymentPrintResult::NothingPrinted;
     if (end == JOB_END_TYPE::Printed)
         TrackPrintPreviewData("PrintSuccessful", kFromPrinting);
     return PaymentPrintResult::Printed;

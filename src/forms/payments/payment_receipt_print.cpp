@@ -85,13 +85,11 @@ CPaymentReceiptStyle::PrintPaymentReceiptAsPerTemplate(TEditTag* edit, const Tra
     auto info = std::make_unique<PayRcptPrintInfoTag>();
     info->edit = edit;
     info->trans = trans;
-    const EPrintPayRcptResult result = PrintPayment(*info);
-    if (result != EPrintPayRcptResult::Printed)
-        return result;
-
-    if (info->disclosed && GetUploadRequest())
+    bool printed = false;
+    const EPrintPayRcptResult result = PrintPayment(*info, printed);
+    if (printed && result == EPrintPayRcptResult::Printed && info->disclosed && GetUploadRequest())
         RunStyleSpecificUploadTask(SetupDocInfo(), edit, info->job, info.get());
-    if (keepInfo)
+    if (printed && keepInfo)
         *keepInfo = std::move(info);
     return result;
 }

@@ -99,8 +99,9 @@ protected:
     /// Reports what the user did in a preview to usage tracking.
     virtual void TrackPrintPreviewData(std::string_view /*userAction*/, std::string_view /*accessPoint*/) const {}
 
-    /// Locks the payment of `info` and prints it through the stored template, as one job.
-    PaymentPrintResult PrintPayment(PaymentPrintInfo& info);
+    /// Locks the payment of `info` and prints it through the stored template, as one job. `printed` tells whether the
+    /// payment printed, which an engine that refused a later run may answer with JobNotStarted.
+    PaymentPrintResult PrintPayment(PaymentPrintInfo& info, bool& printed);
     /// Prints the checked rows through the stored template, as one job, up to the first that cannot be locked or read.
     /// A PDF file gets all of them or is not written.
     JOB_END_TYPE PrintPayments(const FOTxlTag* list, bool preview);

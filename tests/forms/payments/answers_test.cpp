@@ -42,6 +42,19 @@ const SingleCase kSingleCases[] = {
      {PrintEngineScript::kStarts, kJobCancelled},
      PaymentPrintResult::JobNotStarted,
      {{false, false}, {false, false}}},
+    // A later run that the engine refuses leaves what the run before it printed.
+    {{PrintFromPreview},
+     {PrintEngineScript::kStarts, kJobFailed},
+     PaymentPrintResult::Printed,
+     {{false, false}, {false, true}}},
+    {{PrintFromPreview},
+     {PrintEngineScript::kStarts, kNoJob},
+     PaymentPrintResult::Printed,
+     {{false, false}, {false, true}}},
+    {{PrintFromPreview},
+     {PrintEngineScript::kStarts, kJobCancelled},
+     PaymentPrintResult::JobNotStarted,
+     {{false, false}, {false, true}}},
 };
 
 template <class Style, TViewType view>
@@ -80,7 +93,7 @@ TEST_F(ReceiptAnswers, OnlyAPrintedOrHeldJobPrintsTheReceiptAndOnlyAPrintedOneIs
 {
     ExpectSingleCases("77");
     EXPECT_THAT(LogLinesWith("UserAction=PrintSuccessful"), SizeIs(2));
-    EXPECT_THAT(LogLinesWith("UserAction=TriggerPrint,AccessPoint=PrintPreview"), SizeIs(2));
+    EXPECT_THAT(LogLinesWith("UserAction=TriggerPrint,AccessPoint=PrintPreview"), SizeIs(5));
     EXPECT_THAT(LogLinesWith("UserAction=ClosePreview,AccessPoint=PrintPreview"), SizeIs(2));
 
     m_Engine.RefuseForm("77", PR_REG_ERR_TYPE::DoesNotFit);
