@@ -14,7 +14,8 @@ constexpr int kFullViewNames = 4300;
 constexpr std::size_t kMaxNumberLength = 20;
 constexpr std::size_t kMaxJobLength = 209;
 constexpr std::size_t kMaxTextLength = 4143;
-/// Rates and quantities are shown with all the decimals that the forms allow them.
+/// Rates and quantities are shown with all the decimals that the forms allow them: the two of Money2Str would print
+/// a rate of 1.125 as 1.13, and a line "3 @ 1.13 = 3.38" that does not add up.
 constexpr int kMaxDecimals = 5;
 constexpr int kCentDecimals = 2;
 
@@ -39,8 +40,8 @@ Util::TString CurrencyText(const TargType& target)
     return Util::Ops::Verify(currency.IsValid(), "targCurrency.IsValid()") ? currency.GetCode() + ' ' : "";
 }
 
-/// What one line adds to the item details; nothing for a line that is left out.
-Util::TString DescribeLine(const TargType& line, const TargType& previous, std::string_view currency)
+/// What one line of a transaction of this view adds to the item details; nothing for a line that is left out.
+Util::TString DescribeLine(const TargType& line, const TargType& previous, TViewType view, std::string_view currency)
 {
     using enum ItemTypeType;
     const ItemTypeType type = line.GetItem().GetType();
@@ -50,7 +51,7 @@ Util::TString DescribeLine(const TargType& line, const TargType& previous, std::
     const Util::TString price = FormatDecimal(line.GetUnitPrice().Abs(), kCentDecimals, kMaxDecimals);
 
     if (type == SalesTax || type == SalesTaxGroup) {
-        if (line.GetView() == TViewType::StatementCharge)
+        if (view == TViewType::StatementCharge)
             return {};
         return "\n--- Tax: " + name + " @ " + price + " = " + Money2Str(amount);
     }
@@ -75,7 +76,7 @@ Util::TString ItemDetails(const TransTag& trans, std::string_view currency)
         // What follows a tax group is only its members.
         if (previous.GetItem().GetType() == ItemTypeType::SalesTaxGroup)
             break;
-        text += DescribeLine(*trans.GetTarget(index), previous, currency);
+        text += DescribeLine(*trans.GetTarget(index), previous, trans.GetView(), currency);
     }
     return text;
 }
@@ -118,7 +119,5 @@ Util::TString DescribeTransaction(const TargType& target, const TransTag& trans,
         text += (withDetails ? '\n' : ' ') + target.GetStrMemo();
     if (withDetails)
         text += ItemDetails(trans, CurrencyText(target));
-
-    // A charge without a number would start with a separator.
-    return Util::TString(Util::CutToBytes(Util::Trim(text), kMaxTextLength));
+    return Util::TString(Util::CutToBytes(text, kMaxTextLength));
 }

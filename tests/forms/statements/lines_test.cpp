@@ -130,6 +130,15 @@ TEST_F(StatementLines, ListTheItemsOfAnInvoiceWithItsGroupsAndTax)
                             "--- A set $7.00", "--- Tax: City @ 8.25% = 0.28"));
 }
 
+TEST_F(StatementLines, OfAChargeWithoutNumberStartWithTheSeparatorOfItsMemo)
+{
+    UseLedger(R"({"kind": "statement-charge", "date": "2026-03-09", "name": "Beech",
+                  "lines": [{"item": "Shelf", "description": "Oak", "quantity": "3", "rate": "2.50"}]},)");
+    m_Run.skipZeroBalance = m_Run.showMemos = m_Run.itemDetails = true;
+    // With the item details, the memo goes below an empty first line.
+    EXPECT_THAT(Rows(Print().at(0)), ElementsAre(_, "03/09/2026 $7.50 $7.50", "Oak", "--- Shelf, 3 @ $2.50 = 7.50"));
+}
+
 TEST_F(StatementLines, OfAForeignCustomerAreInItsCurrency)
 {
     UseCompany(SmallCompanyData(R"(
