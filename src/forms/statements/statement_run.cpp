@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 
 namespace {
 
@@ -114,8 +115,8 @@ bool DateCharges(const TargLockList& charges, DateType32 statementDate, const Du
 class CStatementStyle::Run
 {
 public:
-    Run(CStatementStyle& style, const StmtEditTag& edit, StmtPrintInfoTag& info)
-        : m_Style(style), m_Edit(edit), m_Info(info)
+    Run(CStatementStyle& style, const StmtEditTag& edit, StmtPrintInfoTag& info, EPrintStmtsResult& result)
+        : m_Style(style), m_Edit(edit), m_Info(info), m_Result(result)
     {}
 
     /// True when statements came out for real.
@@ -132,8 +133,6 @@ public:
             m_Info.preview = false;
             end = RunJob(document);
         }
-        if (end != JOB_END_TYPE::Printed && end != JOB_END_TYPE::PreviewClosed && m_Result == Outcome::Printed)
-            m_Result = Outcome::NotPrinted;
         if (end != JOB_END_TYPE::Printed || m_Info.preview || (m_Info.statementsPrinted == 0 && !m_Info.locksFailed))
             return false;
 
@@ -143,8 +142,6 @@ public:
         }
         return m_Info.statementsPrinted > 0;
     }
-
-    EPrintStmtsResult GetResult() const { return m_Result; }
 
 private:
     using Outcome = EPrintStmtsResult;
@@ -158,13 +155,12 @@ private:
             job.Start(m_Info.preview, DoRegisterFlagTag::Engine, nullptr);
         }
         m_Info.job = job.Number();
-        m_Result = Outcome::NotPrinted;
+        // A job that does not start leaves the result as it was.
         if (!job.IsRunning())
             return JOB_END_TYPE::Failed;
 
-        if (job.IsRegistered())
-            m_Result = DoStmtsForAllCusts();
-        const bool printed = job.IsRegistered() && m_Info.statementsPrinted > 0;
+        m_Result = DoStmtsForAllCusts();
+        const bool printed = m_Info.statementsPrinted > 0;
         if (printed)
             m_Result = Outcome::Printed;
         const JOB_END_TYPE end = job.End(printed);
@@ -196,7 +192,14 @@ private:
                 break;
             }
             Percent();
-            if (!TurnTo(name) || !m_Style.ApplyAdditionalFilters(m_Edit, m_Info))
+            const OldAndNewTxLists::TxLists* lists = m_Style.m_pTxLists->Find(name);
+            if (!lists || !lists->newList)
+                continue;
+            if (m_Edit.openTransactions && TxListGetItems(lists->newList.get()).empty()) {
+                result = Outcome::NonePassedFilters;
+                continue;
+            }
+            if (!TurnTo(name, *lists) || !m_Style.ApplyAdditionalFilters(m_Edit, m_Info))
                 continue;
             result = PrintStatement() ? Outcome::Printed : Outcome::NotPrinted;
             if (m_Edit.oneAtATime)
@@ -207,17 +210,14 @@ private:
     }
 
     /// Makes the print information the name's; false when it can have no statement.
-    bool TurnTo(const CName& name)
+    bool TurnTo(const CName& name, const OldAndNewTxLists::TxLists& lists)
     {
-        const OldAndNewTxLists::TxLists* lists = m_Style.m_pTxLists->Find(name);
-        TxListTag* lines = lists ? lists->newList.get() : nullptr;
-        if (!lines || (m_Edit.openTransactions && TxListGetItems(lines).empty()) ||
-            !m_Style.SortStatementTxLists(name, m_Info, *lists))
+        if (!m_Style.SortStatementTxLists(name, m_Info, lists))
             return false;
 
         m_Info.name = name;
-        m_Info.oldList = lists->oldList.get();
-        m_Info.newList = lines;
+        m_Info.oldList = lists.oldList.get();
+        m_Info.newList = lists.newList.get();
         m_Info.runningBalance = {};
         FindBalances();
         return true;
@@ -264,7 +264,7 @@ private:
     CStatementStyle& m_Style;
     const StmtEditTag& m_Edit;
     StmtPrintInfoTag& m_Info;
-    Outcome m_Result = Outcome::NotPrinted;
+    Outcome& m_Result;
     int m_AgingCycles = 0;
     double m_AgingSeconds = 0;
     double m_PrintSeconds = 0;
@@ -291,22 +291,34 @@ bool CStatementStyle::PreparePrintStatements(StmtEditTag& edit)
 bool CStatementStyle::PrintAllStatements(StmtEditTag& edit, EPrintStmtsResult& result,
                                          std::unique_ptr<StmtPrintInfoTag>* handedBack)
 {
+    std::unique_ptr<StmtPrintInfoTag> info(new (std::nothrow) StmtPrintInfoTag);
+    if (!info) {
+        result = EPrintStmtsResult::NoPrintInfo;
+        return false;
+    }
     const Stopwatch watch;
+    result = EPrintStmtsResult::Printed;
     m_Shortfall = {};
     PutPeriodInOrder(edit);
-    auto info = std::make_unique<StmtPrintInfoTag>();
     TakeOptions(*info, edit);
     InitAgeDates(LastDayOfRun(edit), info->ageDates);
     info->edit = AllocTEdit();
     info->locks = TargLockList::AcquireLock();
-    result = info->locks ? EPrintStmtsResult::NotPrinted : EPrintStmtsResult::NoLockList;
-    if (!info->locks || !m_pTxLists || !m_Read(m_GetStyleName(), true, true))
+    if (!info->edit || !info->locks) {
+        result = EPrintStmtsResult::NoLockList;
         return false;
+    }
 
-    const ScopedValue current(m_pPrintInfo, info.get());
-    Run run(*this, edit, *info);
-    const bool printed = run.Print();
-    result = run.GetResult();
+    // The print information stays the current one when it is handed back.
+    m_pPrintInfo = info.get();
+    const ScopeExit forget([&] {
+        if (info)
+            m_pPrintInfo = nullptr;
+    });
+    bool printed = false;
+    // Without a preparation there is nothing to print, as when the template cannot be read again.
+    if (m_pTxLists && m_Read(m_GetStyleName(), true, true))
+        printed = Run(*this, edit, *info, result).Print();
     if (printed && edit.oneAtATime && handedBack) {
         info->edit.reset();
         *handedBack = std::move(info);

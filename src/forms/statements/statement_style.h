@@ -20,7 +20,9 @@ public:
         NonePassedFilters = 2,
         NotPrinted = 3,
         Stopped = 4,
-        NoLockList = 6
+        /// The edit record or the lock list of the run was not to be had.
+        NoLockList = 6,
+        NoPrintInfo = 7
     };
 
     /// What a run left undone, which its result does not tell once one statement has come out.
@@ -47,7 +49,8 @@ public:
     /// Keeps the runs from now on to this one of the prepared names; kNoRecord for all.
     void SpecifyPrintStatement(RecNum name) { m_SpecifiedName = name; }
     /// Prints or previews the prepared run as one job; true when it printed. A run in one-at-a-time mode that printed
-    /// leaves its print information, with the locks, in `handedBack`, which may be null.
+    /// leaves its print information, with the locks, in `handedBack`, which may be null; it then stays the template's
+    /// current one, so `handedBack` must outlive its use by the template or the next run.
     bool PrintAllStatements(StmtEditTag& edit, EPrintStmtsResult& result,
                             std::unique_ptr<StmtPrintInfoTag>* handedBack = nullptr);
     /// That of the last PrintAllStatements.

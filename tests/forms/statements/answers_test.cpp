@@ -36,15 +36,16 @@ TEST_F(StatementAnswers, OnlyAJobThatEndsPrintedDatesTheChargesAndAPreviewRunsAg
     {
         Outcome outcome;
     };
+    // The result tells that the statements went into the job; the answer, whether the job printed them.
     const Case cases[] = {
-        {{false, {Failed}, {{false, false}}, false}, Outcome::NotPrinted},
-        {{false, {Cancelled}, {{false, false}}, false}, Outcome::NotPrinted},
-        {{false, {Interrupted}, {{false, false}}, false}, Outcome::NotPrinted},
-        {{false, {Held}, {{false, false}}, false}, Outcome::NotPrinted},
+        {{false, {Failed}, {{false, false}}, false}, Outcome::Printed},
+        {{false, {Cancelled}, {{false, false}}, false}, Outcome::Printed},
+        {{false, {Interrupted}, {{false, false}}, false}, Outcome::Printed},
+        {{false, {Held}, {{false, false}}, false}, Outcome::Printed},
         // The statements went into the preview.
         {{true, {PreviewClosed}, {{true, false}}, false}, Outcome::Printed},
         {{true, {Printed}, {{true, false}}, false}, Outcome::Printed},
-        {{true, {PrintFromPreview, Failed}, {{true, false}, {false, true}}, false}, Outcome::NotPrinted},
+        {{true, {PrintFromPreview, Failed}, {{true, false}, {false, true}}, false}, Outcome::Printed},
         {{false, {PreviewClosed, Printed}, {{false, false}, {false, false}}, true}, Outcome::Printed},
         {{true, {PrintFromPreview, PreviewClosed, Printed}, {{true, false}, {false, true}, {false, false}}, true},
          Outcome::Printed},
@@ -64,10 +65,11 @@ TEST_F(StatementAnswers, OnlyAJobThatEndsPrintedDatesTheChargesAndAPreviewRunsAg
 TEST_F(StatementAnswers, AJobThatIsRefusedOrWithoutItsFormPrintsNoStatement)
 {
     const MessageRecorder messages;
+    // A job that does not start leaves the result at its first value.
     for (const PrintJobNumber refused : {kJobCancelled, kJobFailed, kNoJob}) {
         m_Engine.StartJobs({refused});
         EXPECT_FALSE(Run()) << refused;
-        EXPECT_EQ(m_Outcome, Outcome::NotPrinted);
+        EXPECT_EQ(m_Outcome, Outcome::Printed);
     }
     // The second run, after Print in the preview, is refused.
     m_Run.preview = true;

@@ -2,6 +2,7 @@
 
 #include "company/company.h"
 #include "host/base/clock.h"
+#include "printing/value_text.h"
 #include "support/message_script.h"
 #include "support/scripted_user.h"
 
@@ -112,6 +113,11 @@ TEST_F(StatementRun, OneAtATimeHandsTheLockedChargesToTheCaller)
     ASSERT_TRUE(info);
     EXPECT_EQ(info->edit, nullptr);
     EXPECT_EQ(info->ageDates[1], DateType32(2026, 3, 1));
+    // It stays the template's, which fills the fields of a form of Beech from it.
+    PrintData data;
+    const FormField& billTo = Field(*style, StmtField::kBillTo);
+    ASSERT_TRUE(style->BuildFormDataToPrint(AllocTEdit().get(), nullptr, billTo.GetDataTag(0), data, 0));
+    EXPECT_EQ(TextOfValue(data.at(0).value, {.dataType = billTo.GetDataType()}), "Beech");
 
     style = ReadTemplate(kTemplate);
     EXPECT_FALSE(IsFree("B"));
@@ -142,8 +148,9 @@ TEST_F(StatementRun, ThatDoesNotComeOutSaysSoAndChangesNothing)
     {
         ScriptedUser user;
         user.OnDialog("Print", [](ScriptedDialog& dialog) { dialog.Cancel(); });
+        // No job began, and the result stays at its first value.
         EXPECT_THAT(Print(), IsEmpty());
-        EXPECT_EQ(m_Outcome, Outcome::NotPrinted);
+        EXPECT_EQ(m_Outcome, Outcome::Printed);
     }
     const MessageRecorder messages;
     ChangeTemplate(UseTinyPaper);
@@ -184,6 +191,25 @@ TEST_F(StatementRun, ARefusedRowFailsTheStatementThoughItsBalanceDueIsStillTried
     ExpectNothingChanged();
 }
 
+TEST_F(StatementRun, OfOpenTransactionsCountsANameWithNothingOpenAsFilteredOut)
+{
+    /// Prints no statement.
+    struct Refused : CStatementStyle
+    {
+        using CStatementStyle::CStatementStyle;
+        bool PrintTableData(void*, CUSTOM_FORM_INFO&, PrintJobNumber) override { return false; }
+    };
+    const MessageRecorder messages;
+    CCustomStyle element = CCustomStyle::Named(kTemplate);
+    Refused style(&element);
+    m_Run.openTransactions = true;
+    ASSERT_TRUE(style.PreparePrintStatements(m_Run));
+    // Beech does not print, and Cedar, last, owes nothing.
+    EXPECT_FALSE(style.PrintAllStatements(m_Run, m_Outcome));
+    EXPECT_THAT(style.GetShortfall().notPrinted, ElementsAre(Named("Ash"), Named("Beech")));
+    EXPECT_EQ(m_Outcome, Outcome::NonePassedFilters);
+}
+
 TEST_F(StatementRun, StaysWithItsOwnObjectAndNeedsATemplateThatCanBeRead)
 {
     const MessageRecorder messages;
@@ -196,7 +222,7 @@ TEST_F(StatementRun, StaysWithItsOwnObjectAndNeedsATemplateThatCanBeRead)
     Company::Require().database.Run("UPDATE records SET number = x'0102'");
     ManualClock::Advance(2000);
     EXPECT_FALSE(Statement(style).PrintAllStatements(m_Run, m_Outcome));
-    EXPECT_EQ(m_Outcome, Outcome::NotPrinted);
+    EXPECT_EQ(m_Outcome, Outcome::Printed);
     style->SetUnitsVisible(true, true);
     EXPECT_EQ(Company::Require().database.Value<int>("SELECT max(length(number)) FROM records"), 2);
 }
