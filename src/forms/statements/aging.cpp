@@ -112,11 +112,13 @@ void AgingBalancesQuery::OnTxlItemRead(TxUpdateTag* update)
                                      : AgeOldTarget(target, m_Edit.statementDate);
     AddTxToAgeBals(open.agingDate, open.amount, share);
 
-    // Targets come by date, so a name counts as progress when it is first met.
-    const std::size_t known = m_Balances.size();
-    AddAgingBalsToCustomerJob(target.GetCustomerName(), share);
-    if (m_Balances.size() > known)
+    const CName& name = target.GetCustomerName();
+    AddAgingBalsToCustomerJob(name, share);
+    // Each change of name is a step.
+    if (name.GetRecNum() != m_LastName) {
+        m_LastName = name.GetRecNum();
         Percent();
+    }
 }
 
 void AgingBalancesQuery::OnTxlItemSetTargNeeds(TxListTag* list)

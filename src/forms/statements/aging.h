@@ -61,6 +61,8 @@ private:
     VTitMapTag GetSelectedCustomersBitmap() const;
 
     StmtEditTag m_Edit;
+    /// Of the target read last.
+    RecNum m_LastName = kNoRecord;
     AgeDatesTag m_AgeDates;
     std::unordered_map<RecNum, AgeBalsTag> m_Balances;
     AgeBalsTag m_NoBalances;

@@ -19,6 +19,8 @@ TCritType MakeRunCriteria(const StmtEditTag& edit)
         criteria.name = edit.name;
     else if (edit.selection == StmtSelection::OfRep)
         criteria.rep = edit.rep;
+    criteria.forReminders =
+        criteria.name.GetRecNum() == kNoRecord && ReminderEmailStateHandler::IsReminderEmailFlowEnabled();
     criteria.perJob = edit.perJob;
     criteria.to = LastDayOfRun(edit);
     criteria.openOnly = edit.openTransactions;

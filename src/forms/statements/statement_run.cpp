@@ -67,10 +67,15 @@ void TakeOptions(StmtPrintInfoTag& info, const StmtEditTag& edit)
     info.showMemos = edit.showMemos;
 }
 
-/// The balance that the statement's lines end with.
-BalType ClosingBalance(const StmtPrintInfoTag& info)
+/// The balance that the statement's lines end with; when the aging is validated, from the lines before the period.
+BalType ClosingBalance(const StmtPrintInfoTag& info, bool validating)
 {
     BalType balance = info.balances.opening;
+    if (validating) {
+        balance = {};
+        for (const ItemInTxListTag& item : TxListGetItems(info.oldList))
+            balance += item.amount;
+    }
     for (const ItemInTxListTag& item : TxListGetItems(info.newList)) {
         if (!info.openTransactions)
             balance += item.amount;
@@ -335,7 +340,7 @@ bool CStatementStyle::ApplyAdditionalFilters(const StmtEditTag& edit, const Stmt
         return true;
     if (edit.skipNoActivity && TxListGetItems(info.newList).empty())
         return false;
-    return !edit.skipBelowMinimum || ClosingBalance(info) >= edit.minimumBalance;
+    return !edit.skipBelowMinimum || ClosingBalance(info, m_ValidateAging) >= edit.minimumBalance;
 }
 
 bool CStatementStyle::PrintOneStatement(StmtPrintInfoTag& info)
@@ -428,7 +433,7 @@ bool CStatementStyle::CalcAllAgingBalsUsingQuery(const StmtEditTag& edit)
     return !Failed(status);
 }
 
-void CStatementStyle::CalcAgingBalsForCustJob(StmtPrintInfoTag& info) const
+bool CStatementStyle::CalcAgingBalsForCustJob(StmtPrintInfoTag& info) const
 {
     ClearAgeBals(info.balances);
     TargType target;
@@ -443,19 +448,25 @@ void CStatementStyle::CalcAgingBalsForCustJob(StmtPrintInfoTag& info) const
         if (!TxListTargRead(item, target))
             continue;
         const AgedAmount open = AgeNewTarget(target, info.statementDate, info.openTransactions);
+        if (info.openTransactions && (open.amount.IsUnset() || open.amount.IsZero()))
+            continue;
         AddTxToAgeBals(open.agingDate, open.amount, info.balances, info.ageDates);
     }
     ApplyCredits(info.balances);
+    const bool owesNothing = info.balances.total.IsZero();
+    if (!m_pAgingQuery)
+        return owesNothing;
 
     const AgeBalsTag& queried = m_pAgingQuery->GetAgingBalances(info.name);
     const Util::TString& name = info.name.GetName();
     if (queried == info.balances) {
         Log(LogLevel::Timing, "SUCCESS: The old and new calculations yield the same results for customer " + name);
-        return;
+        return owesNothing;
     }
     Log(LogLevel::HardFailure, "ERROR: The old and new calculations gave DIFFERENT results for customer " + name);
     info.balances.Dump();
     queried.Dump();
+    return owesNothing;
 }
 
 void CStatementStyle::AddTxToAgeBals(DateType32 agingDate, const BalType& amount, AgeBalsTag& balances,

@@ -126,7 +126,9 @@ private:
     static void CalcDueDateForTx(const StmtPrintInfoTag& info, const TargType& target, DateType32& due);
 
     bool CalcAllAgingBalsUsingQuery(const StmtEditTag& edit);
-    void CalcAgingBalsForCustJob(StmtPrintInfoTag& info) const;
+    /// Works out the balances of the print information from its lists, and compares them with the query's; true when
+    /// nothing is due.
+    bool CalcAgingBalsForCustJob(StmtPrintInfoTag& info) const;
     // The aging of one statement's lists, with the statement's own age dates.
     static void AddTxToAgeBals(DateType32 agingDate, const BalType& amount, AgeBalsTag& balances,
                                const AgeDatesTag& dates);

@@ -30,18 +30,23 @@ TEST_F(Aging, AChargeWithoutADueDateIsCurrentOnlyWithinThePeriod)
 
 TEST_F(Aging, RemindsOnlyOfSomethingAndLogsTheBalancesOfEachName)
 {
-    UseLedger(Sale("invoice", "1", "2026-03-02", "Ash:Roof", "5.00"));
-    const auto reminds = [this] {
-        AgingBalancesQuery query;
-        EXPECT_EQ(query.Execute(m_Run), kOk);
-        return query.CanShowReminder();
+    struct Query : AgingBalancesQuery
+    {
+        using AgingBalancesQuery::GetCriteria;
     };
-    EXPECT_FALSE(reminds());
+    UseLedger(Sale("invoice", "1", "2026-03-02", "Ash:Roof", "5.00"));
+    // Whether it can remind, and whether its list is one of reminders over a selection.
+    const auto reminds = [this] {
+        Query query;
+        EXPECT_EQ(query.Execute(m_Run), kOk);
+        return std::pair(query.CanShowReminder(), query.GetCriteria()->forReminders);
+    };
+    EXPECT_EQ(reminds(), std::pair(false, false));
     OverrideSetting(IniFile::Remote, "ReminderEmail", "FlowEnabled", "on");
-    EXPECT_TRUE(reminds());
+    EXPECT_EQ(reminds(), std::pair(true, true));
     m_Run.selection = StmtSelection::Single;
     m_Run.name = Named("Beech");
-    EXPECT_FALSE(reminds());
+    EXPECT_EQ(reminds(), std::pair(false, false));
 
     m_Run.selection = StmtSelection::All;
     AgingBalancesQuery query;

@@ -270,6 +270,22 @@ TEST_F(StatementRun, PassesOverThoseWhomItsFiltersExclude)
     }
 }
 
+TEST_F(StatementRun, WhoseAgingIsCheckedTakesTheMinimumBalanceFromTheLinesBeforeThePeriod)
+{
+    UseLedger(Sale("invoice", "1", "2026-02-05", "Beech", "30.00"));
+    OverrideSetting(IniFile::Debug, "debugging", "ValidateStatementAgingBalances", "1");
+    m_Run.skipBelowMinimum = true;
+    m_Run.minimumBalance = Money("30.00");
+    const StylePtr style = ReadTemplate(kTemplate);
+    ASSERT_TRUE(Statement(style).PreparePrintStatements(m_Run));
+    // Gone since, the invoice still counts by its line, though nothing of it is brought forward.
+    Company::Require().database.Run("DELETE FROM transactions WHERE number = '1'");
+    EXPECT_TRUE(Statement(style).PrintAllStatements(m_Run, m_Outcome));
+    const PrintedPages pages = m_Printer.TakePages();
+    ASSERT_THAT(Addressees(pages), ElementsAre("Beech"));
+    EXPECT_THAT(Rows(pages[0]), ElementsAre("02/28/2026 Balance forward $0.00"));
+}
+
 TEST_F(StatementRun, IsForAtMost4500Names)
 {
     std::string customers = R"({"name": "Many", "jobs": [{"name": "Job"}]})";

@@ -38,6 +38,8 @@ struct TCritType
     bool startEmpty = false;
     /// For the list's procedures: a job's targets do not count for the names above it.
     bool perJob = false;
+    /// The list is for payment reminders over a selection of names; this ledger lists the same targets for them.
+    bool forReminders = false;
 };
 
 /// What a list keeps of a target.
