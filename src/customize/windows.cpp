@@ -130,7 +130,6 @@ Result CFormStyle::m_getData(FormWinTag* window)
         // However briefly the window before this one was open, what was cancelled there must go.
         ForgetLastRead();
         UnloadLogoImage();
-        m_ColorScheme = ColorScheme::None;
         if (!m_Read(Util::TString(m_StyleName), true, true))
             ReportStyleError(StyleError::NotRead);
     }

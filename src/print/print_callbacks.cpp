@@ -101,7 +101,12 @@ void CFormStyle::ResizeForm(PrintResource& resource, PrintJobNumber)
 
 bool CFormStyle::IsToPrint(const PrintGenericResType& record)
 {
-    return IsFieldPrinted(FormField::GetIDFromTag(record.tag));
+    const FormField* field = m_FieldMgr.GetFieldByID(FormField::GetIDFromTag(record.tag));
+    if (!field)
+        return false;
+    // Again for every record, so that fields switched on since the scheme was chosen print in its colours too.
+    ChangeColorScheme(m_ColorScheme);
+    return field->GetIsPrinted();
 }
 
 Util::TString CFormStyle::GetLabelString(const PrintGenericResType& record, TEditTag* edit)
@@ -183,9 +188,6 @@ void CFormStyle::InitializeDescriptor(CUSTOM_FORM& form)
     // In a batch the printer carries the first template's paper, which need not be this one's.
     if (m_PageInfo.GetUseSpecifiedPrinterSettings())
         form.paper = m_PageInfo.GetMetrics().extent;
-
-    // This runs once for each layout, just before the engine asks which fields print.
-    ChangeColorScheme(m_ColorScheme);
 }
 
 void CFormStyle::CustomizeFieldFormat(CF_FIELD& field)

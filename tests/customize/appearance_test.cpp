@@ -99,6 +99,35 @@ TEST_F(Appearance, ASchemeIsStoredByTheSetupWindowButNotAfterItWasCancelled)
     EXPECT_EQ(textColor(kMine), before);
 }
 
+TEST_F(Appearance, AChosenSchemeStaysWithTheTemplateAndColoursFieldsSwitchedOnLater)
+{
+    const StylePtr style = ReadTemplate(kMine);
+    ASSERT_FALSE(style->IsFieldPrinted(SHIPTO));
+    m_User.OnWindow(CustomizeWindow::kBasic, [](ScriptedForm& window) {
+        window.Choose(CompanyControl::kColorScheme, "Green");
+        window.Click(CompanyControl::kApplyColorScheme);
+        window.Click(kOk);
+    });
+    EXPECT_EQ(style->m_BasicCustomization(nullptr, nullptr, nullptr, {}), kOk);
+
+    m_User.OnWindow(CustomizeWindow::kAdditional, [](ScriptedForm& window) {
+        window.Click(RowOf(SHIPTO).print);
+        PreviewOf(window);
+        window.Click(kOk);
+    });
+    style->m_AdvancedCustomization(nullptr, nullptr, {});
+    EXPECT_TRUE(FontCountsMatchEntries(*style));
+    EXPECT_EQ(GlueColorToColorRef(FontOf(*ReadTemplate(kMine), SHIPTO, EntrySide::Data).color), MakeColor(0, 128, 0));
+
+    m_User.OnWindow(CustomizeWindow::kBasic, [](ScriptedForm& window) {
+        EXPECT_EQ(window.Text(CompanyControl::kColorScheme), "Green");
+        window.Choose(CompanyControl::kColorScheme, "Blue");
+        window.Click(kCancel);
+    });
+    style->m_BasicCustomization(nullptr, nullptr, nullptr, {});
+    EXPECT_EQ(style->GetColorScheme(), static_cast<short>(ColorScheme::Green));
+}
+
 TEST_F(Appearance, TheCompanyPageShowsTheLogoAndACancelledChoiceClearsTheBox)
 {
     m_User.OnFileDialog(std::nullopt);
