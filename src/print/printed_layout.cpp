@@ -6,7 +6,6 @@
 #include "print/printed_fields.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -41,6 +40,12 @@ void FitAddresses(PrintResource& resource, const FormFieldManager& fields, int p
     }
 }
 
+/// A whole length of the page times a ratio, rounded to a whole length.
+std::int64_t Scaled(std::int64_t length, const BalType& ratio)
+{
+    return BalRound(BalMultiply(BalType::Quantity(length), ratio), 0).ToInteger();
+}
+
 /// Header boxes narrow in proportion.
 void FitBoxes(PrintResource& resource, const FormFieldManager& fields, int pageWidth)
 {
@@ -51,16 +56,9 @@ void FitBoxes(PrintResource& resource, const FormFieldManager& fields, int pageW
     if (total <= pageWidth || total == 0)
         return;
 
-    std::vector<PrintResourcePair*> pairs;
-    int excess = -pageWidth;
-    for (const auto& box : boxes) {
-        const auto width = static_cast<std::int16_t>(std::lround(double(box.pair->data.width) * pageWidth / total));
-        box.pair->data.width = box.pair->label.width = width;
-        pairs.push_back(box.pair);
-        excess += width;
-    }
-    // Many widths that are rounded up would push the first box into the margin.
-    NarrowInTurn(pairs, excess);
+    const BalType ratio = BalDivide(BalType::Quantity(pageWidth), BalType::Quantity(total));
+    for (const auto& box : boxes)
+        box.pair->data.width = box.pair->label.width = static_cast<std::int16_t>(Scaled(box.pair->data.width, ratio));
 }
 
 /// A footer row that is too long takes the excess from its left-fixed fields.
@@ -143,16 +141,17 @@ void CFormStyle::SortPrintColumns()
 void CFormStyle::CalcColumnWidths(CUSTOM_FORM& form)
 {
     const std::vector<FormColumnField*> columns = PrintedColumns(m_FieldMgr);
-    double total = 0;
+    BalType total = BalType::Quantity(0);
     for (const FormColumnField* column : columns)
-        total += Bal2Double(column->GetWidth());
-    if (total == 0)
+        total += column->GetWidth();
+    if (total.IsZero())
         return;
 
     // The last column takes what rounding leaves over, so that the columns fill the table exactly.
+    const BalType ratio = BalDivide(BalType::Quantity(form.table.width), total);
     std::int64_t remaining = form.table.width;
     for (const FormColumnField* column : columns) {
-        const std::int64_t share = std::llround(Bal2Double(column->GetWidth()) * form.table.width / total);
+        const std::int64_t share = BalRound(BalMultiply(column->GetWidth(), ratio), 0).ToInteger();
         const auto width = static_cast<std::int32_t>(column == columns.back() ? remaining : share);
         remaining -= width;
         const auto place = static_cast<std::size_t>(column->GetPrintOrder());

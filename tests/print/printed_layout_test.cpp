@@ -117,6 +117,17 @@ TEST_F(PrintedLayout, WhatIsTooWideForThePageGivesWay)
         widths.push_back(pair.data.width);
     }
     EXPECT_THAT(widths, ElementsAre(54, 65, 43, 43, 34, 68, 52));
+
+    // Each box is rounded on its own, and what the rounding adds up to stays.
+    for (const auto& [id, width] : {std::pair(PONUM, 60), {TERMS, 60}, {JOB, 25}})
+        PairOf(resource, id).data.width = PairOf(resource, id).label.width = static_cast<std::int16_t>(width);
+    invoice.CalcFieldWidths(resource);
+    widths.clear();
+    for (const STYLE_FIELDS id : {PONUM, TERMS, JOB}) {
+        EXPECT_EQ(PairOf(resource, id).label.width, PairOf(resource, id).data.width);
+        widths.push_back(PairOf(resource, id).data.width);
+    }
+    EXPECT_THAT(widths, ElementsAre(50, 50, 21));
 }
 
 TEST_F(PrintedLayout, ColumnsStandInTheirOrderAndFillTheTableExactly)
@@ -155,8 +166,18 @@ TEST_F(PrintedLayout, HeaderAndFooterFieldsStayApartOnEveryPaper)
 
         const D_RECT printable =
             D_RECT{0, 0, form.paper.cx, form.paper.cy}.Inflated(-kUnitsPerInch / 2, -kUnitsPerInch / 2);
+        // Header boxes narrowed in proportion are rounded each to a whole sixteenth, so the row of them may reach
+        // into the left margin by up to half a sixteenth a box.
+        const FormFieldManager& fields = invoice.GetFieldManager();
+        const auto isBox = [&](const CF_FIELD& entry) {
+            return fields.GetBoxFieldByID(FormField::GetIDFromTag(entry.tag)) != nullptr;
+        };
+        const auto boxes = static_cast<std::int32_t>(std::ranges::count_if(form.fields, isBox) / 2);
+        D_RECT boxRow = printable;
+        boxRow.left -= boxes * kUnitsPerSixteenth / 2;
         for (const CF_FIELD& entry : form.fields) {
-            EXPECT_EQ(IntersectRect(RectOf(entry), printable), RectOf(entry)) << entry.tag / 2;
+            const D_RECT& area = isBox(entry) ? boxRow : printable;
+            EXPECT_EQ(IntersectRect(RectOf(entry), area), RectOf(entry)) << entry.tag / 2;
             for (const CF_FIELD* other = form.fields.data(); other != &entry; ++other)
                 EXPECT_TRUE(IntersectRect(RectOf(entry), RectOf(*other)).IsEmpty())
                     << entry.tag / 2 << ' ' << other->tag / 2;
