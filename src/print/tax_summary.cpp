@@ -56,7 +56,7 @@ std::optional<Util::TString> FormatRows(const std::vector<TaxRow>& rows)
             Util::Substitute(HostString(kTaxTexts, kLinePattern), {row.name, rate, Money2Str(row.amount)});
         if (line.size() > kMaxLineLength)
             return std::nullopt;
-        text.append(Util::Trim(line)).push_back('\n');
+        text.append(line).push_back('\n');
     }
     return text;
 }

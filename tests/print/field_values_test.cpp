@@ -199,7 +199,7 @@ TEST_F(FieldValues, TheTaxSummaryMergesEqualRatesAndAddsUpThoseWithoutRoom)
                     R"(], "taxCodes": [)" + CatStrings(codes, ',') + "]");
 
     EXPECT_EQ(TaxSummary(Invoice()->GetTrans()), "T8.875 @ 8.875%: 88.75\nT2 @ 2.00%: 40.00\nT3 @ 3.00%: 30.00\n"
-                                                 "T4 @ 4.00%: 40.00\nT5 @ 5.00%: 50.00\n@ Other rates: 130.00\n");
+                                                 "T4 @ 4.00%: 40.00\nT5 @ 5.00%: 50.00\n @ Other rates: 130.00\n");
     EXPECT_EQ(TaxSummary(Invoice("2")->GetTrans()), "");
     const PrintedPages pages = PrintToPages(*Invoice());
     EXPECT_THAT(pages.at(0).Text(), AllOf(HasSubstr("8.875%: 88.75"), HasSubstr("Other rates: 130.00")));
