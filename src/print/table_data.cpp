@@ -143,6 +143,7 @@ bool CFormStyle::PrintTableData(void* userData, CUSTOM_FORM_INFO& info, PrintJob
     auto* edit = static_cast<TEditTag*>(userData);
     if (!edit)
         return true;
+    info.rowsStarted = true;
     TableRows rows(*this, *edit, info, job);
     bool accepted = PrintLines(rows, info, LineFilter(edit->trans, IsFieldPrinted(SALESTAX)), m_PrintTableFlag);
     info.alternateRow = false;

@@ -39,6 +39,15 @@ TEST_F(TableRows, AHiddenGroupPrintsAsOneLineAndAnOpenOneWithItsLines)
     EXPECT_TRUE(page.Contains("Total Bundle 30.00"));
 }
 
+TEST_F(TableRows, ATableWithoutLinesStartsAndIsAccepted)
+{
+    UseInvoices(InvoiceData("1", R"("lines": [])"), kItems);
+    CUSTOM_FORM_INFO info;
+    EXPECT_TRUE(ReadDefaultTemplate()->PrintTableData(Invoice()->GetTEditHandle(), info, kNoJob));
+    EXPECT_TRUE(info.rowsStarted);
+    EXPECT_FALSE(info.alternateRow);
+}
+
 TEST_F(TableRows, ProgressLinesShowTheEstimateAndAGroupLeftOutLendsNothingToTheNext)
 {
     UseInvoices(R"({"kind": "estimate", "number": "E1", "date": "2026-02-01", "name": "Birch Cafe", "lines": [

@@ -52,4 +52,6 @@ struct CUSTOM_FORM_INFO
     PrintData row;
     /// Set on every second row, which is shaded when the job asks for shading.
     bool alternateRow = false;
+    /// Set by the template when it starts handing over the rows of the table.
+    bool rowsStarted = false;
 };
