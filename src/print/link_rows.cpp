@@ -78,14 +78,14 @@ Util::TString PaymentLinkOf(const CTransaction& invoice, bool pdf)
     return link.empty() ? RCFAccess::GetURLAddress("OPL.GenericLandingPage") : link;
 }
 
-void PrintPaymentLinkRows(TableRows& rows)
+void PrintPaymentLinkRows(TableRows& rows, LinkInPdf inPdf)
 {
     // The rows below the lines ask for the link of paper, whatever the job's output.
     const Util::TString link = PaymentLinkOf(*rows.Edit().transaction, false);
     if (link.empty())
         return;
     rows.PrintText(PaymentLinkCaption());
-    if (rows.PrintText(link) == TableRows::Outcome::Printed)
+    if (rows.PrintText(link) == TableRows::Outcome::Printed && inPdf == LinkInPdf::Written)
         GfxWriteUrlToPdf(link);
 }
 
@@ -94,7 +94,7 @@ void CFormStyle::InsertOPLLink(TEditTag* edit, CUSTOM_FORM_INFO& info, PrintJobN
     if (!edit || !TableEndsWithPaymentLink(*edit))
         return;
     TableRows rows(*this, *edit, info, job);
-    PrintPaymentLinkRows(rows);
+    PrintPaymentLinkRows(rows, LinkInPdf::Left);
 }
 
 bool PrintOnlineBillingRows(TableRows& rows)
@@ -103,12 +103,12 @@ bool PrintOnlineBillingRows(TableRows& rows)
         return true;
     Util::TString message;
     Util::TString url;
-    BillingLookup lookup = GetOnlinePaymentURLMessage(message);
-    if (lookup == BillingLookup::Found)
-        lookup = GetOnlinePaymentURL(url);
-    if (lookup != BillingLookup::Found) {
-        Log(LogLevel::Failure, lookup == BillingLookup::NotSet ? "Billing URL, Message, or both, are not set."
-                                                               : "Error retrieving billing URL from company file");
+    const BillingLookup messageLookup = GetOnlinePaymentURLMessage(message);
+    const BillingLookup urlLookup = GetOnlinePaymentURL(url);
+    if (messageLookup != BillingLookup::Found || urlLookup != BillingLookup::Found) {
+        const bool notSet = messageLookup == BillingLookup::NotSet || urlLookup == BillingLookup::NotSet;
+        Log(LogLevel::Failure,
+            notSet ? "Billing URL, Message, or both, are not set." : "Error retrieving billing URL from company file");
         return true;
     }
     return rows.PrintText('\n' + message) != TableRows::Outcome::Refused &&
@@ -137,7 +137,7 @@ bool PrintEInvoicingRow(TableRows& rows)
 
     const TableRows::Outcome outcome = rows.PrintText(HostString(kEInvoicingTexts, kEInvoicingFirstLine) + '\n' +
                                                       HostString(kEInvoicingTexts, kEInvoicingSecondLine));
-    if (outcome == TableRows::Outcome::Printed) {
+    if (outcome != TableRows::Outcome::Empty) {
         GfxWriteUrlToPdf(url);
         Log(LogLevel::Note, "XN4P: Wrote XN4P URL to PDF");
     }

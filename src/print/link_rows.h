@@ -19,8 +19,11 @@ const Util::TString& PaymentLinkCaption();
 /// The invoice's own payment page for a PDF or for paper, or else the general one; empty when there is neither.
 Util::TString PaymentLinkOf(const CTransaction& invoice, bool pdf);
 
+/// Whether a payment link that was printed is also made a link of the PDF that is being written.
+enum class LinkInPdf { Written, Left };
+
 /// Prints the caption and that address as two rows, if there is an address. The edit record must have a transaction.
-void PrintPaymentLinkRows(TableRows& rows);
+void PrintPaymentLinkRows(TableRows& rows, LinkInPdf inPdf = LinkInPdf::Written);
 
 /// Prints the online billing service's message and address, when they apply; false when a row was refused.
 bool PrintOnlineBillingRows(TableRows& rows);

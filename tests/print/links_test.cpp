@@ -62,6 +62,15 @@ TEST_F(Links, APdfCarriesAClickablePaymentLinkInItsFooterForThatPrintOnly)
     EXPECT_THAT(LinksOfPdf("general"), ElementsAre("https://pay.example/"));
 }
 
+TEST_F(Links, TheGeneralPreferenceEndsTheTableWithTheLinkAsTextOnly)
+{
+    SetPreference("paymentLinkOnInvoices", "on");
+    LinksOfPdf();
+    EXPECT_THAT(WordsStartingWith(m_Pages, "https:"), ElementsAre(kLink, kLink));
+    // The one link is the footer's.
+    EXPECT_THAT(ReadLinkAnnotations(m_Folder / "links.pdf"), ElementsAre(kLink));
+}
+
 TEST_F(Links, AFormThatDoesNotFitLeavesTheLinkFieldOff)
 {
     UseTinyPaper(*m_Style);

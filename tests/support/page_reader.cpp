@@ -160,12 +160,22 @@ std::vector<std::string> LayoutProblems(const PrintedPages& pages, double margin
     return problems;
 }
 
-std::vector<std::string> ReadLinks(const std::filesystem::path& pdf)
+std::vector<std::string> ReadLinkAnnotations(const std::filesystem::path& pdf)
 {
     std::vector<std::string> links;
     for (const std::vector<std::string>& row : TableOf("pdfinfo", {"-url", pdf})) {
-        if (row.size() == 3 && row[1] == "Annotation" && std::ranges::find(links, row[2]) == links.end())
+        if (row.size() == 3 && row[1] == "Annotation")
             links.push_back(row[2]);
+    }
+    return links;
+}
+
+std::vector<std::string> ReadLinks(const std::filesystem::path& pdf)
+{
+    std::vector<std::string> links;
+    for (const std::string& link : ReadLinkAnnotations(pdf)) {
+        if (std::ranges::find(links, link) == links.end())
+            links.push_back(link);
     }
     return links;
 }

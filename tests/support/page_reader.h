@@ -57,6 +57,8 @@ std::vector<std::string> LayoutProblems(const PrintedPages& pages, double margin
 
 /// The addresses of the file's links, each once.
 std::vector<std::string> ReadLinks(const std::filesystem::path& pdf);
+/// The address of every link of the file, in the order of the file.
+std::vector<std::string> ReadLinkAnnotations(const std::filesystem::path& pdf);
 
 /// How many pictures the file stores, however often they are drawn.
 int CountStoredPictures(const std::filesystem::path& pdf);
