@@ -136,8 +136,11 @@ std::optional<PrintResource> CFormStyle::ReadPrintResource()
     if (!stored)
         return std::nullopt;
 
-    PrintResource resource;
     m_PrintRecordCount = 0;
+    for (const FormField* field : m_FieldMgr.GetFields())
+        m_PrintRecordCount += 2 * NumberOfFieldsToPrint(*field);
+
+    PrintResource resource;
     for (const PrintResourcePair& pair : *stored) {
         if (pair.IsTableArea()) {
             resource.push_back(pair);
@@ -145,7 +148,6 @@ std::optional<PrintResource> CFormStyle::ReadPrintResource()
             const int entries = NumberOfFieldsToPrint(*field);
             for (int index = 0; index < entries; ++index)
                 resource.push_back(PairOfEntry(pair, *field, index));
-            m_PrintRecordCount += 2 * entries;
         }
     }
     return resource;
