@@ -45,9 +45,11 @@ TEST_F(PaymentLinks, APdfHasTheGeneralPageWhenTheNetworkGivesNoLinksForPdfs)
     EXPECT_THAT(OnPdf(), ElementsAre(kLandingPage));
     EXPECT_THAT(OnPaper(), ElementsAre(kOwnLink));
 
-    // The rows below the lines ask for the link of paper, on a PDF too.
+    // The rows below the lines ask for the link of paper, on a PDF too, and leave it there as text.
     SetPreference("paymentLinkOnInvoices", "on");
-    EXPECT_THAT(OnPdf(), UnorderedElementsAre(kLandingPage, kOwnLink));
+    const auto pages = PrintToPages(*m_Style, *Invoice(), m_Folder / "links.pdf");
+    EXPECT_THAT(WordsStartingWith(pages, "https:"), UnorderedElementsAre(kLandingPage, kOwnLink));
+    EXPECT_THAT(ReadLinks(m_Folder / "links.pdf"), ElementsAre(kLandingPage));
 }
 
 TEST_F(PaymentLinks, TheFooterAsksForTheLinkOfItsOutputAndFallsBackToTheGeneralPage)
