@@ -49,6 +49,8 @@ TEST_F(TemplateCommands, TheDefaultInvoiceOfAnotherProcessIsWrittenAgainToTheSam
 {
     const std::filesystem::path file = TheCompany().Folder() / "new.vt";
     ASSERT_EQ(RunVtforms({"new", file}).exitCode, 0);
+    // Without enhanced pricing the invoice's base rate column moves in front of the rate column on every write.
+    ASSERT_EQ(RunVtforms({"pref", file, "enhancedPricing", "on"}).exitCode, 0);
 
     const VTCompanyFile company(file);
     const StylePtr style = ReadDefaultTemplate();

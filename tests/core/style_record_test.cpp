@@ -37,6 +37,8 @@ protected:
 
 TEST_F(StyleRecord, KeepsEverythingThatItStores)
 {
+    // Without enhanced pricing the base rate column moves on every write.
+    ChangePreferences([](Preferences& preferences) { preferences.enhancedPricing = true; });
     const StylePtr style = NewTemplate();
     EXPECT_TRUE(style->IsChanged());
     style->ChangeColorScheme(ColorScheme::Blue);

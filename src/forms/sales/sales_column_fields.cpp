@@ -3,7 +3,6 @@
 #include "core/fields/form_field_manager.h"
 #include "host/company/preferences.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -22,15 +21,6 @@ short OrderOfFirstInUse(const FormFieldManager* fields, std::initializer_list<ST
             return column->GetOrder();
     }
     return 0;
-}
-
-/// Whether the column has the order just before `next`, and shares it with no column in use.
-bool StandsAloneBefore(const FormFieldManager& fields, const FormColumnField& column, short next)
-{
-    return column.GetOrder() > 0 && column.GetOrder() == next - 1 &&
-           std::ranges::none_of(fields.GetColumns(), [&](const FormColumnField* other) {
-               return other != &column && other->IsInUse() && other->GetOrder() == column.GetOrder();
-           });
 }
 
 } // namespace
@@ -67,9 +57,8 @@ void FormBaseRateField::BeforeWrite()
     if (std::exchange(m_HiddenOnPrint, false))
         SetIsPrinted(true);
 
-    // Its place may have been given away while it was hidden.
-    if (const short order = GetSuggestedOrder();
-        order > 0 && !StandsAloneBefore(*GetFormFieldManager(), *this, order)) {
+    // Its place may have been given away while it was hidden: it takes the rate column's, in front of it.
+    if (const short order = GetSuggestedOrder(); order > 0) {
         GetFormFieldManager()->ShiftAllColumnFieldOrderBy(1, order);
         SetOrder(order);
     }

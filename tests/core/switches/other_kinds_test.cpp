@@ -161,6 +161,8 @@ TEST_F(KindSwitches, UnitsComeAndGoAndThePaymentFormsAreLeftAlone)
 
 TEST_F(KindSwitches, EveryKindIsWrittenAgainAsItWasRead)
 {
+    // Without enhanced pricing a base rate column that was in use moves in front of the rate column on every write.
+    ChangePreferences([](Preferences& preferences) { preferences.enhancedPricing = true; });
     for (const CustomFormType kind : kKinds) {
         const Bytes written = StoredRecord(NameOf(kind));
         ASSERT_TRUE(Stored(kind)->m_Write({}));

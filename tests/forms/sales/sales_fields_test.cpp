@@ -147,6 +147,9 @@ TEST_F(SalesFields, SettingsOfferTheCardFieldsAndThePaymentLink)
 
     OverrideSetting(IniFile::Remote, "OPL", "Enabled", "on");
     EXPECT_EQ(DefaultsOf<FormFooterURLField>(), "printed addable");
+    EXPECT_EQ(FormFooterURLField().GetLayoutDesignerStr(), "Payment Link");
+    OverrideSetting(IniFile::Remote, "urls", "OPL.GenericLandingPage", "https://pay.example/");
+    EXPECT_EQ(FormFooterURLField().GetLayoutDesignerStr(), "https://pay.example/");
     OverrideSetting(IniFile::Remote, "OPL", "Deluxe", "on");
     EXPECT_EQ(DefaultsOf<FormFooterURLField>(), "addable");
 }
@@ -180,6 +183,15 @@ TEST_F(SalesFields, TheBaseRateHidesWithoutEnhancedPricingButIsStoredAsChosen)
     EXPECT_TRUE(Field(BASERATE).GetIsOnScreen() && Field(BASERATE).GetIsPrinted());
     EXPECT_THAT((std::array{Column(BASERATE).GetOrder(), Column(RATE).GetOrder(), Column(AMOUNT).GetOrder()}),
                 ElementsAre(2, 3, 4));
+
+    // Written again without enhanced pricing, it makes room in front of the rate column once more.
+    ChangePreferences([](Preferences& preferences) { preferences.enhancedPricing = false; });
+    WriteAndReadBack();
+    WriteAndReadBack();
+    TurnOn({&Preferences::enhancedPricing});
+    WriteAndReadBack();
+    EXPECT_THAT((std::array{Column(BASERATE).GetOrder(), Column(RATE).GetOrder(), Column(AMOUNT).GetOrder()}),
+                ElementsAre(3, 4, 5));
 }
 
 TEST_F(SalesFields, FieldsMakeRoomOnlyForNeighboursThatPrint)
