@@ -122,24 +122,30 @@ bool IsXn4pPreferenceOn()
 
 bool PrintEInvoicingRow(TableRows& rows)
 {
+    return PrintEInvoicingLink(rows) != TableRows::Outcome::Refused;
+}
+
+TableRows::Outcome PrintEInvoicingLink(TableRows& rows)
+{
     if (!IsEInvoice(rows.Edit()))
-        return true;
+        return TableRows::Outcome::Empty;
     const Util::TString folder = GetTempPathA();
     if (folder.empty()) {
         Log(LogLevel::HardFailure, "XN4P: Could not get temporary path");
-        return true;
+        return TableRows::Outcome::Empty;
     }
     const Util::TString url = TakeUrlFile(folder + HostString(kEInvoicingTexts, kEInvoicingFileName));
     if (url.empty()) {
         Log(LogLevel::Note, "XN4P: Text file did not contain XN4P URL");
-        return true;
+        return TableRows::Outcome::Empty;
     }
 
     const TableRows::Outcome outcome = rows.PrintText(HostString(kEInvoicingTexts, kEInvoicingFirstLine) + '\n' +
                                                       HostString(kEInvoicingTexts, kEInvoicingSecondLine));
+    // The address goes into the PDF once the row was handed over, whatever the engine answered.
     if (outcome != TableRows::Outcome::Empty) {
         GfxWriteUrlToPdf(url);
         Log(LogLevel::Note, "XN4P: Wrote XN4P URL to PDF");
     }
-    return outcome != TableRows::Outcome::Refused;
+    return outcome;
 }

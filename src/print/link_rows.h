@@ -2,9 +2,9 @@
 #pragma once
 
 #include "host/base/text.h"
+#include "print/table_rows.h"
 
 class CTransaction;
-class TableRows;
 struct TEditTag;
 
 /// Whether the application puts payment links on invoices at all.
@@ -34,3 +34,5 @@ bool IsXn4pPreferenceOn();
 /// Prints a row that links to the address which the application left for this invoice, and consumes that address; false
 /// when the row was refused.
 bool PrintEInvoicingRow(TableRows& rows);
+/// The same, answering what became of the row: empty when there was none.
+TableRows::Outcome PrintEInvoicingLink(TableRows& rows);

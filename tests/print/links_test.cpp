@@ -1,7 +1,9 @@
+#include "forms/sales/invoice_style.h"
 #include "host/base/command_map.h"
 #include "host/base/resources.h"
 #include "host/base/scope.h"
 #include "support/invoice_fixture.h"
+#include "support/scripted_payment_links.h"
 
 #include <utility>
 
@@ -108,6 +110,22 @@ TEST_F(Links, TheBillingServiceAddsItsMessageAndAddress)
     EXPECT_THAT(AddressesOnPaper("offline"), IsEmpty());
     AddressesOnPaper();
     EXPECT_THAT(m_Pages.at(0).Text(), HasSubstr("Pay here: https://bills.example/"));
+}
+
+TEST_F(Links, TheInvoiceAsksForTheLinkOfItsOutputAndTakesWhatItGets)
+{
+    auto& invoice = static_cast<InvoiceStyle&>(*m_Style);
+    CUSTOM_FORM_INFO info;
+    EXPECT_TRUE(invoice.PrintTableData(nullptr, info, kNoJob));
+
+    const ScriptedPaymentLinks links;
+    invoice.SetIsPDF(CFormStyle::PrintOutputType::PDF);
+    invoice.InsertOPLLink(Invoice()->GetTEditHandle(), info, kNoJob);
+    EXPECT_THAT(links.Asked(), ElementsAre(true));
+
+    // Without a link of its own or a general page, the footer still says how to pay.
+    Field(*m_Style, FOOTERURL).SetIsPrinted(true);
+    EXPECT_EQ(ValueOf(*m_Style, *Invoice("general"), FOOTERURL), "Pay online at: ");
 }
 
 class EInvoicing : public Links

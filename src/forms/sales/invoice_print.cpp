@@ -1,4 +1,5 @@
 // What an invoice prints of its own: progress and order columns, stamps and the payment link.
+#include "core/gfx_functions.h"
 #include "forms/sales/invoice_style.h"
 #include "forms/sales/sales_art_fields.h"
 #include "forms/sales/sales_footer_fields.h"
@@ -31,17 +32,17 @@ FieldValue QuantityIf(bool applies, const BalType& quantity, Line s)
 
 FieldValue EstimateQuantity(const BalType& quantity, Line s)
 {
-    return QuantityIf(s.line.GetItemFromEst(), quantity, s);
+    return QuantityIf(s.line.GetItemFromEst() && !quantity.IsUnset(), quantity, s);
 }
 
 FieldValue OrderQuantity(const BalType& quantity, Line s)
 {
-    return QuantityIf(s.line.GetItemFromSalesOrder(), quantity, s);
+    return QuantityIf(s.line.GetItemFromSalesOrder() && !quantity.IsUnset(), quantity, s);
 }
 
 FieldValue EstimateAmount(const BalType& amount, Line s)
 {
-    return s.line.GetItemFromEst() ? LineValue(BalNegate(amount), s.line) : Blank(s);
+    return s.line.GetItemFromEst() && !amount.IsUnset() ? LineValue(BalNegate(amount), s.line) : Blank(s);
 }
 
 FieldValue EstimateRate(const BalType& amount, const BalType& quantity, Line s)
@@ -52,11 +53,13 @@ FieldValue EstimateRate(const BalType& amount, const BalType& quantity, Line s)
                      s.line);
 }
 
-FieldValue ShareOfEstimate(const BalType& amount, Line s)
+/// The amount as a percentage of the estimate, when `applies` and the estimate has an amount to divide by.
+FieldValue ShareOfEstimate(bool applies, const BalType& amount, Line s)
 {
-    if (!s.line.GetItemFromEst() || s.line.GetEstAmount().IsZero() || amount.IsUnset())
+    const BalType& estimate = s.line.GetEstAmount();
+    if (!applies || !s.line.GetItemFromEst() || estimate.IsZero())
         return Blank(s);
-    const BalType percent = BalDivide(BalMultiply(amount, BalType::Amount(100)), s.line.GetEstAmount(), 2);
+    const BalType percent = BalMultiply(BalDivide(amount, estimate), BalType::Amount(100));
     return LineValue(percent.AsPercent(), s.line);
 }
 
@@ -75,6 +78,11 @@ FieldValue Backordered(Line s)
 const CInvoice* InvoiceOf(const TEditTag* edit)
 {
     return edit ? dynamic_cast<const CInvoice*>(edit->transaction) : nullptr;
+}
+
+bool IsInvoice(const TEditTag& edit)
+{
+    return edit.GetView() == TViewType::Invoice;
 }
 
 /// Whether the invoice is in the books and has a state that a stamp can tell.
@@ -124,10 +132,7 @@ FieldValue LinkText(const FormSource& s)
 {
     if (!IsPaymentLinkFeatureOn() || !static_cast<const InvoiceStyle&>(s.style).IsOPLLinkVisible(&s.edit))
         return std::nullopt;
-    const Util::TString link = PaymentLinkOf(*s.edit.transaction, s.style.IsPDF());
-    if (link.empty())
-        return std::nullopt;
-    return TextValue(PaymentLinkCaption() + ' ' + link);
+    return TextValue(PaymentLinkCaption() + ' ' + PaymentLinkOf(*s.edit.transaction, s.style.IsPDF()));
 }
 
 // clang-format off
@@ -152,9 +157,14 @@ constexpr KindValues kInvoiceValues{
         {PREVQTY,      [](Line s) { return EstimateQuantity(s.line.GetPrevBilledQuantity(), s); }},
         {PREVRATE,     [](Line s) { return EstimateRate(s.line.GetPrevBilledAmount(), s.line.GetPrevBilledQuantity(), s); }},
         {PREVAMT,      [](Line s) { return EstimateAmount(s.line.GetPrevBilledAmount(), s); }},
-        {PREVPERCENT,  [](Line s) { return ShareOfEstimate(s.line.GetPrevBilledAmount(), s); }},
-        {CURPERCENT,   [](Line s) { return ShareOfEstimate(s.line.GetAmount(), s); }},
-        {TOTALPERCENT, [](Line s) { return ShareOfEstimate(s.line.GetAmount() + s.line.GetPrevBilledAmount(), s); }},
+        {PREVPERCENT,  [](Line s) {
+            const BalType& billed = s.line.GetPrevBilledAmount();
+            return ShareOfEstimate(!s.line.GetEstAmount().IsUnset() && !billed.IsUnset(), billed, s); }},
+        {CURPERCENT,   [](Line s) {
+            const BalType& amount = s.line.GetForeignAmount();
+            return ShareOfEstimate(!amount.IsUnset(), amount, s); }},
+        {TOTALPERCENT, [](Line s) {
+            return ShareOfEstimate(true, s.line.GetForeignAmount() + s.line.GetPrevBilledAmount(), s); }},
         {SOQTY,        [](Line s) { return OrderQuantity(s.line.GetSalesOrderQuantity(), s); }},
         {PREVINVQTY,   [](Line s) { return OrderQuantity(s.line.GetPrevInvoicedQuantity(), s); }},
         {SONO,         OrderNumber},
@@ -231,22 +241,30 @@ int InvoiceStyle::BuildFieldDataToPrint(PrintData& result, void* userData)
 
 bool InvoiceStyle::PrintTableData(void* userData, CUSTOM_FORM_INFO& info, PrintJobNumber job)
 {
-    const bool accepted = CFormStyle::PrintTableData(userData, info, job);
+    bool result = CFormStyle::PrintTableData(userData, info, job);
     auto* edit = static_cast<TEditTag*>(userData);
-    if (!edit || !edit->transaction)
-        return accepted;
+    if (!edit)
+        return true;
+    if (!edit->transaction)
+        return result;
 
-    if (accepted && m_PrintOutput == PrintOutputType::Paper && !IsFieldPrinted(FOOTERURL) &&
+    // The rows are left out where the company's general preference has already ended the table with them.
+    if (result && IsInvoice(*edit) && !IsFieldPrinted(FOOTERURL) && m_PrintOutput == PrintOutputType::Paper &&
         !TableEndsWithPaymentLink(*edit))
         InsertOPLLink(edit, info, job);
     TableRows rows(*this, *edit, info, job);
-    return PrintEInvoicingRow(rows) && accepted;
+    if (const TableRows::Outcome outcome = PrintEInvoicingLink(rows); outcome != TableRows::Outcome::Empty)
+        result = outcome == TableRows::Outcome::Printed;
+    return result;
 }
 
 void InvoiceStyle::InsertOPLLink(TEditTag* edit, CUSTOM_FORM_INFO& info, PrintJobNumber job)
 {
-    if (!IsPaymentLinkFeatureOn() || !IsOPLLinkVisible(edit))
+    if (!IsPaymentLinkFeatureOn() || !edit || !IsInvoice(*edit) || !IsOPLLinkVisible(edit))
         return;
+    const Util::TString link = PaymentLinkOf(*edit->transaction, m_PrintOutput == PrintOutputType::PDF);
     TableRows rows(*this, *edit, info, job);
-    PrintPaymentLinkRows(rows);
+    rows.PrintText(PaymentLinkCaption());
+    if (rows.PrintText(link) != TableRows::Outcome::Empty)
+        GfxWriteUrlToPdf(link);
 }
