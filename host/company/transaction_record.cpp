@@ -93,7 +93,11 @@ OrderStamp TEditTag::GetStampState() const
 
 std::unique_ptr<TEditTag> AllocTEdit(TViewType view)
 {
-    return std::make_unique<TEditTag>(TEditTag{TransTag(view)});
+    auto edit = std::make_unique<TEditTag>(TEditTag{TransTag(view)});
+    // A form that nothing is filled into, such as the preview of a template, totals zero, as its other footer amounts
+    // do.
+    edit->trans.GetTarget(0)->SetAmount(BalType());
+    return edit;
 }
 
 bool FillTEditBuffer(RecNum recNum, TEditTag* edit)

@@ -18,8 +18,7 @@ bool HasTaxableMark(const LineSource& source)
 
 PR_VAL TransactionAmount(const BalType& amount, const FormSource& source)
 {
-    // A form without an amount yet, such as the preview of a template, totals zero like its other footer amounts.
-    return FooterValue(amount.IsUnset() ? BalType() : amount, source.Header().GetCurrency());
+    return FooterValue(amount, source.Header().GetCurrency());
 }
 
 FieldValue Quantity(const LineSource& source)

@@ -9,7 +9,7 @@ namespace SalesValue {
 PR_VAL ReadableQuantity(const BalType& quantity, const TargType& line, bool picking = false);
 /// Whether the line's amount gets the taxable mark.
 bool HasTaxableMark(const LineSource& source);
-/// An amount of the footer, in the transaction's currency; a blank one is zero.
+/// An amount of the footer, in the transaction's currency.
 PR_VAL TransactionAmount(const BalType& amount, const FormSource& source);
 
 /// The line's quantity.
