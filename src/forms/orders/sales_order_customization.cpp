@@ -59,14 +59,13 @@ Result SalesOrderStyle::m_SetupOthersTab(FormMgrTag* page)
     ShowControls(page, PageRow::kBalanceDue, prepayments);
     for (const STYLE_FIELDS id : {PREPAYMENT, BALANCEDUE}) {
         SetFieldUse(id, prepayments, prepayments && IsFieldPrinted(id));
-        FormMgrDisableObj(page, m_FieldMgr.GetFieldByID(id)->GetSetupScreenID());
+        if (prepayments)
+            FormMgrDisableObj(page, m_FieldMgr.GetFieldByID(id)->GetSetupScreenID());
     }
     // The additional window's footer page is shared with the kinds that take payments.
     SetRowLabel(page, m_FieldMgr, PREPAYMENT, LoadFieldTitle(FieldTitle::Prepayments));
 
-    // Whatever the remote switch says, a company whose forms print the summary must be able to switch it off.
-    ShowSalesTaxRows(page,
-                     RCFAccess::GetFeatureParamAsBool("UTM", "UTM_ExtendedTaxModel") || SalesField::UsesExtendedTax());
+    ShowSalesTaxRows(page, RCFAccess::GetFeatureParamAsBool("UTM", "UTM_ExtendedTaxModel"));
     return kOk;
 }
 

@@ -88,10 +88,14 @@ FieldValue LinkedPurchaseOrder(Line s)
 
 // ---- Header and footer ----
 
+/// The message is cut before its carriage returns go, and a last line feed is added only while there is room.
 FieldValue Message(Form s)
 {
-    const auto message = std::get<Util::TString>(*SalesValue::Message(s));
-    return TextValue(Util::TString(Util::CutToBytes(message, kMaxMessageLength)));
+    Util::TString message(Util::CutToBytes(s.Master().GetDunningMemo().GetName(), kMaxMessageLength));
+    StripChars(message, '\r');
+    if (message.find('\n') != Util::TString::npos && message.back() != '\n' && message.size() < kMaxMessageLength)
+        message.push_back('\n');
+    return TextValue(std::move(message));
 }
 
 FieldValue BalanceDue(Form s)

@@ -91,6 +91,14 @@ void SalesOrderStyle::AddLaterFields()
 void SalesOrderStyle::m_GetDefaults(StyleGetDefaultOption option)
 {
     CFormStyle::m_GetDefaults(option);
+    const bool complete = option == StyleGetDefaultOption::Complete;
+    if (complete) {
+        ShowTrackingColumns();
+        if (SalesOrderField::UsesPickWorkflow()) {
+            SetFieldUse(PICKEDSTATUS, true, false);
+            SetFieldUse(PICKEDQTY, true, false);
+        }
+    }
 
     const bool prepayments = SalesOrderField::UsesPrepayments();
     if (prepayments)
@@ -98,15 +106,9 @@ void SalesOrderStyle::m_GetDefaults(StyleGetDefaultOption option)
             "PRPAY_INFODETAIL:: Prepayments is enabled, defaulting UI fields in SalesOrderStyle::m_GetDefaults");
     SetFieldUse(BALANCEDUE, prepayments, false);
     SetFieldUse(PREPAYMENT, prepayments, false);
-    if (option != StyleGetDefaultOption::Complete)
-        return;
 
-    ShowTrackingColumns();
-    if (SalesOrderField::UsesPickWorkflow()) {
-        SetFieldUse(PICKEDSTATUS, true, false);
-        SetFieldUse(PICKEDQTY, true, false);
-    }
-    SetupIndividualFont(SETUPFONT_TYPE::Quiet, TOTAL, EntrySide::Label, StockFont::kTotal);
+    if (complete)
+        SetupIndividualFont(SETUPFONT_TYPE::Quiet, TOTAL, EntrySide::Label, StockFont::kTotal);
 }
 
 std::span<const STYLE_FIELDS> SalesOrderStyle::GetFooterFields(bool texts) const

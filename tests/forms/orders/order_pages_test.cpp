@@ -1,6 +1,7 @@
 #include "support/customize_fixture.h"
 #include "support/form_printing.h"
 #include "support/recorders.h"
+#include "support/scripted_switches.h"
 
 #include <gmock/gmock.h>
 
@@ -97,6 +98,8 @@ TEST_F(OrderPages, RowsComeWithTheCompanysFeatures)
          {RECEIVEDSTATUS, BILLEDQTY, BARCODE, TAX_CODE, RSB},
          {INVENTORYSITE, SERIALLOTNUMBER, BASERATE, COSTPRICE}},
     };
+    ScriptedSwitches switches;
+    switches.Set("UTM", "UTM_ExtendedTaxModel", SwitchReading::On);
     for (const auto& each : cases) {
         UseOrderTemplate(each.kind, "{}");
         const std::set<STYLE_FIELDS> few = FieldsWithRows(each.name + "-few");
@@ -171,6 +174,26 @@ TEST_F(OrderPages, TheReceiptStatusIsSavedOnScreenOnlyWithTheReceiveWorkflow)
         EXPECT_TRUE(style->IsFieldPrinted(RECEIVEDQTY));
         EXPECT_EQ(Field(*style, RECEIVEDSTATUS).GetIsOnScreen(), workflow);
         EXPECT_THAT(log.lines, Contains(HasSubstr("OnScreen=1;OnPrint=0;")).Times(workflow ? 1 : 0));
+    }
+}
+
+TEST_F(OrderPages, TheSalesOrdersFooterRowsFollowPrepaymentsAndTheRemoteTaxSummarySwitch)
+{
+    for (const bool remote : {false, true}) {
+        ScriptedSwitches switches;
+        switches.Set("UTM", "UTM_ExtendedTaxModel", remote ? SwitchReading::On : SwitchReading::Off);
+        UseOrderTemplate(SalesOrder, R"({"salesTax": true, "extendedTax": true})");
+        InSetup(
+            [&](ScriptedForm& window) {
+                window.SelectTab(FieldTab::kFooter);
+                EXPECT_TRUE(window.IsVisible(Row(SALESTAX).label));
+                EXPECT_EQ(window.IsVisible(Row(SUMMARY).label), remote);
+                // Without prepayments their rows are hidden, but their screen boxes are left as they were.
+                EXPECT_FALSE(window.IsVisible(Row(PREPAYMENT).label));
+                EXPECT_TRUE(window.IsEnabled(Row(PREPAYMENT).screen) && window.IsEnabled(Row(BALANCEDUE).screen));
+                window.Click(kCancel);
+            },
+            kOrder);
     }
 }
 

@@ -196,6 +196,27 @@ TEST_F(SalesOrder, TheRateIncludesTheMarkupAndALinkedOrderIsReported)
     EXPECT_THAT(log.lines, Contains(HasSubstr("4711;")));
 }
 
+TEST_F(SalesOrder, TheMessageIsCutBeforeItsCarriageReturnsGo)
+{
+    const std::string line(50, 'm');
+    const struct
+    {
+        std::string message;
+        std::string printed;
+    } cases[] = {
+        // Cut at 102, four returns go, and the last line gets its line feed.
+        {line + R"(\r\r\r\r\n)" + line + "xyz", line + "\n" + line.substr(0, 47) + "\n"},
+        // Full after the cut: no room for the line feed.
+        {line + R"(\n)" + line + "abc", line + "\n" + line + "a"},
+        {"Thank you", "Thank you"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.printed);
+        UseOrder(R"("message": ")" + each.message + "\", " + Shelves());
+        EXPECT_EQ(Value(MSG), each.printed);
+    }
+}
+
 TEST_F(SalesOrder, TheFooterTakesOffPrepaymentsOnlyWhileTheCompanyUsesThem)
 {
     UseOrder(Shelves(), R"("preferences": {"prepayments": true})",
