@@ -37,7 +37,7 @@ FieldValue ItemName(Form s)
 FieldValue SiteWithBin(const TargType& assembly)
 {
     const Util::TString bin = LoadFieldTitle(FieldTitle::Bin) + ": " + assembly.GetRSB().GetName();
-    return TwoLines(assembly.GetInventorySite().GetName(), assembly.GetRSB().IsValid() ? Cut(bin) : "");
+    return TwoLines(assembly.GetInventorySite().GetName(), Cut(bin));
 }
 
 FieldValue CustomBox(STYLE_FIELDS id, const TargType& assembly)

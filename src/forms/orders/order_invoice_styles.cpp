@@ -33,7 +33,6 @@ void ChooseFields(const FormFieldManager& fields, bool several)
         Use(fields, {RSB}, true, false);
     if (SalesField::UsesUnitsOfMeasure())
         Use(fields, {UOM}, true, true);
-    fields.GetFieldByID(QTY)->SetScreenTitle(LoadFieldTitle(FieldTitle::InvoicedNow));
 }
 
 void OrderColumns(const FormFieldManager& fields)
@@ -83,6 +82,7 @@ void BuildTemplate(CCustomStyle* record, const Util::TString& name, bool several
     ChooseFields(style->GetFieldManager(), several);
     OrderColumns(style->GetFieldManager());
     SizeColumns(style->GetFieldManager());
+    style->GetFieldManager().GetFieldByID(QTY)->SetScreenTitle(LoadFieldTitle(FieldTitle::InvoicedNow));
 
     if (!style->m_LockStyle(nullptr))
         return;

@@ -89,7 +89,8 @@ TEST_F(Build, PrintsTheAssemblyAndWhatOneAndAllNeed)
 
     const PrintedPage nothingBuilt = Print("702");
     EXPECT_EQ(nothingBuilt.LineOf("Plank"), "Shelf Plank Inventory Part 8");
-    EXPECT_FALSE(nothingBuilt.Contains("Bin"));
+    // A build without a bin still has the bin's line below its site, with the bin's title alone.
+    EXPECT_EQ(nothingBuilt.LineOf("Bin:"), "Five shelves Bin:");
 }
 
 TEST_F(Build, TheBinKeepsItsPlaceThroughAPrintAndPrintsAloneWithoutTheSite)
