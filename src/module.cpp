@@ -33,10 +33,10 @@ void StyleInitMod()
     constexpr std::pair<StyleCreateProc, CustomFormType> kOwnKinds[] = {
         {CreateStyleProc<InvoiceStyle>, CustomFormType::Invoice},
         {CreateStyleProc<CashSaleStyle>, CustomFormType::CashSale},
-        {CreateStyleProc<CreditMemoStyle>, CustomFormType::CreditMemo},
+        {CreditMemoStyleCreateProc, CustomFormType::CreditMemo},
         {CreateStyleProc<PurchaseOrderStyle>, CustomFormType::PurchaseOrder},
         {CreateStyleProc<CStatementStyle>, CustomFormType::Statement},
-        {CreateStyleProc<SalesOrderStyle>, CustomFormType::SalesOrder},
+        {SalesOrderStyleCreateProc, CustomFormType::SalesOrder},
         {CreateStyleProc<BuildStyle>, CustomFormType::BuildAssembly},
         {CreateStyleProc<CPaymentReceiptStyle>, CustomFormType::PaymentReceipt},
         {CreateStyleProc<CBillPaymentStyle>, CustomFormType::BillPayment},

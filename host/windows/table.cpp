@@ -26,6 +26,16 @@ FormWinTag* FormWinGetHandleFromTable(ZoritTableTag* table)
     return FormObjGetWindow(table);
 }
 
+std::int32_t TableGetDataWord(const ZoritTableTag* table)
+{
+    return table->dataWord;
+}
+
+void TableSetDataWord(ZoritTableTag* table, std::int32_t word)
+{
+    table->dataWord = word;
+}
+
 void TableSetOffsets(ZoritTableTag* table, std::vector<ColumnBinding> columns)
 {
     for (ColumnBinding& bound : columns)

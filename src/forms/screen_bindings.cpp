@@ -1,7 +1,6 @@
 #include "forms/screen_bindings.h"
 
 #include "forms/sales/sales_custom_fields.h"
-#include "host/base/lists.h"
 #include "host/windows/palette.h"
 #include "host/windows/table.h"
 
@@ -98,18 +97,65 @@ FormWinTag* ScreenBindings::Open(int itemList, int layout, RecNum recNo)
                                              .recNo = recNo});
 }
 
-long long OrderTableEventProc(ZoritTableTag* table, TableMessage message, long long value1, long long value2)
+namespace {
+
+enum class Answer { None, Short, Long };
+
+std::int64_t Low16(long long value)
 {
-    // What these mean is the form's own business; the template only says who gets them.
-    constexpr int kOrderMessages[] = {69, 71, 128, 129, 130, 131};
-    constexpr int kSalesOrderMessage = 132;
+    return static_cast<std::uint16_t>(value);
+}
+
+std::int64_t High16(long long value)
+{
+    return static_cast<std::uint16_t>(static_cast<std::uint64_t>(value) >> 16);
+}
+
+/// Hands an order-table message to the form with the arguments `split`, and answers as wide as the message does.
+long long Forward(CStyleUI& ui, ZoritTableTag* table, TableMessage message, std::initializer_list<std::int64_t> split,
+                  Answer answer)
+{
+    const std::int32_t handled = ui.OnOrderTableMessage(table, message, split);
+    switch (answer) {
+    case Answer::Short:
+        return static_cast<std::int16_t>(handled);
+    case Answer::Long:
+        return handled;
+    case Answer::None:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
+
+long long SalesOrderStyleTableEventProc(ZoritTableTag* table, TableMessage message, long long a, long long b)
+{
+    // What these mean is the form's own business; the template only says who gets them, and with what.
+    constexpr short kSalesOrderMessage = 132;
 
     CStyleUI& ui = *FormWinGetRefCon<CStyleUI>(FormWinGetHandleFromTable(table));
-    if (message == TableMessage::BeforeRowEdit)
-        return !ui.CanEditCell(static_cast<int>(value1), static_cast<int>(value2));
-    const int number = static_cast<int>(message);
-    if (IsIn(number, kOrderMessages) ||
-        (number == kSalesOrderMessage && ui.GetTransaction().GetView() == TViewType::SalesOrder))
-        return ui.OnOrderTableMessage(table, message, value1, value2);
-    return StyleUITableProc(table, message, value1, value2);
+    const std::int64_t data = TableGetDataWord(table);
+    switch (static_cast<short>(message)) {
+    case static_cast<short>(TableMessage::BeforeRowEdit):
+        return !ui.CanEditCell(static_cast<int>(a), static_cast<std::int32_t>(b));
+    case 69:
+        return Forward(ui, table, message, {data, Low16(a)}, Answer::Short);
+    case 71:
+        return Forward(ui, table, message, {data, Low16(b), a}, Answer::None);
+    case 128:
+        return Forward(ui, table, message, {data, Low16(a)}, Answer::Long);
+    case 129:
+    case 130:
+        return Forward(ui, table, message, {data, Low16(a), Low16(b)}, Answer::None);
+    case 131:
+        return Forward(ui, table, message, {data, Low16(a), High16(b), Low16(b)}, Answer::Long);
+    case kSalesOrderMessage:
+        if (ui.GetTransaction().GetView() == TViewType::SalesOrder)
+            return Forward(ui, table, message, {Low16(a)}, Answer::Short);
+        break;
+    default:
+        break;
+    }
+    return StyleUITableProc(table, message, a, b);
 }

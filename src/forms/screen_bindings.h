@@ -54,5 +54,6 @@ private:
     BindingList m_List;
 };
 
-/// The table procedure of the sales order and the build.
-long long OrderTableEventProc(ZoritTableTag* table, TableMessage message, long long value1, long long value2);
+/// The table procedure of the sales order, which the build shares: it hands the messages of ordered lines to the form
+/// with their values split, and the rest to StyleUITableProc.
+long long SalesOrderStyleTableEventProc(ZoritTableTag* table, TableMessage message, long long a, long long b);

@@ -21,6 +21,8 @@ public:
     void ChangeColumn(int columnId, const std::function<void(TableModel::Column&)>& change);
     /// The footer's form, built now if it has not been; null when the table has none.
     FormMgrTag* Footer();
+    /// What TableGetDataWord answers.
+    std::int32_t dataWord = 0;
 
     void Reset() override;
     void SetColor(const GlueColorTag& color) override;

@@ -24,7 +24,8 @@ FormWinTag* BuildStyle::m_Show(RecNum recNo, CBuildAssembly& build, CStyleUI& ui
         form.Add(
             Bind::Choice(CustFldDataAtBinder(build, position), CustomFieldChoices(CustomFieldRow::Item, position)));
     form.Add(Bind::Choice(SerialLotNumberBinder(build), {})).Add(Bind::Date(ExpirationDateBinder(build)));
-    form.Add(Bind::Table(OrderTableEventProc, StyleUITblFooterProc)).Add(Bind::Decimal(QtyToBuildBinder(build)));
+    form.Add(Bind::Table(SalesOrderStyleTableEventProc, StyleUITblFooterProc))
+        .Add(Bind::Decimal(QtyToBuildBinder(build)));
     form.Check(ToPrintBinder).Add(Bind::Check(CStyleUI::BuildSubAssemblyBinder())).Add(Bind::Memo(MemoBinder(build)));
     return form.Open(m_ScreenFormListID, m_ScreenFormLayoutID, recNo);
 }

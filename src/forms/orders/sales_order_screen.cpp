@@ -14,7 +14,7 @@ FormWinTag* SalesOrderStyle::m_Show(RecNum recNo, CSalesOrder& order, CStyleUI& 
     form.Stripe().Add(Bind::Pane(m_ScreenForeColor, m_ScreenBackColor)).NameAndClass().TemplateDateAndNumber();
     form.AddressAndShipToCombo().ShipToAddress();
     form.Job().Text(RefDocBinder).List(TermsBinder, FormList::Terms).DeliveryBoxes().CustomBoxes();
-    form.TableAndMemo(OrderTableEventProc).TaxCode().Bars(2).NameHistory();
+    form.TableAndMemo(SalesOrderStyleTableEventProc).TaxCode().Bars(2).NameHistory();
 
     FormWinTag* window = form.Open(m_ScreenFormListID, m_ScreenFormLayoutID, recNo);
     LayoutMgrSetMinMaxInfoforGrayBarCtrl(window, kName, kClass, kTemplate, 0);

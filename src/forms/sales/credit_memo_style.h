@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/style_create_proc.h"
 #include "forms/transaction_style.h"
 
 class CCreditMemo;
@@ -34,3 +35,6 @@ private:
     void AddColumnsAndContacts();
     void AddLaterFields();
 };
+
+/// The create procedure that the module registers for credit memos.
+inline constexpr StyleCreateProc CreditMemoStyleCreateProc = CreateStyleProc<CreditMemoStyle>;

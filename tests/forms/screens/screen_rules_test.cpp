@@ -4,12 +4,14 @@
 #include "forms/sales/cash_sale_style.h"
 #include "forms/sales/credit_memo_style.h"
 #include "forms/sales/invoice_style.h"
+#include "forms/screen_bindings.h"
 #include "host/application/desktop.h"
 #include "host/application/style_ui.h"
 #include "host/base/settings.h"
 #include "host/company/ledger.h"
 #include "host/company/preferences.h"
 #include "host/windows/form_window.h"
+#include "host/windows/table.h"
 #include "support/form_printing.h"
 #include "support/scripted_user.h"
 
@@ -184,6 +186,59 @@ FormWinTag* ShowWithoutShipToBox(TViewType view, const char* number)
     const auto transaction = OpenTransaction(view, number);
     BareUI ui(*transaction);
     return Style().m_Show(transaction->GetRecNum(), static_cast<Transaction&>(*transaction), ui);
+}
+
+TEST_F(ScreenRules, TheOrderTableHandsItsOwnMessagesOnWithTheirValuesSplit)
+{
+    struct HeardMessage
+    {
+        int message;
+        std::vector<std::int64_t> values;
+        bool operator==(const HeardMessage&) const = default;
+    };
+    struct ListeningUI : CStyleUI
+    {
+        using CStyleUI::CStyleUI;
+        std::int32_t OnOrderTableMessage(ZoritTableTag*, TableMessage message,
+                                         std::span<const std::int64_t> values) override
+        {
+            heard.push_back({static_cast<int>(message), {values.begin(), values.end()}});
+            return 0x12348001;
+        }
+        std::vector<HeardMessage> heard;
+    };
+    const auto order = OpenTransaction(TViewType::SalesOrder, "301");
+    ListeningUI ui(*order);
+    SalesOrderStyle style;
+    FormWinTag* window = style.m_Show(order->GetRecNum(), static_cast<CSalesOrder&>(*order), ui);
+    ASSERT_TRUE(window);
+    ZoritTableTag* table = FormWinGetObjRefHandle(window, kOrderTable);
+    TableSetDataWord(table, 7);
+
+    constexpr long long a = 0x1'0002'0003;
+    constexpr long long b = 0x4'0005'0006;
+    const auto send = [&](int message) {
+        return SalesOrderStyleTableEventProc(table, static_cast<TableMessage>(message), a, b);
+    };
+    const struct
+    {
+        int message;
+        long long answer;
+        std::vector<std::int64_t> values;
+    } cases[] = {
+        {69, -0x7fff, {7, 3}}, {71, 0, {7, 6, a}},  {128, 0x12348001, {7, 3}},
+        {129, 0, {7, 3, 6}},   {130, 0, {7, 3, 6}}, {131, 0x12348001, {7, 3, 5, 6}},
+        {132, -0x7fff, {3}},
+    };
+    std::vector<HeardMessage> expected;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.message);
+        EXPECT_EQ(send(each.message), each.answer);
+        expected.push_back({each.message, each.values});
+    }
+    EXPECT_EQ(send(133), 0);
+    EXPECT_THAT(ui.heard, ElementsAreArray(expected));
+    FormWinClose(window);
 }
 
 TEST_F(ScreenRules, NoFormOpensWithoutAShipToBox)

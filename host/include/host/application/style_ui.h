@@ -7,6 +7,9 @@
 #include "host/windows/bindings.h"
 #include "host/windows/window_transaction.h"
 
+#include <cstdint>
+#include <span>
+
 class CFormStyle;
 class CTransaction;
 struct TEditTag;
@@ -77,8 +80,10 @@ public:
                               long long value2);
     /// Whether the user may change a cell of the table.
     bool CanEditCell(int row, int column) const;
-    /// Answers the messages that only the tables of orders and builds pass on.
-    virtual long long OnOrderTableMessage(ZoritTableTag*, TableMessage, long long, long long) { return 0; }
+    /// Answers one of the messages that only the tables of orders and builds pass on (69, 71 and 128 to 132), with
+    /// its arguments as the table's procedure splits them: the table's data word and halves of the message's values.
+    /// What they mean is the form's own; this application has none of them and answers 0.
+    virtual std::int32_t OnOrderTableMessage(ZoritTableTag*, TableMessage, std::span<const std::int64_t>) { return 0; }
 
 private:
     CTransaction& m_Transaction;

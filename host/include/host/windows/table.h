@@ -4,6 +4,7 @@
 #include "host/base/handles.h"
 #include "host/windows/form_manager.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,6 +39,9 @@ void TableReinit(ZoritTableTag* table);
 void TableInval(ZoritTableTag* table);
 /// The active row; -1 when there is none.
 int TableGetLastActiveRow(const ZoritTableTag* table);
+/// The word that the application keeps with a table for the handlers of its messages; 0 until it is set.
+std::int32_t TableGetDataWord(const ZoritTableTag* table);
+void TableSetDataWord(ZoritTableTag* table, std::int32_t word);
 
 /// Hides a column.
 void TableHideColumn(ZoritTableTag* table, int column);
