@@ -41,6 +41,22 @@ constexpr short kRedo = 122;
 constexpr short kCopyFormat = 123;
 } // namespace EditorControl
 
+/// The margins dialog's edits, and the error dialog's texts of the user's and the printer's margins.
+namespace MarginControl {
+constexpr short kLeft = 301;
+constexpr short kTop = 302;
+constexpr short kRight = 303;
+constexpr short kBottom = 304;
+constexpr short kUserTop = 401;
+constexpr short kUserLeft = 402;
+constexpr short kUserRight = 403;
+constexpr short kUserBottom = 404;
+constexpr short kPrinterTop = 405;
+constexpr short kPrinterLeft = 406;
+constexpr short kPrinterRight = 407;
+constexpr short kPrinterBottom = 408;
+} // namespace MarginControl
+
 namespace EditorMenu {
 constexpr int kContext = 10200;
 constexpr int kOrder = 10202;

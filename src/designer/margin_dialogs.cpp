@@ -27,10 +27,14 @@ struct Side
 
 /// In the order of the dialog's edits.
 constexpr Side kSides[] = {
-    {302, 401, 405, &D_RECT::top, &D_RECT::bottom, &PR_MARGINS::top, &SIZE::cy},
-    {301, 402, 406, &D_RECT::left, &D_RECT::right, &PR_MARGINS::left, &SIZE::cx},
-    {303, 403, 407, &D_RECT::right, &D_RECT::left, &PR_MARGINS::right, &SIZE::cx},
-    {304, 404, 408, &D_RECT::bottom, &D_RECT::top, &PR_MARGINS::bottom, &SIZE::cy},
+    {MarginControl::kTop, MarginControl::kUserTop, MarginControl::kPrinterTop, &D_RECT::top, &D_RECT::bottom,
+     &PR_MARGINS::top, &SIZE::cy},
+    {MarginControl::kLeft, MarginControl::kUserLeft, MarginControl::kPrinterLeft, &D_RECT::left, &D_RECT::right,
+     &PR_MARGINS::left, &SIZE::cx},
+    {MarginControl::kRight, MarginControl::kUserRight, MarginControl::kPrinterRight, &D_RECT::right, &D_RECT::left,
+     &PR_MARGINS::right, &SIZE::cx},
+    {MarginControl::kBottom, MarginControl::kUserBottom, MarginControl::kPrinterBottom, &D_RECT::bottom, &D_RECT::top,
+     &PR_MARGINS::bottom, &SIZE::cy},
 };
 
 const Side* FindSide(short edit)

@@ -10,10 +10,7 @@ using Margins = DesignerFixture;
 // The edits are Top, Left, Right and Bottom in that order, and so they stand: each row from left to right.
 TEST_F(Margins, TheTabKeyGoesThroughTheMarginsInReadingOrder)
 {
-    constexpr int kTop = 302;
-    constexpr int kLeft = 301;
-    constexpr int kRight = 303;
-    constexpr int kBottom = 304;
+    using namespace MarginControl;
     Design([&](Designer& designer) {
         OnDialog(
             DesignerWindow::kMargins,

@@ -287,9 +287,7 @@ TEST_F(DesignerWindowTest, RemembersGridAndEnvelopeEvenWhenCancelled)
 
 TEST_F(DesignerWindowTest, RefusesMarginsThatAreTooLargeAndRaisesThoseTooSmall)
 {
-    static constexpr int kLeft = 301;
-    static constexpr int kTop = 302;
-    static constexpr int kRight = 303;
+    using MarginControl::kLeft, MarginControl::kRight, MarginControl::kTop;
     EXPECT_TRUE(Design([&](Designer& designer) {
         MoveTerms(designer);
         OnDialog(DesignerWindow::kMargins, [&](ScriptedForm& dialog) {
@@ -299,8 +297,8 @@ TEST_F(DesignerWindowTest, RefusesMarginsThatAreTooLargeAndRaisesThoseTooSmall)
             dialog.Type(kLeft, "4.05");
             dialog.Type(kTop, "0.1");
             OnDialog(DesignerWindow::kMarginError, [](ScriptedForm& question) {
-                EXPECT_EQ(question.Text(401), "0.100");
-                EXPECT_EQ(question.Text(405), "0.250");
+                EXPECT_EQ(question.Text(MarginControl::kUserTop), "0.100");
+                EXPECT_EQ(question.Text(MarginControl::kPrinterTop), "0.250");
             });
         });
         designer.Click(kMargins);
