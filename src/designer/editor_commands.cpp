@@ -205,7 +205,11 @@ void CFormEditor::ChangeLayers(int steps)
 
 void CFormEditor::DoChangeProperties()
 {
-    m_Anchor->OnDblClick();
+    if (!Util::Ops::Verify(m_Anchor != nullptr, "m_Anchor != NULL") || !m_Anchor->OnDblClick())
+        return;
+    UpdateStatus(AnchorRect(), false);
+    UpdateToolbar();
+    UpdateWindow();
 }
 
 void CFormEditor::DoCreateStyle()

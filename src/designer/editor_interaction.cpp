@@ -87,15 +87,19 @@ void CFormEditor::OnClick(short id, const PaneClick& click)
     const SelectMode mode = click.shift ? SelectMode::Extend : SelectMode::Replace;
     const POINT point = Coord::ToPage(click.point);
 
-    const PressResult press = m_Layout.OnLButtonDown(mode, point);
-    if (press != PressResult::Selected)
+    if (m_Layout.OnLButtonDown(mode, point) == PressResult::Selected) {
+        Refresh();
+        if (OnPressSelected(point, click.doubleClick))
+            return;
+    } else if (!m_Selection.empty()) {
+        // Also after the table's own drag of a boundary, which is no selecting click.
         ClearSelection();
-    Refresh();
-    if (press == PressResult::Dragged || (press == PressResult::Selected && OnPressSelected(point, click.doubleClick)))
-        return;
+        UpdateWindow();
+        UpdateRuler(nullptr, false);
+    }
 
     m_DragStart = m_LastDragPoint = point;
-    m_DragScrollTime = 0;
+    UpdateStatus(AnchorRect(), true);
     const MouseCapture capture(m_Window);
     while (capture.Continues()) {
         if (const POINT mouse = GetMousePos(); mouse != m_LastDragPoint)
@@ -111,6 +115,7 @@ bool CFormEditor::OnPressSelected(POINT point, bool doubleClick)
         return true;
     if (doubleClick && CanChangeProperties()) {
         DoChangeProperties();
+        // The dialog's closing repaints the rulers under it without their markers.
         Refresh();
         return true;
     }
@@ -119,48 +124,61 @@ bool CFormEditor::OnPressSelected(POINT point, bool doubleClick)
         DeviceContext page = GetPageDC();
         m_Anchor->Track(page, point);
         ShowSelection(true);
+        // A drag that was called off leaves the status bar and the rulers at the size that it had reached.
         Refresh();
         return true;
     }
-    if (!m_Selection.empty())
-        SetCursor(CursorShape::Move);
+    SetCursor(CursorShape::Move);
+    m_Moving = false;
     return false;
 }
 
 void CFormEditor::OnMouseMove(const MouseCapture& capture, POINT point)
 {
-    const bool banding = m_Selection.empty();
-    const auto toggleOutline = [&] {
-        if (banding)
-            DrawRubberBand(m_DragStart, m_LastDragPoint);
-        else
-            DrawMovingRect(m_DragStart, m_LastDragPoint);
-    };
-
-    if (banding || m_Moving) {
-        toggleOutline();
-        point = AutoScroll(capture, point);
-    } else if (Distance(point, m_DragStart) >= kDragThreshold) {
-        ShowSelection(false);
-        m_Moving = true;
-    } else {
+    if (m_Selection.empty()) {
+        const bool atEdge = OnDragScroll(point) == DragScroll::Waiting;
+        DrawRubberBand(m_DragStart, m_LastDragPoint);
+        if (atEdge)
+            point = AutoScroll(capture);
+        DrawRubberBand(m_DragStart, point);
+        m_LastDragPoint = point;
         return;
     }
-    m_LastDragPoint = banding ? point : ConstrainRect(m_DragStart, point, m_SelBound);
-    toggleOutline();
+    if (!m_Moving) {
+        if (Distance(point, m_DragStart) < kDragThreshold)
+            return;
+        // The first step is kept on the paper as every later one is, however far the mouse leapt.
+        point = ConstrainRect(m_DragStart, point, m_SelBound);
+        ShowSelection(false);
+        DrawMovingRect(m_DragStart, point);
+        m_LastDragPoint = point;
+        m_Moving = true;
+        m_DragScrollTime = 0;
+        SetCursor(CursorShape::Move);
+        return;
+    }
+
+    if (OnDragScroll(point) == DragScroll::Waiting) {
+        // The outlines are taken off while the view scrolls, as the strips that scroll in could not lose them.
+        DrawMovingRect(m_DragStart, m_LastDragPoint);
+        point = AutoScroll(capture);
+        DrawMovingRect(m_DragStart, m_LastDragPoint);
+    }
+    point = ConstrainRect(m_DragStart, point, m_SelBound);
+    if (point == m_LastDragPoint)
+        return;
+    DrawMovingRect(m_DragStart, m_LastDragPoint);
+    m_LastDragPoint = point;
+    DrawMovingRect(m_DragStart, point);
 }
 
-/// Scrolls for as long as the mouse stays at an edge, and answers where it then is. No outline may be on the screen,
-/// since it could not be taken off the strips that scroll in.
-POINT CFormEditor::AutoScroll(const MouseCapture& capture, POINT point)
+/// Scrolls for as long as the mouse stays at an edge and the button is held, and answers where the mouse then is.
+POINT CFormEditor::AutoScroll(const MouseCapture& capture)
 {
-    while (OnDragScroll(point) != DragScroll::None) {
-        const bool held = capture.Continues();
+    POINT point;
+    do
         point = GetMousePos();
-        if (!held)
-            break;
-    }
-    m_DragScrollTime = 0;
+    while (OnDragScroll(point) != DragScroll::None && capture.Continues());
     return point;
 }
 
@@ -168,6 +186,10 @@ CFormEditor::DragScroll CFormEditor::OnDragScroll(POINT point)
 {
     const POINT mouse = Coord::ToWindow(point);
     const RECT inner = m_ClipRect.Inflated(-kScrollZone, -kScrollZone);
+    if (inner.Contains(mouse)) {
+        m_DragScrollTime = 0;
+        return DragScroll::None;
+    }
     const ScrollMessage horizontal = ScrollTowards(mouse, inner, kHorizontal, m_HScroll);
     const ScrollMessage vertical = ScrollTowards(mouse, inner, kVertical, m_VScroll);
     if (horizontal == ScrollMessage::None && vertical == ScrollMessage::None)
@@ -212,11 +234,11 @@ void CFormEditor::MoveSelection(POINT offset)
 /// Draws, or takes away again, the outlines of the dragged selection; answers how far they lie from the controls.
 POINT CFormEditor::DrawMovingRect(POINT start, POINT point)
 {
-    // A drag that comes back to where it began leaves everything as it was, on the grid or not.
     RECT bound = m_SelBound.Moved(point.x - start.x, point.y - start.y);
-    if (point != start)
-        SnapToGrid(bound, m_Paper, false);
+    SnapToGrid(bound, m_Paper, false);
     const POINT offset{bound.left - m_SelBound.left, bound.top - m_SelBound.top};
+    if (!Util::Ops::Verify(!m_SelBound.IsEmpty(), "!GDrawIsRectEmpty (&m_SelBound)") || !m_Anchor)
+        return offset;
 
     DeviceContext page = GetPageDC();
     for (const BaseCtrl* ctrl : m_Selection)

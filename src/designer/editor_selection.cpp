@@ -20,17 +20,18 @@ void CFormEditor::NotifySelected(SelectMode mode, BaseCtrl& ctrl, bool newlySele
     // The window has the mouse while a rubber band selects what it covers.
     const bool byClick = GetCapture() != m_Window;
     if (byClick && mode == SelectMode::Extend && !newlySelected) {
+        Util::Ops::Verify(m_Anchor != nullptr, "m_Anchor != NULL");
         Deselect(ctrl);
-        return;
+    } else {
+        if (newlySelected) {
+            if (byClick && mode == SelectMode::Replace)
+                ClearSelection();
+            m_Selection.push_back(&ctrl);
+        }
+        SetAnchor(&ctrl);
     }
-
-    if (newlySelected) {
-        if (byClick && mode == SelectMode::Replace)
-            ClearSelection();
-        m_Selection.push_back(&ctrl);
-    }
-    SetAnchor(&ctrl);
     UpdateSelBound();
+    // Even the control that a shift-click has just taken out of the selection takes the format.
     if (IsCopyStyleAvailable())
         ctrl.CopyStyle();
 }
@@ -73,7 +74,6 @@ void CFormEditor::ClearSelection()
     }
     m_Selection.clear();
     m_Anchor = nullptr;
-    m_SelBound = {};
 }
 
 void CFormEditor::SelectCtrls(const CtrlList& ctrls, BaseCtrl* anchor)

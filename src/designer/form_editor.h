@@ -220,7 +220,7 @@ private:
 
     bool OnPressSelected(POINT point, bool doubleClick);
     void OnMouseMove(const MouseCapture& capture, POINT point);
-    POINT AutoScroll(const MouseCapture& capture, POINT point);
+    POINT AutoScroll(const MouseCapture& capture);
     DragScroll OnDragScroll(POINT point);
     void OnLMouseUp(SelectMode mode, POINT point);
     void OnSetCursor() const;

@@ -71,6 +71,22 @@ TEST_F(DesignerCommands, CopyFormatReachesWhatGetsSelectedAndSurvivesUndoAndRedo
     EXPECT_FALSE(Field(*m_Style, PONUM).GetDataRes(0).GetFillBackground());
 }
 
+TEST_F(DesignerCommands, CopyFormatAlsoReachesAControlThatAShiftClickTakesOut)
+{
+    Field(*m_Style, BILLTO).ChangeEntries(EntrySide::Data, [](CPrintResInfo& e) { e.SetFillBackground(true); });
+    Design([](Designer& designer) {
+        designer.Select(designer.Data(BILLTO));
+        designer.Click(kCopyFormat);
+        designer.Select(designer.Data(TERMS));
+        designer.ShiftClick(designer.Label(RATE));
+        designer.ShiftClick(designer.Data(TERMS));
+        // The last step of the history is the format that the control took as it left the selection.
+        designer.Undo();
+        EXPECT_TRUE(designer.Label(RATE).GetPrintResInfo()->GetFillBackground());
+        EXPECT_TRUE(designer.Data(TERMS).GetPrintResInfo()->GetFillBackground());
+    });
+}
+
 TEST_F(DesignerCommands, LayersDecideWhatIsDrawnOnTop)
 {
     Design([&](Designer& designer) {

@@ -47,6 +47,11 @@ TEST_F(DesignerMouse, ADragStartsAtThreePixelsSnapsAndStaysOnThePaper)
         designer.Play(MouseScript().Press(grip).MoveTo({grip.x + 30, grip.y}).MoveTo(grip).Release());
         EXPECT_FALSE(designer.IsEnabled(kUndo));
 
+        // Off the grid, even a drag that comes back to its start puts the selection onto the grid.
+        designer.PressKey(FormKey::Right);
+        designer.Play(MouseScript().Press(grip).MoveTo({grip.x + 30, grip.y}).MoveTo(grip).Release());
+        EXPECT_EQ(billTo.Rect(), start);
+
         designer.DragBy(Designer::Centre(billTo), 3, 12);
         EXPECT_EQ(billTo.Rect(), start.Moved(5, 10));
 
