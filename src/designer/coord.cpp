@@ -5,7 +5,7 @@
 
 int RoundToInt(double value)
 {
-    return static_cast<int>(std::lround(value));
+    return static_cast<int>(value > 0 ? value + 0.5 : value - 0.5);
 }
 
 void Coord::Init(int zoom)

@@ -51,7 +51,6 @@ FormObjTag* CFormEditor::Pane() const
 void CFormEditor::ChooseZoomRange()
 {
     const ZoomRange& range = kZoomRanges[static_cast<int>(VTGetSystemMetrics().displayMode)];
-    m_Zoom = range.start;
     m_MinZoom = range.minimum;
     m_MaxZoom = range.maximum;
     m_MinDotSpacing = range.minDotSpacing;
@@ -60,12 +59,11 @@ void CFormEditor::ChooseZoomRange()
 
 void CFormEditor::SetZoomLevel(int level)
 {
-    level = std::clamp(level, m_MinZoom, m_MaxZoom);
     if (!GfxSetZoomLevel(m_JobNo, level)) {
         DebugInfoMsg(DesignerText::ZoomRefused, LogLevel::Failure);
         return;
     }
-    m_Zoom = level;
+    m_Zoom = std::clamp(level, m_MinZoom, m_MaxZoom);
     FormWinEnableObj(m_Window, EditorControl::kZoomIn, m_Zoom < m_MaxZoom);
     FormWinEnableObj(m_Window, EditorControl::kZoomOut, m_Zoom > m_MinZoom);
     if (m_Zoom == m_MaxZoom || m_Zoom == m_MinZoom)
@@ -223,15 +221,14 @@ void CFormEditor::OnEnhanceBkgnd(short id, GDrawDevice& device)
     if (id != EditorControl::kPane)
         return;
     DrawRuler(device);
+    const RECT toPaint = Coord::ToPage(device.GetPaintRect());
     DeviceContext page = OnPage(device);
-    if (page.GetClipRgn().IsEmpty())
-        return;
 
     GfxBeginEditorPaint(m_JobNo, &device, m_ClipRect);
     GfxEditorPaintStep(m_JobNo);
-    DrawGrid(page);
+    DrawGrid(page, toPaint);
     DrawPageNumber();
-    m_Layout.Draw(page, Coord::ToPage(page.GetClipRgn().Bounds()));
+    m_Layout.Draw(page, toPaint);
     if (m_SelectionShown)
         Layout::DrawSelection(page, m_Selection);
     DrawGuides(page);
@@ -261,12 +258,24 @@ void CFormEditor::UpdateRuler(const RECT* rect, bool force)
     m_VRuler.UpdateMarkers(dc, rect, force);
 }
 
-void CFormEditor::DrawGrid(DeviceContext& page) const
+void CFormEditor::DrawGrid(DeviceContext& page, const RECT& rect) const
 {
     if (!m_GridSnap.GetSettings().show)
         return;
+    const int right = std::min(m_Paper.right, rect.right);
+    const int bottom = std::min(m_Paper.bottom, rect.bottom);
+    POINT start = rect.TopLeft();
+    SnapToGrid(start, m_Paper, true);
+
+    // Too fine a grid shows every second or third line, so that its dots stay apart.
     const int stepsPerDot = (m_MinDotSpacing + GetGrid() - 1) / GetGrid();
-    page.FillDots(m_Paper, stepsPerDot * GetGrid(), GlueColorToColorRef(GetZoritColor(ZoritColor::Grey)));
+    const int step = stepsPerDot * GetGrid();
+    for (const Axis& axis : {kHorizontal, kVertical}) {
+        std::int32_t& coordinate = start.*axis.coordinate;
+        const int remainder = coordinate % step;
+        coordinate += remainder > step / 2 ? step - remainder : -remainder;
+    }
+    page.FillDots({start.x, start.y, right, bottom}, step, GlueColorToColorRef(GetZoritColor(ZoritColor::Grey)));
 }
 
 void CFormEditor::DrawGuides(DeviceContext& page) const

@@ -17,6 +17,10 @@ constexpr SIZE kSmallestWindow{400, 400};
 /// What the drawing pane needs beside the paper: ruler, scroll bar and some desk.
 constexpr int kPaneAllowance = 60;
 constexpr std::size_t kLongestTitle = 60;
+/// The zoom and its limits until the screen's display mode has chosen them.
+constexpr int kFirstZoom = 3;
+constexpr int kSmallestZoom = 1;
+constexpr int kLargestZoom = 6;
 
 } // namespace
 
@@ -87,6 +91,9 @@ bool CFormEditor::Run(HWND parent, CFormStyle& style)
 
 void CFormEditor::InitData()
 {
+    m_Zoom = kFirstZoom;
+    m_MaxZoom = kLargestZoom;
+    m_MinZoom = kSmallestZoom;
     Coord::Reset();
     LoadShowEnvelope();
 }

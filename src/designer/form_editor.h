@@ -210,7 +210,7 @@ private:
     void MeasurePane();
     DeviceContext OnPage(DeviceContext dc) const;
     void DrawRuler(GDrawDevice& device);
-    void DrawGrid(DeviceContext& page) const;
+    void DrawGrid(DeviceContext& page, const RECT& rect) const;
     void DrawGuides(DeviceContext& page) const;
     void DrawPageNumber() const;
     void LoadShowEnvelope();

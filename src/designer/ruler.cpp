@@ -91,7 +91,7 @@ void Ruler::DrawNumbers(DeviceContext& dc, const RECT& visible) const
     // A number stands beside its tick, so that of a tick out of sight may reach in.
     const int first = (visible.*m_Axis.start - zero) / inch - 1;
     const int last = (visible.*m_Axis.end - zero) / inch + 1;
-    for (int number = std::max(first, 0); number <= last; ++number) {
+    for (int number = first; number <= last; ++number) {
         const int place = zero + number * inch;
         const POINT corner = horizontal ? POINT{place + kNumberGap, top} : POINT{left, place - kNumberGap};
         dc.TextOut(corner, std::to_string(number), style);

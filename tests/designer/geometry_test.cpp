@@ -6,6 +6,7 @@
 #include "host/company/preferences.h"
 #include "support/company_fixture.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 
 namespace {
@@ -21,6 +22,9 @@ TEST(Coord, RoundsHalfAwayFromZeroAndCarriesTheScrollOffsetOverAZoom)
     StartAtZoom(4);
     EXPECT_EQ(Coord::ToPixels({36000, -1, -282, 281}), (RECT{64, 0, -1, 0}));
     EXPECT_EQ(Coord::ToUnits(POINT{1, -1}), (POINT{563, -563}));
+    // Half is added before the fraction is dropped, so what lies a hair below a half goes up with it.
+    EXPECT_EQ(RoundToInt(std::nextafter(0.5, 0.0)), 1);
+    EXPECT_EQ(RoundToInt(-std::nextafter(0.5, 0.0)), -1);
 
     Coord::SetOrigin({100, 200});
     Coord::SetScrollOffset({-30, -7});
