@@ -10,8 +10,6 @@
 #include "forms/sales/invoice_style.h"
 #include "forms/statements/statement_style.h"
 
-#include <utility>
-
 namespace {
 
 // The loader maps a shared object once however often it is opened, so the module is one constant.
@@ -26,22 +24,74 @@ HINSTANCE GetStyleInstance()
 
 void VTStyleInitMod() {}
 
+CFormStyle* InvoiceStyleCreateProc(StyleMsgType message, void* object, FeatureType feature)
+{
+    return CreateStyleProc<InvoiceStyle>(message, object, feature);
+}
+
+CFormStyle* CashSaleStyleCreateProc(StyleMsgType message, void* object, FeatureType feature)
+{
+    return CreateStyleProc<CashSaleStyle>(message, object, feature);
+}
+
+CFormStyle* CreditMemoStyleCreateProc(StyleMsgType message, void* object, FeatureType feature)
+{
+    return CreateStyleProc<CreditMemoStyle>(message, object, feature);
+}
+
+CFormStyle* PurchaseOrderStyleCreateProc(StyleMsgType message, void* object, FeatureType feature)
+{
+    return CreateStyleProc<PurchaseOrderStyle>(message, object, feature);
+}
+
+CFormStyle* StatementStyleCreateProc(StyleMsgType message, void* object, FeatureType feature)
+{
+    return CreateStyleProc<CStatementStyle>(message, object, feature);
+}
+
+CFormStyle* SalesOrderStyleCreateProc(StyleMsgType message, void* object, FeatureType feature)
+{
+    return CreateStyleProc<SalesOrderStyle>(message, object, feature);
+}
+
+CFormStyle* BuildStyleCreateProc(StyleMsgType message, void* object, FeatureType feature)
+{
+    return CreateStyleProc<BuildStyle>(message, object, feature);
+}
+
+CFormStyle* PaymentReceiptStyleCreateProc(StyleMsgType message, void* object, FeatureType feature)
+{
+    return CreateStyleProc<CPaymentReceiptStyle>(message, object, feature);
+}
+
+CFormStyle* BillPaymentStyleCreateProc(StyleMsgType message, void* object, FeatureType feature)
+{
+    return CreateStyleProc<CBillPaymentStyle>(message, object, feature);
+}
+
+std::span<const OwnStyleKind> OwnStyleKinds()
+{
+    static constexpr OwnStyleKind kOwnKinds[] = {
+        {InvoiceStyleCreateProc, CustomFormType::Invoice},
+        {CashSaleStyleCreateProc, CustomFormType::CashSale},
+        {CreditMemoStyleCreateProc, CustomFormType::CreditMemo},
+        {PurchaseOrderStyleCreateProc, CustomFormType::PurchaseOrder},
+        {StatementStyleCreateProc, CustomFormType::Statement},
+        {SalesOrderStyleCreateProc, CustomFormType::SalesOrder},
+        {BuildStyleCreateProc, CustomFormType::BuildAssembly},
+        {PaymentReceiptStyleCreateProc, CustomFormType::PaymentReceipt},
+        {BillPaymentStyleCreateProc, CustomFormType::BillPayment},
+    };
+    return kOwnKinds;
+}
+
 void StyleInitMod()
 {
+    if (!StartStyleRegistry())
+        return;
     // A kind that is there already stays as it is: the host's own kinds survive a second start, and of two
     // procedures for one kind the first is in force anyway.
-    constexpr std::pair<StyleCreateProc, CustomFormType> kOwnKinds[] = {
-        {CreateStyleProc<InvoiceStyle>, CustomFormType::Invoice},
-        {CreateStyleProc<CashSaleStyle>, CustomFormType::CashSale},
-        {CreditMemoStyleCreateProc, CustomFormType::CreditMemo},
-        {CreateStyleProc<PurchaseOrderStyle>, CustomFormType::PurchaseOrder},
-        {CreateStyleProc<CStatementStyle>, CustomFormType::Statement},
-        {SalesOrderStyleCreateProc, CustomFormType::SalesOrder},
-        {CreateStyleProc<BuildStyle>, CustomFormType::BuildAssembly},
-        {CreateStyleProc<CPaymentReceiptStyle>, CustomFormType::PaymentReceipt},
-        {CreateStyleProc<CBillPaymentStyle>, CustomFormType::BillPayment},
-    };
-    for (const auto& [procedure, kind] : kOwnKinds)
+    for (const auto& [procedure, kind] : OwnStyleKinds())
         if (!IsStyleKindRegistered(kind))
             StyleProcRegister(procedure, kind);
     ReceiveListProcRegister(CreateStandardPORxvListTemplate);

@@ -17,12 +17,24 @@ struct StyleProcNode
     std::unique_ptr<StyleProcNode> next;
 };
 
+/// The kinds in the order of their registration, and behind them always one empty node, which the next
+/// registration fills.
 constinit std::unique_ptr<StyleProcNode> s_firstNode;
 constinit ReceiveListProc s_receiveList = nullptr;
 
+/// Puts a new empty node into `slot`; false, after telling the host, when there is no memory for it.
+bool AddEmptyNode(std::unique_ptr<StyleProcNode>& slot, SourceContext source)
+{
+    slot.reset(new StyleProcNode{});
+    if (!slot)
+        ReportStyleError(StyleError::NoMemory, source);
+    return slot != nullptr;
+}
+
 StyleCreateProc ProcedureOf(CustomFormType kind)
 {
-    for (const StyleProcNode* node = s_firstNode.get(); node; node = node->next.get())
+    // The empty node at the end holds no kind, whatever its zeros read as.
+    for (const StyleProcNode* node = s_firstNode.get(); node && node->next; node = node->next.get())
         if (node->kind == kind)
             return node->procedure;
     return nullptr;
@@ -30,14 +42,22 @@ StyleCreateProc ProcedureOf(CustomFormType kind)
 
 } // namespace
 
+bool StartStyleRegistry(SourceContext source)
+{
+    return s_firstNode || AddEmptyNode(s_firstNode, source);
+}
+
 void StyleProcRegister(StyleCreateProc procedure, CustomFormType kind)
 {
-    std::unique_ptr<StyleProcNode>* end = &s_firstNode;
-    while (*end)
-        end = &(*end)->next;
-    end->reset(new StyleProcNode{kind, procedure, nullptr});
-    if (!*end)
-        ReportStyleError(StyleError::NoMemory);
+    // A kind registered before the module started finds its registry all the same.
+    if (!StartStyleRegistry())
+        return;
+    StyleProcNode* last = s_firstNode.get();
+    while (last->next)
+        last = last->next.get();
+    last->kind = kind;
+    last->procedure = procedure;
+    AddEmptyNode(last->next, {});
 }
 
 bool IsStyleKindRegistered(CustomFormType kind)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/base/handles.h"
+#include "host/base/log.h"
 #include "host/company/form_types.h"
 
 #include <cstdint>
@@ -24,6 +25,10 @@ void VTStyleInitMod();
 /// Adds this library's form kinds to the registry, each that it does not hold yet. The host calls it once after
 /// loading; a second call changes nothing.
 void StyleInitMod();
+
+/// Makes the registry's first, empty node unless the registry has one; false, after telling the host's error
+/// handler, when there is no memory for it.
+bool StartStyleRegistry(SourceContext source = {});
 
 /// Empties the registry.
 void StyleTermMod();

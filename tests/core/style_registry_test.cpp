@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <typeinfo>
 
 namespace {
 
@@ -67,6 +68,18 @@ TEST(StyleRegistry, AKindThatNobodyProvidesLeavesTheNewCompanyWithoutTemplates)
         ADD_FAILURE() << "the company was made";
     } catch (const CompanyError& error) {
         EXPECT_STREQ(error.what(), "There is no template for estimate forms: no library provides that kind.");
+    }
+}
+
+TEST(StyleRegistry, EveryKindOfThisLibraryIsMadeByItsOwnProcedure)
+{
+    ASSERT_EQ(OwnStyleKinds().size(), 9U);
+    for (const auto& [procedure, kind] : OwnStyleKinds()) {
+        CFormStyle* style = procedure(StyleMsgType::Create, nullptr, kDefaultFeature);
+        ASSERT_NE(style, nullptr);
+        EXPECT_EQ(style->GetView(), kind);
+        EXPECT_EQ(typeid(*style), typeid(*MakeStyle(kind, nullptr)));
+        EXPECT_EQ(procedure(StyleMsgType::Destroy, style, kDefaultFeature), nullptr);
     }
 }
 

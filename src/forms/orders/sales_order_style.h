@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/style_create_proc.h"
 #include "forms/orders/order_style.h"
 
 class CSalesOrder;
@@ -54,6 +53,3 @@ private:
 
     bool m_IsPickList = false;
 };
-
-/// The create procedure that the module registers for sales orders.
-inline constexpr StyleCreateProc SalesOrderStyleCreateProc = CreateStyleProc<SalesOrderStyle>;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/style_create_proc.h"
 #include "forms/transaction_style.h"
 
 class CCreditMemo;
@@ -35,6 +34,3 @@ private:
     void AddColumnsAndContacts();
     void AddLaterFields();
 };
-
-/// The create procedure that the module registers for credit memos.
-inline constexpr StyleCreateProc CreditMemoStyleCreateProc = CreateStyleProc<CreditMemoStyle>;
