@@ -77,13 +77,9 @@ FontIndex FontManager::FirstFreeIndex() const
     return index;
 }
 
-FontIndex FontManager::AddFont(const VTFontTAG& font)
+FontIndex FontManager::AddFont(const VTFontTAG& given)
 {
-    return AddFont(font, FirstFreeIndex());
-}
-
-FontIndex FontManager::AddFont(VTFontTAG font, FontIndex preferredIndex)
-{
+    VTFontTAG font = given;
     if (!Util::Ops::Verify(!font.lfFont.faceName.empty(), "pFont->lfFont.lfFaceName[0]"))
         return FONTMGR_NIL;
     font.lfFont.quality = kProofQuality;
@@ -94,7 +90,7 @@ FontIndex FontManager::AddFont(VTFontTAG font, FontIndex preferredIndex)
             return index;
         }
     }
-    const FontIndex index = m_Fonts.contains(preferredIndex) ? FirstFreeIndex() : preferredIndex;
+    const FontIndex index = FirstFreeIndex();
     m_Fonts[index] = {.font = std::move(font), .useCount = 1};
     return index;
 }
@@ -235,7 +231,7 @@ bool FontManager::Read(UTagBufReader& reader, const UTag& tag, const UpdateFonts
         complete = font.has_value();
         if (font) {
             storedFonts.push_back(static_cast<std::uint16_t>(fontTag.tag));
-            newFonts.push_back(AddFont(*font, storedFonts.back()));
+            newFonts.push_back(AddFont(*font));
         }
     }
 

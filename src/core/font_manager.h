@@ -14,7 +14,8 @@ class UTagBufWriter;
 struct UTag;
 
 /// The fonts that a template's entries print with. Equal fonts are shared and their uses counted. A font keeps its
-/// index for as long as it lives, in copies of the table and in the stored record too.
+/// index for as long as it lives, also in copies of the table; a table that is read takes its fonts in their stored
+/// order, each new one in the first free place.
 class FontManager
 {
 public:
@@ -77,7 +78,6 @@ private:
         CF_FONT printerFont = 0;
     };
 
-    FontIndex AddFont(VTFontTAG font, FontIndex preferredIndex);
     FontIndex FirstFreeIndex() const;
     /// The entry; a missing one is reported and gives null.
     const Entry* Require(FontIndex index) const;

@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
 #include <random>
+#include <utility>
 
 using namespace testing;
 
@@ -75,6 +77,29 @@ TEST_F(StyleFonts, UseCountsFollowTheEntriesThroughAnyMixOfChanges)
         ASSERT_TRUE(FontCountsMatchEntries(style)) << "step " << step << ", action " << action;
     }
     EXPECT_THAT(log.lines, Not(Contains(HasSubstr("pFontInfo"))));
+}
+
+TEST_F(StyleFonts, AReadTableTakesItsFontsInStoredOrderWithoutTheGapsThatDroppedFontsLeft)
+{
+    const StylePtr style = NewTemplate();
+    SetFont(*style, TITLE, EntrySide::Label, Font(30));
+    SetFont(*style, DESC, EntrySide::Data, Font(7));
+    SetFont(*style, BILLTO, EntrySide::Data, Font(11));
+    const FontIndex dropped = Field(*style, DESC).GetDataRes(0).GetFontRef();
+    SetFont(*style, DESC, EntrySide::Data, Font(11));
+    ASSERT_EQ(style->GetFontManager()->GetUseCount(dropped), 0);
+    const std::vector<FontIndex> kept = style->GetFontManager()->GetFontIndexes();
+    ASSERT_THAT(kept, Not(Contains(dropped)));
+
+    StoreTemplate(*style, "Stored");
+    const StylePtr read = ReadTemplate("Stored");
+    std::vector<FontIndex> inOrder(kept.size());
+    std::iota(inOrder.begin(), inOrder.end(), FontIndex{0});
+    EXPECT_EQ(read->GetFontManager()->GetFontIndexes(), inOrder);
+    EXPECT_TRUE(FontCountsMatchEntries(*read));
+    for (const auto& [id, side] :
+         {std::pair{TITLE, EntrySide::Label}, {DESC, EntrySide::Data}, {BILLTO, EntrySide::Data}})
+        EXPECT_EQ(FontOf(*read, id, side), FontOf(*style, id, side));
 }
 
 TEST_F(StyleFonts, ACopyLooksLikeItsSourceAndCopyingOntoItselfChangesNothing)

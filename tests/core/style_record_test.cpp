@@ -54,12 +54,21 @@ TEST_F(StyleRecord, KeepsEverythingThatItStores)
     EXPECT_FALSE(read->IsChanged());
     EXPECT_TRUE(read->IsPredefined() && read->GetHasBeenToLayoutEditor());
     EXPECT_EQ(read->GetPageInfo()->GetNumberOfCopies(), 3);
-    EXPECT_EQ(Field(*read, BILLTO).GetDataRes(0), Field(*style, BILLTO).GetDataRes(0));
+    // The scheme's fonts took the place of others, so the table read back numbers them anew.
+    CPrintResInfo readBillTo = Field(*read, BILLTO).GetDataRes(0);
+    CPrintResInfo storedBillTo = Field(*style, BILLTO).GetDataRes(0);
+    EXPECT_EQ(FontOf(*read, BILLTO, EntrySide::Data), FontOf(*style, BILLTO, EntrySide::Data));
+    readBillTo.SetFontRef(FONTMGR_NIL);
+    storedBillTo.SetFontRef(FONTMGR_NIL);
+    EXPECT_EQ(readBillTo, storedBillTo);
     EXPECT_EQ(FontOf(*read, TITLE, EntrySide::Label), FontOf(*style, TITLE, EntrySide::Label));
     EXPECT_TRUE(FontCountsMatchEntries(*read));
 
     ASSERT_TRUE(read->m_Write({}));
-    EXPECT_EQ(StoredRecord(name), written);
+    const Bytes rewritten = StoredRecord(name);
+    EXPECT_EQ(rewritten.size(), written.size());
+    ASSERT_TRUE(ReadTemplate(name)->m_Write({}));
+    EXPECT_EQ(StoredRecord(name), rewritten);
     EXPECT_THAT(ListCustomStyles(), SizeIs(1));
 }
 

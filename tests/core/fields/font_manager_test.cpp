@@ -25,7 +25,7 @@ TEST(FontTable, SharesFontsThatLookAlike)
     EXPECT_EQ(fonts.GetUseCount(0), 2);
 }
 
-TEST(FontTable, AFontKeepsItsIndexWhenAnEarlierOneGoes)
+TEST(FontTable, AFontKeepsItsIndexWhenAnEarlierOneGoesUntilTheTableIsReadAgain)
 {
     SmallTemplate form;
     form.SetDataFont(TERMS, Font("First"));
@@ -37,12 +37,16 @@ TEST(FontTable, AFontKeepsItsIndexWhenAnEarlierOneGoes)
     SmallTemplate copy;
     copy.fields = form.fields;
     copy.fonts = form.fonts;
+    EXPECT_EQ(copy.Write(), form.Write());
     SmallTemplate read;
     ASSERT_TRUE(read.Read(form.Write()));
-    for (SmallTemplate* each : {&form, &copy, &read}) {
+    EXPECT_THAT(read.fonts.GetFontIndexes(), ElementsAre(0, 1));
+    SmallTemplate again;
+    ASSERT_TRUE(again.Read(read.Write()));
+    EXPECT_EQ(again.Write(), read.Write());
+    for (SmallTemplate* each : {&form, &copy, &read, &again}) {
         EXPECT_EQ(each->DataFace(ITEM), "Second");
         EXPECT_EQ(each->DataFace(QTY), "Third");
-        EXPECT_EQ(each->Write(), form.Write());
     }
 }
 
