@@ -90,10 +90,12 @@ ClickResult CFormStyle::OnSetupClick(FormWinTag* window, short id)
         m_SetupDefault(window, ActivePage(window));
         return ClickResult::Default;
     case WindowControl::kLayoutDesigner:
+        if (!m_LockStyle(window))
+            return ClickResult::StayOpen;
         // The designer's changes are stored under the name that was typed.
-        if (m_LockStyle(window) && ValidateName(window, FormWinGetDataHandle<StyleEditTag>(window)->Name()))
-            SpawnLayoutEditor(window, nullptr);
-        return ClickResult::StayOpen;
+        if (!ValidateName(window, FormWinGetDataHandle<StyleEditTag>(window)->Name()))
+            return ClickResult::StayOpen;
+        return SpawnLayoutEditor(window, nullptr) ? ClickResult::StayOpen : ClickResult::Default;
     default:
         return ClickResult::Default;
     }

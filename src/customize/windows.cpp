@@ -36,11 +36,16 @@ SubTabTag* TabsOf(FormWinTag* window, short id)
     return FOSubTabGetSubTabHandle(FormWinGetObjHandle(window, id));
 }
 
-void DisableTabsThatKindLacks(SubTabTag* tabs, CustomFormType kind)
+void DisableProgressColumnsUnlessUsed(SubTabTag* tabs, CustomFormType kind)
 {
     const bool billsInParts = ProgressBillingEnabled() || PrefGetPrefHandle()->GetSalesOrderEnableFlag();
     if (kind != CustomFormType::Invoice || !billsInParts)
         FOSubTabDisableTab(tabs, FieldTab::kProgressColumns);
+}
+
+/// A payment receipt has no footer of its own.
+void DisableFooterOfReceipt(SubTabTag* tabs, CustomFormType kind)
+{
     if (kind == CustomFormType::PaymentReceipt)
         FOSubTabDisableTab(tabs, FieldTab::kFooter);
 }
@@ -49,9 +54,9 @@ void DisableTabsThatKindLacks(SubTabTag* tabs, CustomFormType kind)
 void RestrictToPredefined(FormWinTag* window, SubTabTag* tabs)
 {
     using namespace FieldTab;
-    FOSubTabSetActiveTab(tabs, kFormat);
     for (const int tab : {kHeader, kBoxes, kColumns, kProgressColumns, kFooter, kPrinter})
         FOSubTabDisableTab(tabs, tab);
+    FOSubTabSetActiveTab(tabs, kFormat);
     FormWinDisableObj(window, WindowControl::kName);
     FormWinDisableObj(window, WindowControl::kLayoutDesigner);
 }
@@ -141,9 +146,10 @@ Result CFormStyle::m_getData(FormWinTag* window)
         if (IsPredefined())
             RestrictToPredefined(window, tabs);
         FOSubTabDisableTab(tabs, FieldTab::kVisibleFields);
-        DisableTabsThatKindLacks(tabs, m_View);
+        DisableProgressColumnsUnlessUsed(tabs, m_View);
         edit.tabID = FOSubTabGetActiveTab(tabs);
         m_SetupOtherCheckBoxes(FormWinGetActivePage(window, WindowControl::kSetupTabs), edit);
+        DisableFooterOfReceipt(tabs, m_View);
         return kOk;
     }
 
@@ -152,7 +158,9 @@ Result CFormStyle::m_getData(FormWinTag* window)
         HideStampsThatKindLacks(form, m_FieldMgr);
         edit.tabID = m_hStyleFields.tabID;
     } else {
-        DisableTabsThatKindLacks(TabsOf(window, WindowControl::kAdditionalTabs), m_View);
+        SubTabTag* tabs = TabsOf(window, WindowControl::kAdditionalTabs);
+        DisableProgressColumnsUnlessUsed(tabs, m_View);
+        DisableFooterOfReceipt(tabs, m_View);
     }
     if (m_View == CustomFormType::BillPayment)
         FormWinHideObj(window, WindowControl::kLayoutDesigner);
@@ -173,7 +181,7 @@ Result CFormStyle::m_SetupDefault(FormWinTag* window, FormMgrTag* page)
         GetStyleData(edit);
         edit.name = name;
         SynchronizeFields(page);
-        if (edit.tabID == FieldTab::kPrinter || edit.tabID == FieldTab::kAdvancedPrint)
+        if (edit.tabID == FieldTab::kPrinter)
             m_SetupPrintSetupTab(page);
     } else {
         m_ReleaseStyleLock();
@@ -183,7 +191,7 @@ Result CFormStyle::m_SetupDefault(FormWinTag* window, FormMgrTag* page)
     if (edit.tabID == FieldTab::kFormat)
         SetupFont(page, SETUPFONT_TYPE::Quiet);
     SetupPrintTrailingZero(page);
-    FormWinRefresh(window);
+    FormMgrRefresh(page);
     m_Changed = true;
     return kOk;
 }

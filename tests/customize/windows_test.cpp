@@ -112,6 +112,26 @@ TEST_F(Windows, DefaultAndRefusedNamesAskAndWarnWithTheirOwnEntries)
     EXPECT_EQ(messages.Shown()[0].kind, MessageKind::Question);
 }
 
+// Default gives the template the printer's settings. The Printer page follows at once; the additional window's Print
+// page keeps its controls as they were until a printer setting is changed.
+TEST_F(Windows, DefaultSetsUpThePrinterPageAgainButNotThePrintPage)
+{
+    const StylePtr style = ReadTemplate(kMine);
+    style->GetPageInfo()->SetUseSpecifiedPrinterSettings(true);
+    StoreTemplate(*style, kMine);
+    const auto pressDefault = [this](ScriptedForm& window, int tab, bool copiesAfter) {
+        window.SelectTab(tab);
+        EXPECT_TRUE(window.IsEnabled(PrinterControl::kCopies)) << tab;
+        m_User.OnMessage("Reset this template", UserReply::Ok);
+        window.Click(FormButton::kDefault);
+        EXPECT_FALSE(window.IsChecked(PrinterControl::kUseSpecified)) << tab;
+        EXPECT_EQ(window.IsEnabled(PrinterControl::kCopies), copiesAfter) << tab;
+        window.Click(kCancel);
+    };
+    InSetup([&](ScriptedForm& window) { pressDefault(window, FieldTab::kPrinter, false); });
+    InAdditional([&](ScriptedForm& window) { pressDefault(window, FieldTab::kAdvancedPrint, true); });
+}
+
 TEST_F(Windows, SetupOffersOnlyFontsAndCompanyOfAPredefinedTemplate)
 {
     StorePredefined("Standard");
