@@ -770,8 +770,10 @@ protected:
     bool m_MTLPrintMode = false;
 
 private:
-    FontIndex SetupGroupFont(SETUPFONT_TYPE type, std::vector<FormField*> fields, EntrySide side, CF_FONT kind,
-                             int mixedMessage);
+    /// Gives every entry of one side of the fields one font, which the first of them with entries has now. Any of
+    /// `checked` without that one font is warned of.
+    FontIndex SetupGroupFont(SETUPFONT_TYPE type, std::vector<FormField*> fields,
+                             const std::vector<FormField*>& checked, EntrySide side, CF_FONT kind, int mixedMessage);
     void MeasurePage();
     long long OnSharedWindowEvent(FormWinTag* window, FormEvent event, long long value1, long long value2);
     ClickResult OnSetupClick(FormWinTag* window, short id);

@@ -16,18 +16,28 @@ constexpr std::array kFontGroups{&CFormStyle::SetupFontTitle,          &CFormSty
                                  &CFormStyle::SetupFontData,           &CFormStyle::SetupFontSubtotal,
                                  &CFormStyle::SetupFontTotal};
 
+/// The fields that take the font of a whole side: those that use it and have no font of their own there.
 std::vector<FormField*> FieldsWithoutOwnFont(const FormFieldManager& manager, EntrySide side)
 {
     std::vector<FormField*> fields = manager.GetFields();
-    std::erase_if(fields, [side](const FormField* field) { return field->HasOwnFontSetting(side); });
+    std::erase_if(fields,
+                  [side](const FormField* field) { return !field->Uses(side) || field->HasOwnFontSetting(side); });
     return fields;
 }
 
+std::vector<FormField*> PrintedOnly(std::vector<FormField*> fields)
+{
+    std::erase_if(fields, [](const FormField* field) { return !field->GetIsPrinted(); });
+    return fields;
+}
+
+/// Whether each of the fields that has entries on that side has that one font there. Most fields have no entries, and
+/// have no font to differ in.
 bool AllHaveFont(const std::vector<FormField*>& fields, EntrySide side, FontIndex font)
 {
     return std::all_of(fields.begin(), fields.end(), [&](const FormField* field) {
         FontIndex own = FONTMGR_NIL;
-        return field->GetCommonFont(side, own) && own == font;
+        return field->GetNumberOfEntries(side) == 0 || (field->GetCommonFont(side, own) && own == font);
     });
 }
 
@@ -35,13 +45,14 @@ bool AllHaveFont(const std::vector<FormField*>& fields, EntrySide side, FontInde
 
 void CFormStyle::SetupFont(FormMgrTag* page, SETUPFONT_TYPE type)
 {
+    // A choice that names no row changes nothing, and the example shows the first font.
     const auto row = static_cast<std::size_t>(EditRecordOf(page).fontChoice);
-    const FontIndex index = row < kFontGroups.size() ? (this->*kFontGroups[row])(type) : FONTMGR_NIL;
+    const FontIndex index = row < kFontGroups.size() ? (this->*kFontGroups[row])(type) : 0;
     if (type == SETUPFONT_TYPE::Interactive)
         m_Changed = true;
 
     FormObjTag* example = FormMgrGetObjHandle(page, FormatControl::kFontExample);
-    if (VTFontTAG font; example && m_FontMgr.GetFontInfo(index, font)) {
+    if (VTFontTAG font; example && index != FONTMGR_NIL && m_FontMgr.GetFontInfo(index, font)) {
         FormObjSetColor(example, font.color);
         FormObjSetFont(example, font.lfFont);
     }
@@ -69,14 +80,16 @@ FontIndex CFormStyle::SetupFontTotal(SETUPFONT_TYPE type)
 
 FontIndex CFormStyle::SetupFontLabels(SETUPFONT_TYPE type)
 {
-    return SetupGroupFont(type, FieldsWithoutOwnFont(m_FieldMgr, EntrySide::Label), EntrySide::Label, StockFont::kLabel,
+    // Labels that do not print are not worth a warning.
+    std::vector<FormField*> fields = FieldsWithoutOwnFont(m_FieldMgr, EntrySide::Label);
+    return SetupGroupFont(type, fields, PrintedOnly(fields), EntrySide::Label, StockFont::kLabel,
                           CustomizeMessage::kMixedFonts);
 }
 
 FontIndex CFormStyle::SetupFontData(SETUPFONT_TYPE type)
 {
-    return SetupGroupFont(type, FieldsWithoutOwnFont(m_FieldMgr, EntrySide::Data), EntrySide::Data, StockFont::kData,
-                          CustomizeMessage::kMixedFonts);
+    std::vector<FormField*> fields = FieldsWithoutOwnFont(m_FieldMgr, EntrySide::Data);
+    return SetupGroupFont(type, fields, fields, EntrySide::Data, StockFont::kData, CustomizeMessage::kMixedFonts);
 }
 
 FontIndex CFormStyle::SetupIndividualFont(SETUPFONT_TYPE type, STYLE_FIELDS id, SETUPFONT_WHICH which, CF_FONT kind)
@@ -86,7 +99,7 @@ FontIndex CFormStyle::SetupIndividualFont(SETUPFONT_TYPE type, STYLE_FIELDS id, 
             field && field->Uses(which),
             "which==SETUPFONT_LABEL && pField->UsesLabel() || which==SETUPFONT_DATA && pField->UsesData()"))
         return FONTMGR_NIL;
-    return SetupGroupFont(type, {field}, which, kind,
+    return SetupGroupFont(type, {field}, {field}, which, kind,
                           which == EntrySide::Data ? CustomizeMessage::kMixedDataFonts : CustomizeMessage::kMixedFonts);
 }
 
@@ -97,11 +110,11 @@ FontIndex CFormStyle::SetupSubtotalFontsHelper(SETUPFONT_TYPE type, std::span<co
         if (FormField* field = m_FieldMgr.GetFieldByID(id))
             fields.push_back(field);
     }
-    return SetupGroupFont(type, std::move(fields), EntrySide::Label, StockFont::kSubtotal,
-                          CustomizeMessage::kMixedFonts);
+    return SetupGroupFont(type, fields, fields, EntrySide::Label, StockFont::kSubtotal, CustomizeMessage::kMixedFonts);
 }
 
-FontIndex CFormStyle::SetupGroupFont(SETUPFONT_TYPE type, std::vector<FormField*> fields, EntrySide side, CF_FONT kind,
+FontIndex CFormStyle::SetupGroupFont(SETUPFONT_TYPE type, std::vector<FormField*> fields,
+                                     const std::vector<FormField*>& checked, EntrySide side, CF_FONT kind,
                                      int mixedMessage)
 {
     const bool interactive = type == SETUPFONT_TYPE::Interactive;
@@ -114,7 +127,7 @@ FontIndex CFormStyle::SetupGroupFont(SETUPFONT_TYPE type, std::vector<FormField*
 
     FontIndex current = FONTMGR_NIL;
     fields.front()->GetCommonFont(side, current);
-    if (interactive && !AllHaveFont(fields, side, current))
+    if (interactive && !AllHaveFont(checked, side, current))
         VTWarnMsgO(mixedMessage);
 
     FontIndex chosen = FONTMGR_NIL;
