@@ -77,6 +77,8 @@ constexpr short kFixedZerosGroup = 12715;
 constexpr short kFixedPlacesLabel = 12716;
 constexpr short kFixedZerosNote = 12717;
 constexpr short kTaxableMark = 12723;
+/// A line of the print options, below the taxable mark; it moves up with the rest when the mark does not apply.
+constexpr short kPrintOptionsLine = 15805;
 constexpr short kTotalOnLastPage = 12724;
 constexpr short kPastDueStamp = 32386;
 constexpr short kPastDueStampNote = 32387;

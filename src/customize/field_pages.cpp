@@ -1,5 +1,6 @@
 // The pages that list fields: which rows each has, and which of them apply to this company and template.
 #include "core/form_style.h"
+#include "core/switches/switch_steps.h"
 #include "customize/controls.h"
 #include "customize/page_binding.h"
 #include "customize/page_rules.h"
@@ -53,19 +54,21 @@ FieldList UnusedColumns(CustomFormType kind)
     return unused;
 }
 
-bool ShowsTaxCodeColumn(CustomFormType kind, const StyleEditTag& edit)
+bool ShowsTaxCodeColumn(int screenLayout, const StyleEditTag& edit)
 {
     constexpr int kStandardTemplateNames = 9550;
     constexpr int kUntaxedTemplate = 3;
     return PrefGetPrefHandle()->GetSalesTaxEnabled() &&
            Util::CompareStrings(edit.Name(), HostString(kStandardTemplateNames, kUntaxedTemplate)) != 0 &&
-           (kind != CustomFormType::PurchaseOrder || RCFCachedValues::UsingExtendedTaxModel());
+           (screenLayout != ScreenForm::kPurchaseOrder || RCFCachedValues::UsingExtendedTaxModel());
 }
 
 void MoveSalesOrderGroupUp(FormMgrTag* page, const FormFieldManager& fields)
 {
     const int dy = FormMgrGetObjRect(page, PageRow::kEstimateHeadings.first).top -
                    FormMgrGetObjRect(page, PageRow::kSalesOrderHeadings.first).top;
+    if (dy == 0)
+        return;
     for (int id = PageRow::kSalesOrderHeadings.first; id <= PageRow::kSalesOrderHeadings.last; ++id)
         FMOffsetObjRect(page, id, 0, dy);
     for (const STYLE_FIELDS id : kSalesOrderColumns) {
@@ -193,9 +196,10 @@ Result CFormStyle::m_SetupBoxesTab(FormMgrTag* page)
         ShowCustomFieldRows(page, m_FieldMgr, names, GetNameCustomFieldID, kCustomBoxCount);
     }
     if (const FormField* taxId = m_FieldMgr.GetFieldByID(TAXID)) {
-        if (!RCFCachedValues::UsingExtendedTaxModel())
+        if (!RCFCachedValues::UsingExtendedTaxModel()) {
             ShowRow(page, *taxId, false);
-        else if (const auto term = RCFAccess::LookupValue("TaxRegNumberTemplateTerm"))
+            FormMgrHideObj(page, taxId->GetScreenFieldID());
+        } else if (const auto term = RCFAccess::LookupValue("TaxRegNumberTemplateTerm"))
             SetRowLabel(page, m_FieldMgr, TAXID, *term);
     }
     SynchronizePage(page);
@@ -307,7 +311,7 @@ void CFormStyle::FixAnchorColumns(FormMgrTag* page, StyleEditTag& edit)
     FormColumnField* taxCode = m_FieldMgr.GetColumnFieldByID(TAX_CODE);
     if (!taxCode)
         return;
-    const bool shown = ShowsTaxCodeColumn(m_View, edit);
+    const bool shown = ShowsTaxCodeColumn(m_ScreenFormLayoutID, edit);
     taxCode->SetIsOnScreen(shown);
     FormMgrDisableObj(page, taxCode->GetSetupScreenID());
     if (shown)

@@ -90,6 +90,9 @@ void CFormStyle::UpdateLogoControls(FormMgrTag* page)
         ShowControls(page, CompanyControl::kLogoTexts, false);
         UnloadLogoImage();
     }
+    FormMgrRefreshObj(page, CompanyControl::kSelectLogo);
+    for (int id = CompanyControl::kLogoTexts.first; id <= CompanyControl::kLogoTexts.last; ++id)
+        FormMgrRefreshObj(page, id);
     FormMgrInvalObj(page, CompanyControl::kLogoPicture);
 }
 

@@ -12,14 +12,15 @@
 
 namespace {
 
-BindingList BindPrinterSettings(CPageInfo& pageInfo)
+/// The Printer page gives both buttons of a pair one binder; the Print page gives each a binder of its own.
+BindingList BindPrinterSettings(CPageInfo& pageInfo, bool binderPerButton)
 {
     const Binder specified = pageInfo.UseSpecifiedPrinterSettingsBinder();
     const Binder landscape = pageInfo.IsLandscapeBinder();
     return {Bind::Radio(specified),
-            Bind::Radio(specified),
+            Bind::Radio(binderPerButton ? pageInfo.UseSpecifiedPrinterSettingsBinder() : specified),
             Bind::Radio(landscape),
-            Bind::Radio(landscape),
+            Bind::Radio(binderPerButton ? pageInfo.IsLandscapeBinder() : landscape),
             Bind::Number(pageInfo.NumberOfCopiesBinder()),
             Bind::Choice(pageInfo.PaperSizeBinder()),
             Bind::Decimal(pageInfo.PaperWidthBinder()),
@@ -55,10 +56,11 @@ void ArrangeFormatPage(FormMgrTag* page, const FormFieldManager& fields)
     if (RCFCachedValues::UsingExtendedTaxModel() && PrefGetPrefHandle()->GetSalesTaxEnabled()) {
         FormMgrShowObj(page, kTaxableMark);
     } else {
+        // The example of fixed places is this module's own, and moves with the texts that it explains.
         MoveUp(page,
-               {kPageNumbers, kStatusStampGroup, kStatusStamp, kStatusStampNote, kPastDueStamp, kPastDueStampNote,
-                kZerosGroup, kFixedZerosGroup, kPrintZeros, kZerosNote, kFixedZerosNote, kMinimumPlacesLabel,
-                kFixedPlacesLabel, kDecimalPlaces, kFixedZerosExample},
+               {kPrintOptionsLine, kPageNumbers, kStatusStampGroup, kStatusStamp, kStatusStampNote, kPastDueStamp,
+                kPastDueStampNote, kZerosGroup, kFixedZerosGroup, kPrintZeros, kZerosNote, kFixedZerosNote,
+                kMinimumPlacesLabel, kFixedPlacesLabel, kDecimalPlaces, kFixedZerosExample},
                FormPosition2PixelV(kTaxableMarkUnits));
     }
     if (!HasStatusStamp(fields)) {
@@ -102,7 +104,7 @@ bool CFormStyle::BindCompanyPage(SubFormTag* page, const LetterheadFields& field
 
 bool CFormStyle::m_SetupPrintSetupOffsets(SubFormTag* page)
 {
-    FormMgrTag* form = BindPage(page, {PageList::kPrinter}, BindPrinterSettings(m_PageInfo));
+    FormMgrTag* form = BindPage(page, {PageList::kPrinter}, BindPrinterSettings(m_PageInfo, false));
     if (!form)
         return false;
     NameKindInPrinterChoices(form, m_View);
@@ -112,7 +114,7 @@ bool CFormStyle::m_SetupPrintSetupOffsets(SubFormTag* page)
 
 bool CFormStyle::m_SetupAdvPrintOffsets(SubFormTag* page)
 {
-    BindingList bindings = BindPrinterSettings(m_PageInfo);
+    BindingList bindings = BindPrinterSettings(m_PageInfo, true);
     bindings.insert(bindings.end(), {Bind::Check(m_PageInfo.ShowTotalOnLastPageOnlyBinder()),
                                      Bind::Check(m_PageInfo.PrintPageNumbersBinder()),
                                      Bind::Check(m_PageInfo.PrintTrailingZerosBinder()),
@@ -130,10 +132,12 @@ bool CFormStyle::m_SetupAdvPrintOffsets(SubFormTag* page)
 Result CFormStyle::m_SetupFormatTab(FormMgrTag* page)
 {
     StyleEditTag& edit = EditRecordOf(page);
-    m_SetupOtherCheckBoxes(page, edit);
     if (edit.tabID == FieldTab::kFormat) {
         ArrangeFormatPage(page, m_FieldMgr);
+        m_SetupOtherCheckBoxes(page, edit);
         SetupFont(page, SETUPFONT_TYPE::Quiet);
+    } else {
+        m_SetupOtherCheckBoxes(page, edit);
     }
     ShowPrintTrailingZerosUI(page);
     return kOk;

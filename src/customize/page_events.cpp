@@ -144,9 +144,12 @@ void CFormStyle::OnPageDataChanged(FormMgrTag* page, FormObjTag* object, short i
     }
     FormMgrRefresh(page);
 
-    FormWinTag* window = FormWinHandleFromWindow(FormMgrGetWindow(page));
-    if (FormMgrGetFormID(FormWinGetMgrHandle(window)) == CustomizeWindow::kAdditional) {
-        OneTimeMessage(CustomizeMessage::kOverlapTip);
+    FormWinTag* pageWindow = FormWinHandleFromWindow(FormMgrGetWindow(page));
+    if (FormMgrGetFormID(FormWinGetMgrHandle(pageWindow)) != CustomizeWindow::kAdditional)
+        return;
+    OneTimeMessage(CustomizeMessage::kOverlapTip);
+    if (HWND handle = object ? FormObjGetWindow(object) : nullptr) {
+        FormWinTag* window = FormWinHandleFromWindow(handle);
         m_SetupValidate(window, page, true);
         InvalidatePreview(window);
     }

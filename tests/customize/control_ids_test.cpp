@@ -312,7 +312,8 @@ std::vector<NamedControls> CustomizationLists()
          {WindowControl::kName, kInactive, kAdditionalTabs, FormButton::kDefault, kPreview, kPrintPreview,
           kBasicCustomization, kLayoutDesigner, FormButton::kOk, FormButton::kCancel, FormButton::kHelp}},
         {"Format page", PageList::kFormat, 0,
-         Joined(Ids{kFontChoice, kFontExample, kChangeFont, kTaxableMark, kPageNumbers}, stamps, zeros)},
+         Joined(Ids{kFontChoice, kFontExample, kChangeFont, kTaxableMark, kPrintOptionsLine, kPageNumbers}, stamps,
+                zeros)},
         {"Company page", PageList::kCompany, 0,
          Joined(
              Ids{Company::kName, Company::kAddress, Company::kCompanyId, Company::kLogoPicture, Company::kColorScheme},
