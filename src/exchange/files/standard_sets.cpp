@@ -55,24 +55,24 @@ bool Load(CFormStyle& style, std::string_view file, unsigned steps)
     return true;
 }
 
-enum class Outcome { NotImported, NotWritten, Written };
-
-Outcome Add(CustomFormType kind, std::string_view file, std::string_view name, unsigned steps, bool overwrite)
+/// Answers whether the file could be imported; the write that follows may fail, and a template of its name may have
+/// been there before.
+bool Add(CustomFormType kind, std::string_view file, std::string_view name, unsigned steps, bool overwrite)
 {
     const StylePtr style = MakeStyle(kind, nullptr, steps & kInternal ? kInternalFeature : kDefaultFeature);
     if (!style)
-        return Outcome::NotImported;
+        return false;
     const StyleAndListLock importLock(*style, steps & kLock);
     if (!Load(*style, file, steps))
-        return Outcome::NotImported;
+        return false;
     const StyleAndListLock writeLock(*style, steps & kLockWrite);
-    return style->m_Write(name, overwrite) ? Outcome::Written : Outcome::NotWritten;
+    style->m_Write(name, overwrite);
+    return true;
 }
 
-/// Answers whether the file could be imported; a template of its name may have been there before.
 bool Add(const StandardTemplate& entry, bool overwrite)
 {
-    return Add(entry.kind, entry.file, entry.name.Text(), entry.steps, overwrite) != Outcome::NotImported;
+    return Add(entry.kind, entry.file, entry.name.Text(), entry.steps, overwrite);
 }
 
 /// Sees to it that the kinds' own default templates exist and are current.
@@ -182,13 +182,13 @@ std::string_view TemplateName::Text() const
     return HostString(list, index);
 }
 
-void StyleCreateStandard(bool overwrite)
+void StyleCreateStandard(unsigned char overwrite)
 {
     for (const StandardTemplate& entry : {kProductInvoice, kProfessionalInvoice, kServiceInvoice, kStatement})
         Add(entry, overwrite);
     if (!IsSwitchOn("STY_DoNotCreatePackingSlipAndSOShippingTemplates")) {
         CreateStandardPackingSlipTemplates(overwrite);
-        CreateStandardSOShippingTemplates(overwrite);
+        CreateStandardSOShippingTemplates(overwrite == 1);
     }
     if (!AddIndustrySets(overwrite)) {
         SetDefault(TemplateUse::Invoice, InvoiceOfType(PrefGetPrefHandle()->GetInvType()));
@@ -270,15 +270,15 @@ ShippingTemplatePrefSetResult CreateStandardShippingTemplates(std::string_view n
     if (const CCustomStyle existing = CCustomStyle::Named(name); existing.IsValid() && !overwrite)
         return ShippingTemplatePrefSetResult{existing.GetStyleView() == formKind};
 
-    const Outcome outcome = Add(formKind, fileName, name, kShipping, overwrite);
-    if (outcome == Outcome::NotImported)
-        Log(LogLevel::Warning, "Inventory:BackOrder:TemplateImport:Couldn't import the template");
-    return ShippingTemplatePrefSetResult{outcome == Outcome::Written};
+    if (Add(formKind, fileName, name, kShipping, overwrite))
+        return ShippingTemplatePrefSetResult::Set;
+    Log(LogLevel::Warning, "Inventory:BackOrder:TemplateImport:Couldn't import the template");
+    return ShippingTemplatePrefSetResult::DoNotSet;
 }
 
-void CreateStandardPackingSlipTemplates(bool overwrite)
+void CreateStandardPackingSlipTemplates(unsigned char overwrite)
 {
-    if (AddShippingTemplate(kPackingSlip, VTStyle::FormType::Invoice, overwrite))
+    if (AddShippingTemplate(kPackingSlip, VTStyle::FormType::Invoice, overwrite == 1))
         SetDefault(TemplateUse::InvPackingSlip, kPackingSlip.name);
 }
 
@@ -344,5 +344,6 @@ void CFormStyle::m_CreateAdvancedInventoryProductInvoice()
         }
         m_Write(name, false);
     }
-    SetDefault(kInventoryInvoice);
+    if (CCustomStyle::Named(name).IsValid())
+        SetDefault(kInventoryInvoice);
 }

@@ -18,8 +18,9 @@ enum class ShippingTemplatePrefSetResult { DoNotSet = 0, Set = 1 };
 } // namespace VTStyle
 
 /// The templates of every company: three invoices, a statement, the shipping forms and the two payment forms, and the
-/// industry sets that the feature switches ask for. It chooses the defaults.
-void StyleCreateStandard(bool overwrite);
+/// industry sets that the feature switches ask for. It chooses the defaults. The shipping forms are written over only
+/// when `overwrite` is exactly 1.
+void StyleCreateStandard(unsigned char overwrite);
 
 /// The entry-level forms, in three looks. The first look becomes the default.
 void CreateLumastepTemplates(bool overwrite);
@@ -30,11 +31,12 @@ void CreateStandardProfessionalTemplates(bool overwrite, bool makeDefaults);
 void CreateStandardRetailTemplates(bool overwrite, bool makeDefaults);
 void CreateStandardWholesaleTemplates(bool overwrite, bool makeDefaults);
 
-/// The invoice's packing slip, which becomes the one in use.
-void CreateStandardPackingSlipTemplates(bool overwrite);
+/// The invoice's packing slip, which becomes the one in use. It is imported again only when `overwrite` is exactly 1.
+void CreateStandardPackingSlipTemplates(unsigned char overwrite);
 /// The same for the sales order's packing slip and pick list; it also sees to a plain sales order.
 void CreateStandardSOShippingTemplates(bool overwrite);
-/// Imports one shipping template, unless there is a template of that name already. It is not predefined.
+/// Imports one shipping template, unless there is a template of that name already. It is not predefined. An import
+/// counts whether or not the template could then be written.
 VTStyle::ShippingTemplatePrefSetResult CreateStandardShippingTemplates(std::string_view name, std::string_view fileName,
                                                                        VTStyle::FormType kind, bool overwrite);
 

@@ -59,7 +59,7 @@ TEST_F(StandardSets, ASetTakesTheDefaultsOnlyWhenItIsAskedTo)
     EXPECT_EQ(DefaultOf(TemplateUse::BuildAssembly), "Basic Build Assembly");
 }
 
-TEST_F(StandardSets, AShippingTemplateCountsOnlyWhenItIsStoredAndOfItsKind)
+TEST_F(StandardSets, AShippingTemplateCountsWhenItIsImportedOrStoredAndOfItsKind)
 {
     const auto create = [](const char* file, VTStyle::FormType kind) {
         return CreateStandardShippingTemplates("Slip", file, kind, false);
@@ -67,11 +67,34 @@ TEST_F(StandardSets, AShippingTemplateCountsOnlyWhenItIsStoredAndOfItsKind)
     EXPECT_EQ(create("Missing.DES", VTStyle::FormType::Invoice), Shipping::DoNotSet);
     {
         const FailingWrites failing;
-        EXPECT_EQ(create("PackingSlip.DES", VTStyle::FormType::Invoice), Shipping::DoNotSet);
+        EXPECT_EQ(create("PackingSlip.DES", VTStyle::FormType::Invoice), Shipping::Set);
     }
+    EXPECT_FALSE(CCustomStyle::Named("Slip").IsValid());
     EXPECT_EQ(create("PackingSlip.DES", VTStyle::FormType::Invoice), Shipping::Set);
     EXPECT_EQ(create("Missing.DES", VTStyle::FormType::Invoice), Shipping::Set);
     EXPECT_EQ(create("NorvaneSOPackingSlip.DES", VTStyle::FormType::SalesOrder), Shipping::DoNotSet);
+}
+
+TEST_F(StandardSets, OnlyAnOverwriteOfExactlyOneImportsTheShippingFormsAgain)
+{
+    StyleCreateStandard(0);
+    const auto stored = [] {
+        std::vector<RecNum> records;
+        for (const char* name : {"Packing Slip", "Sales Order Packing Slip", "Sales Order Pick List"})
+            records.push_back(CCustomStyle::Named(name).GetStyleRecNum());
+        return records;
+    };
+    const std::vector<RecNum> before = stored();
+    const RecNum invoice = CCustomStyle::Named("Product Invoice").GetStyleRecNum();
+    for (const unsigned char overwrite : {2, 0}) {
+        StyleCreateStandard(overwrite);
+        CreateStandardPackingSlipTemplates(overwrite);
+        EXPECT_EQ(stored(), before) << int{overwrite};
+    }
+    EXPECT_NE(CCustomStyle::Named("Product Invoice").GetStyleRecNum(), invoice);
+    CreateStandardPackingSlipTemplates(1);
+    EXPECT_NE(stored().front(), before.front());
+    EXPECT_EQ(DefaultOf(TemplateUse::InvPackingSlip), "Packing Slip");
 }
 
 TEST_F(StandardSets, TheInventoryInvoiceStartsWithTheItem)
