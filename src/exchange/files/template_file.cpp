@@ -38,7 +38,8 @@ void VisitPictures(const CFormStyle& style, const std::function<void(Util::TStri
     }
 }
 
-/// A picture that is missing is left out.
+/// A picture that is missing is left out. An image is stored even when it has the name of a logo that does not print,
+/// or the file would arrive without a picture that the template prints.
 bool BackUpPictures(const CFormStyle& style, IDBManager& file)
 {
     std::set<Util::TString> present;
@@ -58,8 +59,9 @@ std::optional<Util::TString> FreeNameFrom(ByteView record)
     if (!(buffer >> name).Good() || !IsFitStyleName(name))
         return std::nullopt;
     name = Util::TString(Util::CutToBytes(name, kMaxStyleNameLength));
-    if (CCustomStyle::Named(name).IsValid() && !CreateDuplicateName(name))
-        return std::nullopt;
+    while (CCustomStyle::Named(name).IsValid())
+        if (!CreateDuplicateName(name, kMaxStyleNameLength))
+            return std::nullopt;
     return name;
 }
 
