@@ -1,8 +1,11 @@
 #include "exchange/json/json_entries.h"
 
+#include "core/fields/free_fields.h"
+#include "core/fields/header_fields.h"
 #include "core/form_style.h"
 #include "exchange/json/field_names.h"
 #include "host/base/base64.h"
+#include "host/company/company_file.h"
 #include "host/company/external_files.h"
 
 #include <cstdlib>
@@ -11,11 +14,18 @@ namespace {
 
 constexpr std::uintmax_t kMaxPictureSize = 100 << 20;
 
-/// Empty when the pictures folder has no such file.
-Util::TString ReadImageFileAsBase64(const Util::TString& name)
+/// The path of a picture of the pictures folder; empty for a name that is empty or would lead out of the folder, as
+/// names that come in with imported templates may.
+Util::TString PictureFolderPath(std::string_view fileName)
 {
-    const auto path = PicturePath(name);
-    return path ? Base64Coder::Encode(ReadWholeFile(*path, kMaxPictureSize).value_or("")) : "";
+    const auto path = FileInFolder(GetImagesFolderPath(true), fileName);
+    return path ? Util::TString(path->string()) : "";
+}
+
+Util::TString LogoFileName(const FormField& logo)
+{
+    const auto* field = dynamic_cast<const FormLogoField*>(&logo);
+    return field ? field->GetFileName() : "";
 }
 
 /// The entry's own font, or else the stock font that it prints with.
@@ -27,6 +37,8 @@ std::optional<CellFormatRecord::Font> FontOf(CFormStyle& style, const CPrintResI
     VTFontTAG font;
     if (index == FONTMGR_NIL || !fonts.GetFontInfo(index, font))
         return std::nullopt;
+    // The stock font stays out of the font table, whose use counts are those of the entries that name a font: a count
+    // raised by an export would keep the font in every later write of the template.
     if (!entry.HasFont())
         fonts.RemoveFont(index);
     return CellFormatRecord::Font{font.lfFont.faceName, -font.lfFont.height,
@@ -121,6 +133,24 @@ JsonObject Item(const FormField& field, std::string_view text, std::span<const J
 
 } // namespace
 
+Util::TString GetImagesFolderPath(bool full)
+{
+    const GlueFSSpecTag company = GetVTCurDataFSSpec();
+    const Util::TString folder = company.stem().string() + " - Images/";
+    return full ? (company.parent_path() / folder).string() : folder;
+}
+
+Util::TString ReadImageFileAsBase64(const Util::TString& path)
+{
+    const std::string bytes = path.empty() ? "" : ReadWholeFile(path, kMaxPictureSize).value_or("");
+    return Base64Encode(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned int>(bytes.size()));
+}
+
+Util::TString Base64Encode(const unsigned char* bytes, unsigned int length)
+{
+    return Base64Coder::Encode(std::string_view(reinterpret_cast<const char*>(bytes), length));
+}
+
 std::int64_t InclusiveLength(std::int32_t from, std::int32_t to)
 {
     return std::abs(std::int64_t{to} - from + 1);
@@ -156,11 +186,12 @@ JsonObject WriteFormattedString(CFormStyle& style, const FormField& field)
 
 JsonObject WriteTextAndImageFormattedString(CFormStyle& style, const FormField& field, int index)
 {
-    const bool isImage = field.GetID() == IMAGE;
-    Util::TString text = field.GetTitle(index);
-    JsonObject start = JsonObject().Text("value", isImage ? "Image" : "Text");
-    if (isImage)
-        start.Object("image", JsonObject().Text("value", ReadImageFileAsBase64(text)));
+    const auto* images = field.GetID() == IMAGE ? dynamic_cast<const FormImageField*>(&field) : nullptr;
+    const auto* texts = dynamic_cast<const FormTextField*>(&field);
+    Util::TString text = images ? images->GetFileName(index) : texts ? texts->GetText(index) : field.GetTitle(index);
+    JsonObject start = JsonObject().Text("value", field.GetID() == IMAGE ? "Image" : "Text");
+    if (field.GetID() == IMAGE)
+        start.Object("image", JsonObject().Text("value", ReadImageFileAsBase64(PictureFolderPath(text))));
     StripChars(text, '\n');
     StripChars(text, '\r');
     return Item(field, text, std::array{InternalWriteFormattedString(start, Describe(style, field.GetDataRes(index)))});
@@ -183,8 +214,9 @@ JsonObject WriteLogo(CFormStyle& style, const FormField& logo)
         .Number("id", LOGO)
         .Text("textname", "Company Logo")
         .Flag("imageexists", true)
-        .Object("image", WithCellFormat(JsonObject().Text("value", ReadImageFileAsBase64(logo.GetScreenTitle())),
-                                        picture, "REGULAR", HeightOf(picture)))
+        .Object("image",
+                WithCellFormat(JsonObject().Text("value", ReadImageFileAsBase64(PictureFolderPath(LogoFileName(logo)))),
+                               picture, "REGULAR", HeightOf(picture)))
         .Object("text", WithCellFormat(JsonObject().Number("id", LOGO).Text("value", "").Flag("textexists", false),
                                        caption, "REGULAR", 1));
 }

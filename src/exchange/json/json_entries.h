@@ -46,6 +46,16 @@ JsonObject WriteCellFormattedString(const CellFormatRecord& cell, EntrySide side
 /// The logo with its picture.
 JsonObject WriteLogo(CFormStyle& style, const FormField& logo);
 
+/// The folder of the company's template pictures, "<company> - Images/": beside the company file with `full`, else the
+/// folder's name alone.
+Util::TString GetImagesFolderPath(bool full);
+
+/// The whole file in Base64; empty when it cannot be read.
+Util::TString ReadImageFileAsBase64(const Util::TString& path);
+
+/// The bytes in Base64, padded and on one line.
+Util::TString Base64Encode(const unsigned char* bytes, unsigned int length);
+
 /// A length as documents give it, counting both edges.
 std::int64_t InclusiveLength(std::int32_t from, std::int32_t to);
 

@@ -116,7 +116,8 @@ std::string CFormStyle::ExportToJSONAsCellsAndTable(Util::TString& name)
                                   .Object("foregroundcolor", ColorObject(m_ScreenForeColor))
                                   .Object("anchorcolumn", JsonObject().Number("value", m_FieldMgr.GetAnchorColumn())));
     page.Text("watermark", "");
-    if (const FormField* logo = m_FieldMgr.GetFieldByID(LOGO); IsExported(logo))
+    // The logo's data entry is the one that holds its picture.
+    if (const FormField* logo = m_FieldMgr.GetFieldByID(LOGO); IsExported(logo) && logo->UsesData())
         page.Object("templatelogo", WriteLogo(*this, *logo));
     page.Object("body", JsonObject().Array("field", FieldItems(*this)).Object("table", Table(TableColumns(*this))));
 

@@ -1,3 +1,5 @@
+#include "exchange/json/json_entries.h"
+#include "host/company/company_file.h"
 #include "host/company/external_files.h"
 #include "support/run_program.h"
 #include "support/style_fixture.h"
@@ -98,6 +100,23 @@ TEST_F(JsonExport, OnlyFilesOfThePicturesFolderAreEmbedded)
         for (const QJsonValue& image : {Page()["templatelogo"]["image"], Items("IMAGE").back()["type"][0]["image"]})
             EXPECT_EQ(QByteArray::fromBase64(image["value"].toString().toLatin1()).toStdString(), content) << name;
     }
+}
+
+TEST_F(JsonExport, PicturesAreLookedForBesideTheCompanyAndEncodedWhole)
+{
+    const std::filesystem::path company = GetVTCurDataFSSpec();
+    const Util::TString folder = company.stem().string() + " - Images/";
+    EXPECT_EQ(GetImagesFolderPath(false), folder);
+    EXPECT_EQ(GetImagesFolderPath(true), (company.parent_path() / folder).string());
+    EXPECT_EQ(GetImagesFolderPath(true), CExternalFiles::GetDirectory());
+
+    const std::pair<std::string, std::string> encodings[] = {
+        {"", ""}, {"a", "YQ=="}, {"ab", "YWI="}, {"abc", "YWJj"}, {std::string("\0\xFF\xFE\x01", 4), "AP/+AQ=="}};
+    for (const auto& [bytes, text] : encodings)
+        EXPECT_EQ(Base64Encode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), text);
+    WriteWholeFile(CExternalFiles::MakeDirectory() + "three", "abc");
+    EXPECT_EQ(ReadImageFileAsBase64(GetImagesFolderPath(true) + "three"), "YWJj");
+    EXPECT_EQ(ReadImageFileAsBase64(GetImagesFolderPath(true) + "none"), "");
 }
 
 TEST_F(JsonExport, TheProgramWritesEveryTemplate)
