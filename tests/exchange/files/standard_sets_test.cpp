@@ -4,6 +4,7 @@
 #include "host/application/pdf_export.h"
 #include "host/application/template_sets.h"
 #include "host/company/ledger.h"
+#include "host/company/records.h"
 #include "support/invoice_fixture.h"
 
 using testing::IsEmpty;
@@ -95,6 +96,17 @@ TEST_F(StandardSets, OnlyAnOverwriteOfExactlyOneImportsTheShippingFormsAgain)
     CreateStandardPackingSlipTemplates(1);
     EXPECT_NE(stored().front(), before.front());
     EXPECT_EQ(DefaultOf(TemplateUse::InvPackingSlip), "Packing Slip");
+}
+
+TEST_F(StandardSets, APlainTemplateThatCannotBeReadIsNotWrittenOver)
+{
+    StyleCreateStandard(0);
+    const Bytes damaged(3, std::byte{1});
+    DBRecord(DBRecordType::Template, CCustomStyle::Named("Basic Sales Order").GetStyleRecNum()).Write(damaged);
+    const MessageRecorder messages;
+    CreateStandardSOShippingTemplates(1);
+    EXPECT_EQ(StoredRecord("Basic Sales Order"), damaged);
+    EXPECT_EQ(DefaultOf(TemplateUse::SalesOrder), "Basic Sales Order");
 }
 
 TEST_F(StandardSets, TheInventoryInvoiceStartsWithTheItem)
