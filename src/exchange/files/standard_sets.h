@@ -12,7 +12,8 @@ namespace VTStyle {
 /// The kinds of form that have shipping templates.
 enum class FormType { Invoice = 0, SalesOrder = 1, PurchaseOrder = 2 };
 
-/// Whether there is a template of the name and kind, for a preference to name.
+/// Whether a preference is to name the template: it was imported (the write that follows may still have failed), or a
+/// template of the name and kind is there.
 enum class ShippingTemplatePrefSetResult { DoNotSet = 0, Set = 1 };
 
 } // namespace VTStyle
