@@ -10,7 +10,26 @@ using namespace BuildScreen;
 
 constexpr int kGapBelowHeading = 2;
 
+/// The message that only a sales order's lines have.
+constexpr short kSalesOrderLineMessage = 132;
+
 } // namespace
+
+long long BuildStyleTableEventProc(ZoritTableTag* table, TableMessage message, long long a, long long b)
+{
+    if (static_cast<short>(message) == kSalesOrderLineMessage)
+        return StyleUITableProc(table, message, a, b);
+    return SalesOrderStyleTableEventProc(table, message, a, b);
+}
+
+long long BuildStyle::m_StyleInvoiceProc(FormWinTag* window, FormEvent event, FormObjTag* object, short id,
+                                         long long value1, long long value2)
+{
+    // A click in the build's form is the form's own business.
+    if (event == FormEvent::Click)
+        return 0;
+    return CFormStyle::m_StyleInvoiceProc(window, event, object, id, value1, value2);
+}
 
 FormWinTag* BuildStyle::m_Show(RecNum recNo, CBuildAssembly& build, CStyleUI& ui)
 {
@@ -24,8 +43,7 @@ FormWinTag* BuildStyle::m_Show(RecNum recNo, CBuildAssembly& build, CStyleUI& ui
         form.Add(
             Bind::Choice(CustFldDataAtBinder(build, position), CustomFieldChoices(CustomFieldRow::Item, position)));
     form.Add(Bind::Choice(SerialLotNumberBinder(build), {})).Add(Bind::Date(ExpirationDateBinder(build)));
-    form.Add(Bind::Table(SalesOrderStyleTableEventProc, StyleUITblFooterProc))
-        .Add(Bind::Decimal(QtyToBuildBinder(build)));
+    form.Add(Bind::Table(BuildStyleTableEventProc, StyleUITblFooterProc)).Add(Bind::Decimal(QtyToBuildBinder(build)));
     form.Check(ToPrintBinder).Add(Bind::Check(CStyleUI::BuildSubAssemblyBinder())).Add(Bind::Memo(MemoBinder(build)));
     return form.Open(m_ScreenFormListID, m_ScreenFormLayoutID, recNo);
 }

@@ -42,6 +42,8 @@ public:
     /// Gives the print jobs another title than the kind's.
     void SetTitleID(int titleID) { m_SetTitleID(titleID); }
 
+    long long m_StyleInvoiceProc(FormWinTag* window, FormEvent event, FormObjTag* object, short id, long long value1,
+                                 long long value2) override;
     void m_RepositionObjs(FormWinTag* window) override;
     void m_UpdateBizLogic(FormWinTag* window) override;
     Result m_Resize(FormWinTag* window, int width, int height, bool force) override;
@@ -55,3 +57,7 @@ private:
 
     bool m_appendAssemblyRSBToSite = false;
 };
+
+/// The procedure of the build's table: the messages of ordered lines go to the form as the sales order's table hands
+/// them on, and all others, the sales order's own among them, to StyleUITableProc.
+long long BuildStyleTableEventProc(ZoritTableTag* table, TableMessage message, long long a, long long b);

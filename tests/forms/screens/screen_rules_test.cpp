@@ -1,4 +1,5 @@
 // What the templates of the six kinds make of their forms on screen.
+#include "forms/orders/build_style.h"
 #include "forms/orders/purchase_order_style.h"
 #include "forms/orders/sales_order_style.h"
 #include "forms/sales/cash_sale_style.h"
@@ -207,19 +208,8 @@ TEST_F(ScreenRules, TheOrderTableHandsItsOwnMessagesOnWithTheirValuesSplit)
         }
         std::vector<HeardMessage> heard;
     };
-    const auto order = OpenTransaction(TViewType::SalesOrder, "301");
-    ListeningUI ui(*order);
-    SalesOrderStyle style;
-    FormWinTag* window = style.m_Show(order->GetRecNum(), static_cast<CSalesOrder&>(*order), ui);
-    ASSERT_TRUE(window);
-    ZoritTableTag* table = FormWinGetObjRefHandle(window, kOrderTable);
-    TableSetDataWord(table, 7);
-
     constexpr long long a = 0x1'0002'0003;
     constexpr long long b = 0x4'0005'0006;
-    const auto send = [&](int message) {
-        return SalesOrderStyleTableEventProc(table, static_cast<TableMessage>(message), a, b);
-    };
     const struct
     {
         int message;
@@ -230,15 +220,46 @@ TEST_F(ScreenRules, TheOrderTableHandsItsOwnMessagesOnWithTheirValuesSplit)
         {129, 0, {7, 3, 6}},   {130, 0, {7, 3, 6}}, {131, 0x12348001, {7, 3, 5, 6}},
         {132, -0x7fff, {3}},
     };
-    std::vector<HeardMessage> expected;
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.message);
-        EXPECT_EQ(send(each.message), each.answer);
-        expected.push_back({each.message, each.values});
+    // The build's table leaves the sales order's own message to StyleUITableProc.
+    SalesOrderStyle order;
+    BuildStyle build;
+    const struct
+    {
+        TViewType view;
+        const char* number;
+        CFormStyle& style;
+        TableProc proc;
+        int table;
+        bool handlesSalesOrderLines;
+    } forms[] = {{TViewType::SalesOrder, "301", order, SalesOrderStyleTableEventProc, kOrderTable, true},
+                 {TViewType::BuildAssembly, "701", build, BuildStyleTableEventProc, kBuildTable, false}};
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.number);
+        const auto transaction = OpenTransaction(form.view, form.number);
+        ListeningUI ui(*transaction);
+        FormWinTag* window =
+            form.view == TViewType::SalesOrder
+                ? order.m_Show(transaction->GetRecNum(), static_cast<CSalesOrder&>(*transaction), ui)
+                : build.m_Show(transaction->GetRecNum(), static_cast<CBuildAssembly&>(*transaction), ui);
+        ASSERT_TRUE(window);
+        ZoritTableTag* table = FormWinGetObjRefHandle(window, form.table);
+        TableSetDataWord(table, 7);
+        const auto send = [&](int message) { return form.proc(table, static_cast<TableMessage>(message), a, b); };
+
+        std::vector<HeardMessage> expected;
+        for (const auto& each : cases) {
+            SCOPED_TRACE(each.message);
+            if (each.message == 132 && !form.handlesSalesOrderLines) {
+                EXPECT_EQ(send(each.message), StyleUITableProc(table, TableMessage{132}, a, b));
+                continue;
+            }
+            EXPECT_EQ(send(each.message), each.answer);
+            expected.push_back({each.message, each.values});
+        }
+        EXPECT_EQ(send(133), 0);
+        EXPECT_THAT(ui.heard, ElementsAreArray(expected));
+        FormWinClose(window);
     }
-    EXPECT_EQ(send(133), 0);
-    EXPECT_THAT(ui.heard, ElementsAreArray(expected));
-    FormWinClose(window);
 }
 
 TEST_F(ScreenRules, NoFormOpensWithoutAShipToBox)
