@@ -21,7 +21,8 @@ void BuildStyle::CustomFieldCleanUp()
 {
     bool lostAny = false;
     for (const CustomFieldFamily family : kBoxesAndColumns)
-        lostAny |= RemoveUndefinedCustomFields(CustomFieldRow::Item, family, kCustomFieldPositions);
+        if (m_ItemCustomFieldLimit > 0)
+            lostAny |= RemoveUndefinedCustomFields(CustomFieldRow::Item, family, kCustomFieldPositions);
     if (lostAny && !IsServerMode())
         VTInfoMsgO(kCustomFieldsRemovedMessage);
 }

@@ -85,9 +85,12 @@ Result BuildStyle::m_SetupBoxesTab(FormMgrTag* page)
 
     SetUpPlaceRow(page, *m_FieldMgr.GetFieldByID(ASSEMBLYSITE), SalesField::UsesSites());
     SetUpPlaceRow(page, *m_FieldMgr.GetFieldByID(ASSEMBLYRSB), BuildField::HasBins());
-    SetRowLabel(page, m_FieldMgr, ASSEMBLYSERIALLOTNUMBER, BuildField::SerialOrLotText());
-    ShowRow(page, *m_FieldMgr.GetFieldByID(ASSEMBLYSERIALLOTNUMBER), BuildField::TracksSerialOrLotNumbers());
-    ShowCustomFieldRows(page, m_FieldMgr, CustomFieldRow::Item, GetNameCustomFieldID, kCustomFieldPositions);
+    const bool serialNumbers = BuildField::TracksSerialOrLotNumbers();
+    if (serialNumbers)
+        SetRowLabel(page, m_FieldMgr, ASSEMBLYSERIALLOTNUMBER, BuildField::SerialOrLotText());
+    ShowRow(page, *m_FieldMgr.GetFieldByID(ASSEMBLYSERIALLOTNUMBER), serialNumbers);
+    if (m_ItemCustomFieldLimit > 0)
+        ShowCustomFieldRows(page, m_FieldMgr, CustomFieldRow::Item, GetNameCustomFieldID, kCustomFieldPositions);
     SynchronizePage(page);
     return kOk;
 }
@@ -103,7 +106,8 @@ Result BuildStyle::m_SetupColumnsTab(FormMgrTag* page)
             HideColumn(page, id);
     }
     SetRowLabel(page, m_FieldMgr, SERIALLOTNUMBER, BuildField::SerialOrLotText());
-    ShowCustomFieldRows(page, m_FieldMgr, CustomFieldRow::Item, GetItemCustomFieldID, kCustomFieldPositions);
+    if (m_ItemCustomFieldLimit > 0)
+        ShowCustomFieldRows(page, m_FieldMgr, CustomFieldRow::Item, GetItemCustomFieldID, kCustomFieldPositions);
     SynchronizePage(page);
     return kOk;
 }
@@ -113,6 +117,17 @@ Result BuildStyle::m_SetupOthersTab(FormMgrTag* page)
     FixScreenStates(page, m_FieldMgr, EditRecordOf(page), std::array{FixedScreenState{MEMO, false}});
     SynchronizePage(page);
     return kOk;
+}
+
+void BuildStyle::m_CollapseOrders(StyleEditTag&)
+{
+    // The needed quantity sorts after every other column.
+    constexpr short kLast = 0x7FFE;
+    if (FormColumnField* anchor = m_FieldMgr.GetColumnFieldByID(m_FieldMgr.GetAnchorColumn()))
+        anchor->SetOrder(kLast);
+    short next = 1;
+    for (FormColumnField* column : m_FieldMgr.GetColumnsByOrder(&FormColumnField::IsInUse))
+        column->SetOrder(next++);
 }
 
 void BuildStyle::m_SetupOtherCheckBoxes(FormMgrTag* page, StyleEditTag& edit)

@@ -28,6 +28,8 @@ public:
     Result m_SetupOthersTab(FormMgrTag* page) override;
     Result m_SetupHeaderTab(FormMgrTag* page) override;
     void m_SetupOtherCheckBoxes(FormMgrTag* page, StyleEditTag& edit) override;
+    /// Numbers the columns in use 1, 2, 3 ... in their order, the needed quantity last.
+    void m_CollapseOrders(StyleEditTag& edit) override;
     bool BuildFormDataToPrint(TEditTag* edit, const TargType* line, PrintTag tag, PrintData& result,
                               int lineIndex) override;
     void CustomFieldCleanUp() override;

@@ -118,6 +118,30 @@ TEST_F(Build, TheUnitGoesAheadOfTheNeededQuantity)
     EXPECT_EQ(order.back(), QTY);
 }
 
+TEST_F(Build, RenumberingPutsTheNeededQuantityLastAndLeavesUnusedColumnsAlone)
+{
+    for (FormColumnField* column : m_Style->GetFieldManager().GetColumns()) {
+        column->SetIsOnScreen(false);
+        column->SetIsPrinted(false);
+        column->SetOrder(9);
+    }
+    const std::pair<STYLE_FIELDS, short> used[] = {{ITEM, 3}, {DESC, 1}, {PERITEMQTY, 7}, {QTY, 2}};
+    for (const auto& [id, order] : used) {
+        Column(*m_Style, id).SetIsOnScreen(true);
+        Column(*m_Style, id).SetOrder(order);
+    }
+    StyleEditTag edit;
+    m_Style->m_CollapseOrders(edit);
+    EXPECT_THAT(ColumnOrder(*m_Style), ElementsAre(DESC, ITEM, PERITEMQTY, QTY));
+    EXPECT_EQ(Column(*m_Style, QTY).GetOrder(), 4);
+    EXPECT_EQ(Column(*m_Style, UOM).GetOrder(), 9);
+
+    Column(*m_Style, QTY).SetIsOnScreen(false);
+    m_Style->m_CollapseOrders(edit);
+    EXPECT_EQ(Column(*m_Style, QTY).GetOrder(), 0x7FFE);
+    EXPECT_EQ(Column(*m_Style, PERITEMQTY).GetOrder(), 3);
+}
+
 /// The first custom field is a box on screen, the second is unused, and the third a printed box and column.
 class BuildCustomFields : public Build
 {
