@@ -56,7 +56,10 @@ void OrderStyle::HideForJob(STYLE_FIELDS id)
 
 void OrderStyle::RestoreAfterPrintJob()
 {
-    for (const STYLE_FIELDS id : std::exchange(m_HiddenForJob, {})) {
+    std::vector<STYLE_FIELDS> hidden = std::exchange(m_HiddenForJob, {});
+    const std::span<const STYLE_FIELDS> order = PutBackOrder();
+    std::ranges::stable_sort(hidden, {}, [&](STYLE_FIELDS id) { return std::ranges::find(order, id) - order.begin(); });
+    for (const STYLE_FIELDS id : hidden) {
         FormColumnField* column = m_FieldMgr.GetColumnFieldByID(id);
         column->SetHideOnPrint(false);
         if (GetHasBeenToLayoutEditor())

@@ -29,6 +29,8 @@ protected:
     virtual void HideIdleColumns(const TransTag& order) = 0;
     /// Keeps a column off the page until the job ends; the others share its room.
     void HideForJob(STYLE_FIELDS id);
+    /// The order in which the hidden columns come back after the table; by default the order they were hidden in.
+    virtual std::span<const STYLE_FIELDS> PutBackOrder() const { return {}; }
     /// Whether some of the order's goods have been delivered and some have not. `isDelivered` asks that of a line.
     static bool CanShowBackorderColumn(const TransTag& order, bool (TargType::*isDelivered)() const);
 

@@ -108,6 +108,12 @@ void PurchaseOrderStyle::HideIdleColumns(const TransTag& order)
         HideForJob(BARCODE);
 }
 
+std::span<const STYLE_FIELDS> PurchaseOrderStyle::PutBackOrder() const
+{
+    static constexpr STYLE_FIELDS kPutBack[] = {BACKORDERQTY, RECEIVEDQTY, BILLEDQTY, BARCODE};
+    return kPutBack;
+}
+
 bool PurchaseOrderStyle::CanShowReceivedColumn(const TransTag& order)
 {
     return !order.GetMaster()->IsNew();

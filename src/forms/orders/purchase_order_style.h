@@ -47,6 +47,7 @@ private:
     void AddLaterFields();
 
     void HideIdleColumns(const TransTag& order) override;
+    std::span<const STYLE_FIELDS> PutBackOrder() const override;
     static bool CanShowReceivedColumn(const TransTag& order);
     static bool CanShowBilledColumn(const TransTag& order);
     void TrackBarcodeSettings() const;
