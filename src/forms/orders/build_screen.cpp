@@ -62,7 +62,9 @@ void BuildStyle::m_RepositionObjs(FormWinTag* window)
     if (!top)
         return;
     FormMgrTag* form = FormWinGetMgrHandle(window);
-    FMOffsetObjRect(form, kTableHeading, 0, *top - FormMgrGetObjRect(form, kTableHeading).top);
+    const RECT heading =
+        FormMgrGetObjRect(form, kTableHeading).Moved(0, *top - FormMgrGetObjRect(form, kTableHeading).top);
+    FormObjPosition(FormMgrGetObjHandle(form, kTableHeading), heading);
     RECT table = FormMgrGetObjRect(form, m_ScreenTableID);
     table.top = FormMgrGetObjRect(form, kTableHeading).bottom + kGapBelowHeading;
     FormObjPosition(FormMgrGetObjHandle(form, m_ScreenTableID), table);
