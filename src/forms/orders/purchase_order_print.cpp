@@ -99,7 +99,7 @@ void PurchaseOrderStyle::HideIdleColumns(const TransTag& order)
         const bool received = CanShowReceivedColumn(order);
         if (!received)
             HideForJob(RECEIVEDQTY);
-        if (!received || !CanShowBackorderColumn(order, &TargType::GetReceived))
+        if (!received || !CanShowBackorderColumn(order))
             HideForJob(BACKORDERQTY);
         if (!CanShowBilledColumn(order))
             HideForJob(BILLEDQTY);
@@ -117,6 +117,11 @@ std::span<const STYLE_FIELDS> PurchaseOrderStyle::PutBackOrder() const
 bool PurchaseOrderStyle::CanShowReceivedColumn(const TransTag& order)
 {
     return !order.GetMaster()->IsNew();
+}
+
+bool PurchaseOrderStyle::CanShowBackorderColumn(const TransTag& order)
+{
+    return OrderStyle::CanShowBackorderColumn(order, &TargType::GetReceived);
 }
 
 bool PurchaseOrderStyle::CanShowBilledColumn(const TransTag& order)

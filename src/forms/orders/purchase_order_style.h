@@ -50,6 +50,8 @@ private:
     std::span<const STYLE_FIELDS> PutBackOrder() const override;
     static bool CanShowReceivedColumn(const TransTag& order);
     static bool CanShowBilledColumn(const TransTag& order);
+    /// Whether some of the order's goods have been received and some have not.
+    static bool CanShowBackorderColumn(const TransTag& order);
     void TrackBarcodeSettings() const;
 
     short m_NewTitleID = kDefaultNewTitleID;
