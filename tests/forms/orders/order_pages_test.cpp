@@ -113,6 +113,31 @@ TEST_F(OrderPages, RowsComeWithTheCompanysFeatures)
     }
 }
 
+TEST_F(OrderPages, TheBuildsSerialRowTakesThePreferencesWordingOnlyWhileItShows)
+{
+    for (const bool onBuilds : {false, true}) {
+        SCOPED_TRACE(onBuilds);
+        UseOrderTemplate(BuildAssembly, Util::Format(R"({"lotNumbers": true, "serialNumbersOnBuilds": %s})",
+                                                     onBuilds ? "true" : "false"));
+        const FieldRow row = Row(ASSEMBLYSERIALLOTNUMBER);
+        int seen = 0;
+        const Script look = [&](ScriptedForm& window) {
+            for (const int tab : window.Tabs()) {
+                window.SelectTab(tab);
+                if (!window.Has(row.label) || !window.Has(row.screen))
+                    continue;
+                ++seen;
+                EXPECT_EQ(window.IsVisible(row.label), onBuilds);
+                EXPECT_EQ(window.Text(row.label), onBuilds ? "Lot Number" : "Serial #");
+            }
+            window.Click(kCancel);
+        };
+        InSetup(look, kOrder);
+        InAdditional(look, kOrder);
+        EXPECT_GT(seen, 0);
+    }
+}
+
 TEST_F(OrderPages, ATrackingColumnHasAnOrderOnlyWhileItPrints)
 {
     for (const CustomFormType kind : {SalesOrder, PurchaseOrder}) {
