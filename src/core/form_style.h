@@ -779,6 +779,8 @@ private:
     ClickResult OnSetupClick(FormWinTag* window, short id);
     ClickResult OnBasicClick(FormWinTag* window, short id);
     ClickResult OnAdditionalClick(FormWinTag* window, short id);
+    /// The answer to a change in the additional window; 1 refuses it.
+    long long OnAdditionalDataChanged(short id);
     void OnBasicDataChanged(FormWinTag* window, short id);
     void OnPageDataChanged(FormMgrTag* page, FormObjTag* object, short id);
     void OnColumnClick(FormMgrTag* page, short id);

@@ -99,14 +99,11 @@ long long CFormStyle::m_AdvancedCustomizationProc(FormWinTag* window, FormEvent 
         m_SetupValidate(window, FormWinGetMgrHandle(window), false);
         return ToAnswer(result);
     }
-    case FormEvent::DataChanged:
+    case FormEvent::DataChanged: {
+        const long long answer = OnAdditionalDataChanged(id);
         InvalidatePreview(window);
-        if (id != WindowControl::kInactive)
-            return 0;
-        if (EditRecordOf(window).isHidden && !MayBeMadeInactive(m_CustomStyle))
-            return 1;
-        m_Changed = true;
-        return 0;
+        return answer;
+    }
     case FormEvent::Validate:
         return !m_SetupValidate(window, ActivePage(window), false);
     case FormEvent::Save:
@@ -132,12 +129,29 @@ ClickResult CFormStyle::OnAdditionalClick(FormWinTag* window, short id)
     case WindowControl::kPrintPreview:
         m_GeneratePreview(window, false, nullptr);
         break;
-    case FormButton::kDefault:
-        m_SetupDefault(window, ActivePage(window));
-        break;
+    case FormButton::kDefault: {
+        const Result result = m_SetupDefault(window, ActivePage(window));
+        InvalidatePreview(window);
+        return static_cast<ClickResult>(result);
+    }
     default:
         return ClickResult::Default;
     }
     InvalidatePreview(window);
     return ClickResult::Default;
+}
+
+long long CFormStyle::OnAdditionalDataChanged(short id)
+{
+    if (id == WindowControl::kName) {
+        m_Changed = true;
+        return 0;
+    }
+    if (id != WindowControl::kInactive)
+        return 0;
+    // Whichever way the box goes, a payment template in use keeps its state.
+    if (!MayBeMadeInactive(m_CustomStyle))
+        return 1;
+    m_Changed = true;
+    return 0;
 }

@@ -76,6 +76,10 @@ long long CFormStyle::m_BasicCustomizationProc(FormWinTag* window, FormEvent eve
         return 0;
     case FormEvent::Revert:
         return -1;
+    case FormEvent::LockForSave:
+        // The name cannot be changed here: the save goes ahead whatever the list's lock answered.
+        m_OnFormLock(window);
+        return 0;
     case FormEvent::Validate:
         return m_SetupValidate(window, FormWinGetMgrHandle(window), false) ? m_Validate(window) : 1;
     case FormEvent::Save:
@@ -116,8 +120,9 @@ ClickResult CFormStyle::OnBasicClick(FormWinTag* window, short id)
         m_Changed = true;
         break;
     case FormatControl::kChangeFont:
-        if (m_LockStyle(nullptr))
-            SetupFont(FormWinGetMgrHandle(window), SETUPFONT_TYPE::Interactive);
+        if (!m_LockStyle(nullptr))
+            return ClickResult::Default;
+        SetupFont(FormWinGetMgrHandle(window), SETUPFONT_TYPE::Interactive);
         break;
     case CompanyControl::kUseLogo:
         m_FormClickLogoCheckBox(window, id, EditRecordOf(window));

@@ -1,9 +1,11 @@
 #include "support/customize_fixture.h"
 
 #include "customize/texts.h"
+#include "customize/windows.h"
 #include "host/application/template_windows.h"
 #include "host/base/settings.h"
 #include "host/company/preferences.h"
+#include "host/windows/form_window.h"
 #include "support/message_script.h"
 
 #include <gmock/gmock.h>
@@ -158,6 +160,8 @@ TEST_F(Windows, AnotherUsersLockRefusesEditsAndSavingAndNamesThem)
 
     for (int refusal = 0; refusal < 3; ++refusal)
         m_User.OnMessage("Pat");
+    // The basic window goes on to save without the lock, which fails.
+    m_User.OnMessage("could not be saved");
     InBasic([](ScriptedForm& window) {
         window.Click(CompanyControl::kPhone);
         EXPECT_FALSE(window.IsChecked(CompanyControl::kPhone));
@@ -169,15 +173,25 @@ TEST_F(Windows, AnotherUsersLockRefusesEditsAndSavingAndNamesThem)
     EXPECT_EQ(StoredRecord(kMine), before);
 }
 
-TEST_F(Windows, AfterAnotherUserChangedTheListASecondOkSaves)
+TEST_F(Windows, AfterAnotherUserChangedTheListTheAdditionalWindowSavesOnASecondOkTheBasicOnTheFirst)
 {
     m_User.OnMessage("");
-    InBasic([](ScriptedForm& window) {
-        window.Click(CompanyControl::kPhone);
+    InAdditional([](ScriptedForm& window) {
+        window.Click(RowOf(SHIPTO).print);
         OtherUser().Does([] { StoreTemplate(*NewTemplate(), "Theirs"); });
         window.Click(kOk);
         ASSERT_TRUE(window.IsOpen());
         window.Click(kOk);
+    });
+    EXPECT_TRUE(ReadTemplate(kMine)->IsFieldPrinted(SHIPTO));
+
+    // Its name cannot be changed there, so the basic window does not wait for the list.
+    m_User.OnMessage("");
+    InBasic([](ScriptedForm& window) {
+        window.Click(CompanyControl::kPhone);
+        OtherUser().Does([] { StoreTemplate(*NewTemplate(), "Others"); });
+        window.Click(kOk);
+        EXPECT_FALSE(window.IsOpen());
     });
     EXPECT_TRUE(ReadTemplate(kMine)->IsFieldPrinted(PHONE));
 }
@@ -233,22 +247,51 @@ TEST_F(Windows, UpdateInformationChangesWhatPrints)
     EXPECT_TRUE(PrintInvoice().Contains("Rowan Works"));
 }
 
-TEST_F(Windows, TheDefaultReceiptTemplateCannotBeMadeInactive)
+TEST_F(Windows, TheDefaultReceiptTemplateKeepsItsInactiveBoxEitherWay)
 {
     // Only the list element's kind counts, so the invoice's pages serve.
-    const StylePtr style = ReadTemplate(kMine);
-    CCustomStyle element = CCustomStyle::Named(kMine);
-    element.SetStyleView(CustomFormType::PaymentReceipt);
-    ASSERT_TRUE(element.Save());
-    ASSERT_TRUE(PrefsTag::SetStyle(TemplateUse::PaymentReceipt, element));
+    const auto clickInactive = [this](bool inactive, bool refused) {
+        CCustomStyle element = CCustomStyle::Named(kMine);
+        element.SetStyleView(CustomFormType::Invoice);
+        element.SetIsHidden(inactive);
+        ASSERT_TRUE(element.Save());
+        const StylePtr style = ReadTemplate(kMine);
+        element.SetStyleView(CustomFormType::PaymentReceipt);
+        ASSERT_TRUE(element.Save());
 
-    m_User.OnMessage("cannot be made inactive");
-    m_User.OnWindow(CustomizeWindow::kAdditional, [](ScriptedForm& window) {
-        window.Click(WindowControl::kInactive);
-        EXPECT_FALSE(window.IsChecked(WindowControl::kInactive));
-        window.Click(kCancel);
-    });
-    style->m_AdvancedCustomization(nullptr, nullptr, {});
+        if (refused)
+            m_User.OnMessage("cannot be made inactive");
+        m_User.OnWindow(CustomizeWindow::kAdditional, [=](ScriptedForm& window) {
+            window.Click(WindowControl::kInactive);
+            EXPECT_EQ(window.IsChecked(WindowControl::kInactive), refused ? inactive : !inactive);
+            EXPECT_EQ(FormWinSendEvent(window.Window(), FormEvent::IsDirty), !refused);
+            window.Click(kCancel);
+        });
+        style->m_AdvancedCustomization(nullptr, nullptr, {});
+    };
+    ASSERT_TRUE(PrefsTag::SetStyle(TemplateUse::PaymentReceipt, CCustomStyle::Named(kMine)));
+    for (const bool inactive : {false, true})
+        clickInactive(inactive, true);
+
+    // A receipt template that no payment uses may be made active again.
+    StoreTemplate(*NewTemplate(CustomFormType::PaymentReceipt), "Usual");
+    ASSERT_TRUE(PrefsTag::SetStyle(TemplateUse::PaymentReceipt, CCustomStyle::Named("Usual")));
+    clickInactive(true, false);
+}
+
+TEST_F(Windows, TheAdditionalWindowCountsItsNameAndInactiveBoxAsChanges)
+{
+    for (const short changed : {WindowControl::kName, WindowControl::kInactive}) {
+        InAdditional([changed](ScriptedForm& window) {
+            EXPECT_EQ(FormWinSendEvent(window.Window(), FormEvent::IsDirty), 0);
+            if (changed == WindowControl::kInactive)
+                window.Click(changed);
+            else
+                AdvancedCustomizationProcWrapper(window.Window(), FormEvent::DataChanged, nullptr, changed, 0, 0);
+            EXPECT_EQ(FormWinSendEvent(window.Window(), FormEvent::IsDirty), 1);
+            window.Click(kCancel);
+        });
+    }
 }
 
 } // namespace
