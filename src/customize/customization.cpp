@@ -143,17 +143,19 @@ Util::Status Customization::DoCustomization()
         return Util::Status(kInvalidArgument);
 
     DialogStack dialogs{CustomizeDialog::Init, *first};
-    while (dialogs.back() != CustomizeDialog::Init) {
+    for (;;) {
         const CustomizeDialog dialog = dialogs.back();
-        if (dialog == CustomizeDialog::DownloadTemplates) {
+        const bool changesLayout = dialog == CustomizeDialog::Additional || dialog == CustomizeDialog::LayoutDesigner;
+        // Asked once as the dialog comes up: who declines goes back to the dialog below without a second question.
+        if (changesLayout && m_CustomStyle.GetIsPredefined())
+            UnlockLockedTemplateIfUserWants(dialogs);
+        if (dialogs.back() == CustomizeDialog::DownloadTemplates) {
             ELLaunchTemplatesPage();
             break;
         }
-        const bool changesLayout = dialog == CustomizeDialog::Additional || dialog == CustomizeDialog::LayoutDesigner;
-        if (changesLayout && m_CustomStyle.GetIsPredefined())
-            UnlockLockedTemplateIfUserWants(dialogs);
-        else
-            Advance(dialogs, CustomizationDialogFactory(dialog));
+        if (dialogs.back() == CustomizeDialog::Init)
+            break;
+        Advance(dialogs, CustomizationDialogFactory(dialogs.back()));
     }
 
     if (m_pStyleUI && m_CustomStyle.IsValid())
@@ -169,7 +171,6 @@ void Customization::UnlockLockedTemplateIfUserWants(DialogStack& dialogs)
             MakeStyle(m_CustomStyle.GetStyleView());
             return;
         }
-        VTErrorMsgO(SelectStyleMessage::kNotCopied);
     }
     dialogs.pop_back();
 }

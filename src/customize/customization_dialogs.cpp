@@ -13,33 +13,41 @@
 
 namespace {
 
-CCustomStyle CurrentOrDefault(RecNum current, TemplateUse use)
+/// The number of the template that a payment form uses, 0 for none, and its kind.
+struct CurrentPaymentTemplate
 {
-    return current == kNoRecord ? PrefGetPrefHandle()->GetStyle(use) : CCustomStyle(current);
-}
+    CustomFormType view;
+    RecNum number;
+};
 
-PaymentTemplate BillPaymentTemplate(RecNum current)
+std::optional<CurrentPaymentTemplate> CurrentPaymentTemplateOf(FormWinTag* window)
 {
-    return {CustomFormType::BillPayment, CurrentOrDefault(current, TemplateUse::BillPayment)};
+    using enum CustomFormType;
+    switch (FormMgrGetFormID(FormWinGetMgrHandle(window))) {
+    case PaymentWindow::kReceivePayments:
+    case PaymentWindow::kReceivePaymentsWide:
+        return CurrentPaymentTemplate{PaymentReceipt, CReceivePaymentsForm::GetCurrentPayRcptTransTempalteId()};
+    case PaymentWindow::kBillPaymentCheck:
+        return CurrentPaymentTemplate{BillPayment, CBillPmtCheckForm::GetCurrentBillPmtTransTemplateId()};
+    case PaymentWindow::kBillPaymentCreditCard:
+        return CurrentPaymentTemplate{BillPayment, CBillPmtCreditCardForm::GetCurrentBillPmtTransTemplateId()};
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
 
 std::optional<PaymentTemplate> PaymentTemplateOf(FormWinTag* window)
 {
-    switch (FormMgrGetFormID(FormWinGetMgrHandle(window))) {
-    case PaymentWindow::kReceivePayments:
-    case PaymentWindow::kReceivePaymentsWide:
-        return PaymentTemplate{
-            CustomFormType::PaymentReceipt,
-            CurrentOrDefault(CReceivePaymentsForm::GetCurrentPayRcptTransTempalteId(), TemplateUse::PaymentReceipt)};
-    case PaymentWindow::kBillPaymentCheck:
-        return BillPaymentTemplate(CBillPmtCheckForm::GetCurrentBillPmtTransTemplateId());
-    case PaymentWindow::kBillPaymentCreditCard:
-        return BillPaymentTemplate(CBillPmtCreditCardForm::GetCurrentBillPmtTransTemplateId());
-    default:
+    const auto current = CurrentPaymentTemplateOf(window);
+    if (!current)
         return std::nullopt;
-    }
+    if (current->number != kNoRecord)
+        return PaymentTemplate{current->view, CCustomStyle(current->number)};
+    const TemplateUse use =
+        current->view == CustomFormType::PaymentReceipt ? TemplateUse::PaymentReceipt : TemplateUse::BillPayment;
+    return PaymentTemplate{current->view, PrefGetPrefHandle()->GetStyle(use)};
 }
 
 short CustBasicCustomizationUI::Run(HWND parent, CustomFormType, FormWinTag* window, StyleSlot& style,
@@ -62,8 +70,9 @@ short CustTemplateSelectUI::Run(HWND parent, CustomFormType view, FormWinTag* wi
         return closingId;
 
     CustomFormType kind = m_Record.GetStyleView();
-    if (const auto payment = PaymentTemplateOf(window); payment && m_Record.GetName().empty()) {
-        m_Record = payment->record;
+    // With no template left in the selection, a payment form goes on with the one that it uses, or a new one.
+    if (const auto payment = CurrentPaymentTemplateOf(window); payment && m_Record.GetName().empty()) {
+        m_Record = CCustomStyle(payment->number);
         kind = payment->view;
     }
     style.reset(StyleNew(kind, &m_Record, kDefaultFeature));

@@ -152,6 +152,19 @@ TEST_F(Sequence, APredefinedTemplateIsCopiedAndTheOpenFormGetsTheCopy)
     EXPECT_THAT(messages.Shown(), testing::ElementsAre(asked(Answer::No), asked(Answer::Yes)));
 }
 
+TEST_F(Sequence, ACopyThatCannotBeMadeIsAsIfItWereDeclined)
+{
+    StorePredefined("Standard");
+    const Bytes before = StoredRecord("Standard");
+    const FailingWrites failing;
+    MessageScript messages;
+    messages.AnswerNext(Answer::Yes);
+    Enter(CustomizeEntry::kBody, "Standard");
+
+    EXPECT_THAT(messages.Ids(), testing::ElementsAre(CustomizeMessage::kOfferCopy));
+    EXPECT_EQ(StoredRecord("Standard"), before);
+}
+
 TEST_F(Sequence, APaymentWindowCustomizesItsOwnTemplateOrElseTheDefault)
 {
     for (const char* name : {"Usual", "Special"})
