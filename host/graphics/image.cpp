@@ -93,6 +93,16 @@ double Image::VerticalResolution() const
     return ResolutionOf(m_Pixels->image.dotsPerMeterY());
 }
 
+void Image::Draw(HDC dc, const Area& destination, const Area& source) const
+{
+    if (!(destination.width > 0 && destination.height > 0 && source.width > 0 && source.height > 0))
+        return;
+    SurfacePainter painter(*dc);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(destination.left, destination.top, destination.width, destination.height), m_Pixels->image,
+                      QRectF(source.left, source.top, source.width, source.height));
+}
+
 void Image::Draw(HDC dc, const RECT& area) const
 {
     if (area.IsEmpty())

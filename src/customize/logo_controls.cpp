@@ -8,6 +8,8 @@
 #include "host/windows/form_manager.h"
 #include "host/windows/form_window.h"
 
+#include <algorithm>
+
 namespace {
 
 Util::TString FileSizeText(std::uintmax_t bytes)
@@ -103,6 +105,20 @@ void CFormStyle::m_SetupBasicCustomizationCheckBoxes(FormMgrTag* page, StyleEdit
 
 void CFormStyle::m_SetupEnhanceBkgnd(FormMgrTag* page, short id, GDrawDevice* device)
 {
-    if (EditRecordOf(page).tabID == FieldTab::kCompany && id == CompanyControl::kLogoPicture && m_pLogo)
-        DrawPictureFitted(device, *m_pLogo, FormObjGetClientRect(FormMgrGetObjHandle(page, id)));
+    if (EditRecordOf(page).tabID != FieldTab::kCompany || id != CompanyControl::kLogoPicture || !m_pLogo)
+        return;
+    const RECT rect = FormMgrGetObjRect(page, id);
+    const double width = rect.Width();
+    const double height = rect.Height();
+    const double pictureWidth = m_pLogo->Width();
+    const double pictureHeight = m_pLogo->Height();
+    // Made smaller to fit, never larger; the part of the picture that the control shows has it in the middle.
+    const double scale =
+        std::min(std::min(pictureWidth, width) / pictureWidth, std::min(pictureHeight, height) / pictureHeight);
+    const Image::Area shown{.left = -(width / scale - pictureWidth) * 0.5,
+                            .top = -(height / scale - pictureHeight) * 0.5,
+                            .width = width / scale,
+                            .height = height / scale};
+    m_pLogo->Draw(device, {.left = double(rect.left), .top = double(rect.top), .width = width, .height = height},
+                  shown);
 }

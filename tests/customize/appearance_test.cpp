@@ -151,6 +151,32 @@ TEST_F(Appearance, TheCompanyPageShowsTheLogoAndACancelledChoiceClearsTheBox)
     });
 }
 
+TEST_F(Appearance, TheLogoIsFittedToTheWholeRectangleOfItsPreview)
+{
+    m_User.OnFileDialog(WritePicture(Inside(), kRed));
+    InSetup([](ScriptedForm& window) {
+        window.SelectTab(FieldTab::kCompany);
+        window.Click(CompanyControl::kUseLogo);
+        const RECT preview = window.Rect(CompanyControl::kLogoPicture);
+        const int side = std::min(preview.Width(), preview.Height());
+
+        // The frame covers the picture's edges where they reach it.
+        const RECT tabs = window.Rect(WindowControl::kSetupTabs);
+        const auto pixels = window.Pixels(tabs);
+        int rows = 0;
+        int widest = 0;
+        for (int row = 0; row < tabs.Height(); ++row) {
+            const auto begin = pixels.begin() + static_cast<std::ptrdiff_t>(row) * tabs.Width();
+            const auto red = static_cast<int>(std::count(begin, begin + tabs.Width(), kRed));
+            rows += red > 0;
+            widest = std::max(widest, red);
+        }
+        EXPECT_EQ(widest, side);
+        EXPECT_LE(rows, side);
+        window.Click(kCancel);
+    });
+}
+
 TEST_F(Appearance, AStoredLogoNameCannotLeadOutOfThePicturesFolder)
 {
     WritePicture(Inside(), kRed);

@@ -29,6 +29,18 @@ public:
     /// Draws the whole picture, scaled to fill the rectangle.
     void Draw(HDC dc, const RECT& area) const;
 
+    /// A rectangle in fractions of pixels.
+    struct Area
+    {
+        double left = 0;
+        double top = 0;
+        double width = 0;
+        double height = 0;
+    };
+    /// Draws the part `source` of the picture, in its pixels, scaled into `destination`. Where `source` reaches beyond
+    /// the picture nothing is drawn. Nothing at all into an empty destination.
+    void Draw(HDC dc, const Area& destination, const Area& source) const;
+
     /// The picture's pixels.
     const Pixels& GetPixels() const { return *m_Pixels; }
 
