@@ -148,8 +148,6 @@ bool CFormStyle::ChooseFontA(SETUPFONT_TYPE type, CF_FONT printerFont, FontIndex
     if (added)
         current = AddPrinterFont(m_FontMgr, m_PrinterType, GetPrinterKind(), printerFont, m_UseStockFonts);
     chosen = current;
-    if (current == FONTMGR_NIL)
-        return false;
 
     VTFontTAG font;
     if (type != SETUPFONT_TYPE::Interactive || !m_FontMgr.ChooseFont(current, font, m_PrinterType, GetPrinterKind()))
