@@ -30,7 +30,8 @@ bool BringIntoFolder(const std::filesystem::path& chosen, const Util::TString& f
     if (GFileExists(*target)) {
         const Answer replace = YesNoCancelMsgO(LoadPictureText(PictureText::ReplaceTitle),
                                                LoadPictureText(PictureText::AskToReplace, {folder}));
-        return replace == Answer::Yes ? CopyPicture(chosen, *target, folder) : replace == Answer::No;
+        // Any answer but these two leaves the folder's picture to be used.
+        return replace == Answer::Yes ? CopyPicture(chosen, *target, folder) : replace != Answer::No;
     }
 
     constexpr int kTitles = 2000;

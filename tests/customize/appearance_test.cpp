@@ -203,7 +203,7 @@ TEST_F(Appearance, APictureIsCopiedOrReplacedOnlyWithConsent)
 
     WritePicture(Inside(), 0x0000FF);
     const std::tuple<UserReply, std::string, QRgb> cases[] = {
-        {UserReply::Cancel, "", 0x0000FF}, {UserReply::No, "logo.png", 0x0000FF}, {UserReply::Yes, "logo.png", kRed}};
+        {UserReply::No, "", 0x0000FF}, {UserReply::Cancel, "logo.png", 0x0000FF}, {UserReply::Yes, "logo.png", kRed}};
     for (const auto& [reply, name, color] : cases) {
         m_User.OnMessage("is already in", reply);
         EXPECT_EQ(Select(Outside()), name);
