@@ -227,12 +227,12 @@ void CFormStyle::ConvertFormLabelsToUpperCase(FormWinTag* window)
         if (!m_FieldMgr.GetFooterFieldByID(field->GetID())) {
             if (field->GetID() != TITLE)
                 FormWinSetObjTitle(window, id, title);
-        } else if (footer) {
-            TableSetFtrFieldTitle(table, id, title);
-        } else {
+            continue;
+        }
+        if (!footer)
             Log(LogLevel::Failure, Util::Format("hTable->hFooterForm is NULL, m_View is %d, title is %s",
                                                 static_cast<int>(m_View), title.c_str()));
-        }
+        TableSetFtrFieldTitle(table, id, title);
     }
 }
 
