@@ -98,11 +98,11 @@ void CFormStyle::m_OrderAndWidthAdjust(FormMgrTag* page, StyleEditTag& edit, For
 void CFormStyle::m_CollapseOrders(StyleEditTag&)
 {
     if (const STYLE_FIELDS anchorId = m_FieldMgr.GetAnchorColumn(); anchorId != NIL) {
-        FormColumnField* amount = m_FieldMgr.GetColumnFieldByID(AMOUNT);
-        if (amount && PrefGetPrefHandle()->GetSalesTaxEnabled())
-            amount->SetOrder(kAmountSortKey);
         if (FormColumnField* anchor = m_FieldMgr.GetColumnFieldByID(anchorId))
             anchor->SetOrder(kAnchorSortKey);
+        FormColumnField* amount = m_FieldMgr.GetColumnFieldByID(AMOUNT);
+        if (amount && anchorId != AMOUNT && PrefGetPrefHandle()->GetSalesTaxEnabled())
+            amount->SetOrder(kAmountSortKey);
     }
 
     short next = 1;
