@@ -1,3 +1,4 @@
+#include "graphics/qt_image.h"
 #include "graphics/surface.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,21 @@ TEST(DeviceContext, DrawsFromItsOriginWithinItsClipAndLeavesTheFarEdgesOut)
     dc.FillDots({4, 2, 7, 5}, 2, kBlack);
 
     EXPECT_EQ(Picture(surface), (Rows{".....##", ".####..", ".#..#.#", ".####..", "....#.#"}));
+}
+
+TEST(Image, APartOfThePictureReachingBeyondItsEdgesLeavesTheRestOfTheRectangleAlone)
+{
+    QImage black(2, 1, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    const Image picture(std::make_shared<const Image::Pixels>(Image::Pixels{.image = black}));
+    Surface surface({8, 3});
+    DeviceContext dc(surface);
+    dc.FillRect({0, 0, 8, 3}, kWhite);
+    picture.Draw(&dc, Image::Area{.left = 0, .top = 0, .width = 8, .height = 2},
+                 Image::Area{.left = -1, .top = 0, .width = 4, .height = 1});
+    picture.Draw(&dc, Image::Area{.left = 0, .top = 2, .width = 0, .height = 1}, Image::Area{.width = 2, .height = 1});
+
+    EXPECT_EQ(Picture(surface), (Rows{"..####..", "..####..", "........"}));
 }
 
 TEST(DeviceContext, ReversibleShapesShowAndThenVanishWithoutTrace)
