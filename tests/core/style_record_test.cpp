@@ -340,6 +340,26 @@ TEST_F(StyleLocks, EachRefusalIsToldWithItsOwnMessage)
     }
 }
 
+TEST_F(StyleLocks, WhereNoLockCanBeHadTheTemplateCountsAsLockedAndTheListAsInUse)
+{
+    // Something of the lock file's name that is no file keeps every lock of that company from being had.
+    const std::filesystem::path path = TheCompany().Folder() / "Unlockable.vtc";
+    VTCompanyFile::Create(path, [] { StoreTitled("Shared", "Invoice"); });
+    std::filesystem::create_directory(path.string() + "-locks");
+    const VTCompanyFile company(path);
+    const StylePtr shared = ReadTemplate("Shared");
+
+    EXPECT_TRUE(shared->m_LockStyle(nullptr));
+    EXPECT_FALSE(shared->GetSpecifiedStyle()->IsWriteLocked());
+    EXPECT_EQ(shared->m_OnFormLock(nullptr), 1);
+    ShowDelayedMessages();
+    EXPECT_THAT(messages.texts, IsEmpty()) << "only a list in use is told";
+
+    EXPECT_FALSE(shared->m_LockStyleNList(nullptr));
+    EXPECT_THAT(Told(), HasSubstr("Another user"));
+    EXPECT_FALSE(shared->m_Write("Shared", true));
+}
+
 TEST_F(StyleLocks, AChangedListRefusesTheFirstSaveAndHasTheNameCheckedAgain)
 {
     OtherUser().Does([] { StoreTitled("Theirs", "Invoice"); });
@@ -349,6 +369,15 @@ TEST_F(StyleLocks, AChangedListRefusesTheFirstSaveAndHasTheNameCheckedAgain)
 
     EXPECT_EQ(style->m_OnFormLock(nullptr), 0);
     style->m_ReleaseStyleNListLock();
+
+    const StylePtr standard = NewTemplate();
+    standard->SetIsPreDefinedFlag(true);
+    StoreTemplate(*standard, "Standard");
+    OtherUser().Does([] { StoreTitled("Theirs too", "Invoice"); });
+    EXPECT_EQ(standard->m_OnFormLock(nullptr), 1);
+    EXPECT_THAT(Told(), HasSubstr("changed"));
+    EXPECT_EQ(standard->m_GetStyleName(), "Standard") << "a standard template keeps its name";
+    standard->m_ReleaseStyleNListLock();
 }
 
 } // namespace
