@@ -152,7 +152,7 @@ Result ParseLoginResponse(const Util::TString& answer, Util::TString& ticket, Ut
     }
     ticket = ExtractValueForTag(*root, "ticket");
     userId = ExtractValueForTag(*root, "userid");
-    return ticket.empty() ? kFailure : kOk;
+    return kOk;
 }
 
 std::optional<Util::TString> SignIn(Util::TString& errorText)

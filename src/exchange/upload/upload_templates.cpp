@@ -107,8 +107,9 @@ private:
     {
         if (IsUnattended())
             return true;
-        m_Credential = SignIn(m_ErrorText).value_or("");
-        return !m_Credential.empty();
+        const std::optional<Util::TString> ticket = SignIn(m_ErrorText);
+        m_Credential = ticket.value_or("");
+        return ticket.has_value();
     }
 
     /// Empty when there is none that can safely be sent.
@@ -119,7 +120,8 @@ private:
             return FitsHeader(m_Credential, false) ? "Authorization: " + m_Credential : "";
         }
         const Util::TString token = UploadSetting::Get(UploadSetting::kAppToken);
-        if (!FitsHeader(token, true) || !FitsHeader(m_Credential, true))
+        // The service may sign a user in without a ticket.
+        if (!FitsHeader(token, true) || !(m_Credential.empty() || FitsHeader(m_Credential, true)))
             return {};
         return "Authorization: NORVANEAUTH norvane-app-token=\"" + token + "\",norvane-token=\"" + m_Credential +
                "\"\n";

@@ -76,6 +76,9 @@ protected:
         m_Server.Post("/db/main", [this](const Request& request, Response& response) {
             const bool right = request.get_header_value("TABULON-ACTION") == "API_Authenticate" &&
                                ElementText(request.body, "password") == kRightPassword + '.';
+            response.status = signInStatus;
+            if (!signInAnswer.empty())
+                return response.set_content(signInAnswer, "application/xml");
             response.set_content("<tabapi><errcode>" + std::string(right ? "0" : "20") + "</errcode><ticket>" + ticket +
                                      "</ticket></tabapi>",
                                  "application/xml");
@@ -137,6 +140,9 @@ protected:
     }
 
     std::string ticket = kTicket;
+    /// What the sign-in service answers instead of its own document.
+    std::string signInAnswer;
+    int signInStatus = 200;
     std::size_t refusedUpload = 0;
     bool silent = false;
     std::vector<Received> received;
@@ -192,11 +198,12 @@ TEST_F(Upload, EveryTemplateThatIsSentWasShownToTheUser)
     EXPECT_EQ(error, "");
 }
 
-TEST_F(Upload, OnlyAnAnswerWithATicketAndNoErrorSignsIn)
+TEST_F(Upload, EveryAnswerThatIsADocumentWithoutAnErrorSignsIn)
 {
     const std::tuple<const char*, bool, int> cases[] = {{"<a><ticket>t</ticket></a>", true, 0},
+                                                        {"<a><errcode>0</errcode></a>", true, 0},
                                                         {"<a><errcode>22</errcode><ticket>t</ticket></a>", false, 22},
-                                                        {"<html><body/></html>", false, 0},
+                                                        {"<html><body/></html>", true, 0},
                                                         {"<a><ticket>t</ticket>", false, 0}};
     for (const auto& [answer, signsIn, expectedCode] : cases) {
         Util::TString userId;
@@ -204,6 +211,46 @@ TEST_F(Upload, OnlyAnAnswerWithATicketAndNoErrorSignsIn)
         EXPECT_EQ(ParseLoginResponse(answer, ticket, userId, code) == kOk, signsIn) << answer;
         EXPECT_EQ(code, expectedCode) << answer;
     }
+}
+
+TEST_F(Upload, TheSignInAnswerDecidesWhetherTheRunGoesOnAndWhatTheUserIsTold)
+{
+    struct Case
+    {
+        const char* answer;
+        int status;
+        const char* told;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"<tabapi><errcode>7</errcode><ticket>t</ticket></tabapi>", 200, nullptr, ""},
+        {"<html><body>Sign in</body>", 200, nullptr, ""},
+        {"<tabapi><errcode>0</errcode><ticket>t</ticket></tabapi>", 503, "refused the request",
+         "The service refused the request."},
+    };
+    for (const Case& refusal : cases) {
+        SCOPED_TRACE(refusal.answer);
+        signInAnswer = refusal.answer;
+        signInStatus = refusal.status;
+        ScriptedUser user;
+        SignInWith(user, kRightPassword);
+        if (refusal.told)
+            user.OnMessage(refusal.told);
+        error.clear();
+        EXPECT_FALSE(UploadTemplates(nullptr, "", error, Invoice().GetRecNum(), true));
+        EXPECT_EQ(error, refusal.error);
+    }
+    EXPECT_THAT(received, IsEmpty());
+
+    // An answer without a ticket signs in all the same; the upload then goes without one.
+    signInAnswer = "<tabapi><errcode>0</errcode><userid>pat</userid></tabapi>";
+    signInStatus = 200;
+    ScriptedUser user;
+    SignInWith(user, kRightPassword);
+    user.OnWindow(kResultWindow, [](ScriptedForm& window) { window.Click(FormButton::kClose); });
+    EXPECT_TRUE(UploadTemplates(nullptr, "id", error, Invoice().GetRecNum(), true));
+    ASSERT_EQ(received.size(), 1U);
+    EXPECT_EQ(received[0].authorization, "NORVANEAUTH norvane-app-token=\"" + kToken + "\",norvane-token=\"\"");
 }
 
 TEST_F(Upload, ATicketThatWouldBreakOutOfItsHeaderIsNotSent)
