@@ -128,4 +128,32 @@ TEST_F(TemplateFile, ATargetThatCannotBeReplacedStaysWithAWarning)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_File.parent_path()), {}), 1);
 }
 
+TEST_F(TemplateFile, AFileThatCannotBeMadeOrAPictureThatCannotBeStoredFailsTheExportSilently)
+{
+    const MessageRecorder messages;
+    EXPECT_FALSE(WithPictures("", "")->Export(m_Folder / "missing" / "form.des"));
+
+    // A sparse file larger than a template file may be.
+    const std::filesystem::path picture = WritePicture("huge.png", 4, 4);
+    std::filesystem::resize_file(picture, IDBManager::kMaxFileSize + 1);
+    EXPECT_FALSE(WithPictures("", "huge.png")->Export(m_File));
+    EXPECT_FALSE(GFileExists(m_File));
+    EXPECT_THAT(messages.ids, ElementsAre());
+}
+
+TEST_F(TemplateFile, APictureThatCannotBeRestoredKeepsItsNameAndTheImportSucceeds)
+{
+    WritePicture("seal.png", 20, 20);
+    ASSERT_TRUE(WithPictures("", "seal.png")->Export(m_File));
+
+    UseInvoices(InvoiceData("1"));
+    const std::filesystem::path pictures = TheCompany().Folder() / "Graphics for Company";
+    std::filesystem::remove_all(pictures);
+    std::ofstream(pictures) << "no folder";
+    const StylePtr imported = MakeStyle(CustomFormType::Invoice, nullptr);
+    ASSERT_TRUE(imported->Import(m_File, 1));
+    EXPECT_EQ(Images(*imported).GetFileName(0), "seal.png");
+    EXPECT_EQ(Content(pictures), "no folder");
+}
+
 } // namespace

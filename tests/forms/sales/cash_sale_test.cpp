@@ -125,6 +125,12 @@ TEST_F(CashSale, AFailedUploadIsOnlyTrackedAndASaleWithoutCardDataSendsNothing)
     EXPECT_THAT(Print("wire"), SizeIs(2));
     EXPECT_THAT(Uploads(), ElementsAre(Pair("E-5", _)));
     EXPECT_THAT(log.lines, Contains(HasSubstr("PaymentReceiptTemplatesTracking:: PDF upload failed")).Times(1));
+
+    // Without the merchant service's address the receipt goes nowhere, which counts as failed too.
+    OverrideSetting(IniFile::Remote, "urls", "Payments.ReceiptUpload", "");
+    EXPECT_THAT(Print("card"), SizeIs(2));
+    EXPECT_THAT(Uploads(), SizeIs(1));
+    EXPECT_THAT(log.lines, Contains(HasSubstr("PaymentReceiptTemplatesTracking:: PDF upload failed")).Times(2));
     EXPECT_THAT(m_Messages.texts, IsEmpty());
 }
 
