@@ -217,21 +217,30 @@ TEST_F(Upload, TheSignInAnswerDecidesWhetherTheRunGoesOnAndWhatTheUserIsTold)
 {
     struct Case
     {
-        const char* answer;
+        std::string answer;
         int status;
         const char* told;
         const char* error;
+        std::string address;
+        bool sharedTemporaryFolder = false;
     };
+    const std::string signedIn = "<tabapi><errcode>0</errcode><ticket>t</ticket></tabapi>";
     const Case cases[] = {
         {"<tabapi><errcode>7</errcode><ticket>t</ticket></tabapi>", 200, nullptr, ""},
         {"<html><body>Sign in</body>", 200, nullptr, ""},
-        {"<tabapi><errcode>0</errcode><ticket>t</ticket></tabapi>", 503, "refused the request",
-         "The service refused the request."},
+        {signedIn, 503, "refused the request", "The service refused the request."},
+        {signedIn, 200, "no private folder", "There is no private folder for temporary files.", {}, true},
+        {signedIn, 200, "could not be reached", "The service could not be reached.", "http://127.0.0.1:1/db/main"},
     };
     for (const Case& refusal : cases) {
-        SCOPED_TRACE(refusal.answer);
+        SCOPED_TRACE(refusal.error);
         signInAnswer = refusal.answer;
         signInStatus = refusal.status;
+        Set(UploadSetting::kSignInAddress, refusal.address.empty() ? Url("/db/main") : refusal.address);
+        // A folder for temporary files that others may enter is not used.
+        const std::filesystem::path temporary = GetTempPathA();
+        if (refusal.sharedTemporaryFolder)
+            std::filesystem::permissions(temporary, std::filesystem::perms::group_all);
         ScriptedUser user;
         SignInWith(user, kRightPassword);
         if (refusal.told)
@@ -239,12 +248,16 @@ TEST_F(Upload, TheSignInAnswerDecidesWhetherTheRunGoesOnAndWhatTheUserIsTold)
         error.clear();
         EXPECT_FALSE(UploadTemplates(nullptr, "", error, Invoice().GetRecNum(), true));
         EXPECT_EQ(error, refusal.error);
+        std::filesystem::permissions(temporary, std::filesystem::perms::group_all,
+                                     std::filesystem::perm_options::remove);
+        EXPECT_TRUE(std::filesystem::is_empty(temporary)) << "no answer is left behind";
     }
     EXPECT_THAT(received, IsEmpty());
 
     // An answer without a ticket signs in all the same; the upload then goes without one.
     signInAnswer = "<tabapi><errcode>0</errcode><userid>pat</userid></tabapi>";
     signInStatus = 200;
+    Set(UploadSetting::kSignInAddress, Url("/db/main"));
     ScriptedUser user;
     SignInWith(user, kRightPassword);
     user.OnWindow(kResultWindow, [](ScriptedForm& window) { window.Click(FormButton::kClose); });
