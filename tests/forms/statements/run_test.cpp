@@ -1,6 +1,7 @@
 #include "statement_fixture.h"
 
 #include "company/company.h"
+#include "company/database.h"
 #include "host/base/clock.h"
 #include "printing/value_text.h"
 #include "support/message_script.h"
@@ -156,6 +157,24 @@ TEST_F(StatementRun, ThatDoesNotComeOutSaysSoAndChangesNothing)
     ChangeTemplate(UseTinyPaper);
     EXPECT_THAT(Print(), IsEmpty());
     EXPECT_EQ(m_Outcome, Outcome::NotPrinted);
+    ExpectNothingChanged();
+}
+
+TEST_F(StatementRun, IsNotPreparedWhenTheAgingCannotReadTheTransactions)
+{
+    const MessageRecorder messages;
+    const LogRecorder log;
+    const StylePtr style = ReadTemplate(kTemplate);
+    const auto rename = [](const char* from, const char* to) {
+        Database(GetVTCurDataFSSpec(), Database::Mode::Open)
+            .Execute(Util::Substitute("ALTER TABLE %s RENAME TO %s", {from, to}));
+    };
+    rename("targets", "damaged");
+    const bool prepared = Statement(style).PreparePrintStatements(m_Run);
+    rename("damaged", "targets");
+    EXPECT_FALSE(prepared);
+    EXPECT_THAT(log.lines, Contains(HasSubstr("aging balances")));
+    EXPECT_THAT(log.lines, Contains(HasSubstr("no such table")));
     ExpectNothingChanged();
 }
 
