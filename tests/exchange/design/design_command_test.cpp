@@ -286,8 +286,24 @@ TEST_F(DesignCommand, TheProgramSaysWhyItFailedAndChangesNothing)
             EXPECT_TRUE(std::filesystem::is_empty(Util::GetWorkingFilesDirectory())) << imprint;
         }
     }
+
+    // No service at the address, and no private folder to take the document.
+    EXPECT_THAT(
+        RunVtforms({"apply-design", TheCompany().Path(), "x", "--url", "http://127.0.0.1:1/designs", "--yes"}).errors,
+        HasSubstr("not be downloaded"));
+    service.AddDesign("good", DesignWith());
+    const std::filesystem::path temporary = GetTempPathA();
+    std::filesystem::permissions(temporary, std::filesystem::perms::group_all);
+    const ProgramResult unsaved =
+        RunVtforms({"apply-design", TheCompany().Path(), "good", "--url", service.Url(), "--yes"});
+    std::filesystem::permissions(temporary, std::filesystem::perms::group_all, std::filesystem::perm_options::remove);
+    EXPECT_THAT(unsaved.errors, HasSubstr("not be downloaded"));
+
     EXPECT_EQ(StoredTemplates(), before);
     EXPECT_THAT(RunVtforms({"apply-design", TheCompany().Path(), "x", "--yes"}).errors, HasSubstr("--url"));
+    EXPECT_THAT(RunVtforms({"apply-design", TheCompany().Path(), "good", "--url", service.Url(), "--yes"}).errors,
+                HasSubstr("another user"))
+        << "the design itself can be had";
 }
 
 } // namespace
