@@ -7,6 +7,7 @@
 #include "printing/print_jobs.h"
 #include "support/invoice_fixture.h"
 #include "support/local_server.h"
+#include "support/message_script.h"
 #include "support/print_engine_script.h"
 #include "support/scripted_user.h"
 
@@ -165,6 +166,16 @@ TEST_F(Batches, NothingIsPrintedWhenAnInvoiceCannotBeSavedToGoOnlineAndNothingQu
     EXPECT_THAT(NumbersPrinted(), SizeIs(4));
     EXPECT_THAT(messages.texts.back(), HasSubstr("online"));
     EXPECT_EQ(TransUploadList::Pending().GetTxnCount(), 0U);
+
+    // Asked again, the user confirms the print and agrees, and the invoices wait for the next upload.
+    SetPreference("uploadBehavior", "later");
+    MessageScript asked;
+    asked.AnswerNext(Answer::Yes);
+    asked.AnswerNext(Answer::Yes);
+    PrintList();
+    ASSERT_THAT(asked.Shown(), SizeIs(2));
+    EXPECT_THAT(asked.Shown()[1].text, HasSubstr("Send them to the online billing service"));
+    EXPECT_EQ(TransUploadList::Pending().GetTxnCount(), 4U);
 }
 
 TEST_F(Batches, TheUploadIsOfferedAfterAPrintThatWentOnlineEvenWhenNoInvoicePrinted)
