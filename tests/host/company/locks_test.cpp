@@ -69,6 +69,22 @@ TEST(TwoProcesses, TheSecondLearnsWhoHasTheLockAndGetsItWhenTheFirstIsKilled)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
+TEST(NoLockFile, EveryLockFails)
+{
+    const TempFolder folder;
+    const auto path = folder / "Company.vtc";
+    VTCompanyFile::Create(path, [] { Add("Invoice"); });
+    std::filesystem::create_directory(path.string() + "-locks");
+    const VTCompanyFile company(path);
+
+    CCustomStyle style = CCustomStyle::Named("Invoice");
+    EXPECT_EQ(Lock(style), LockState::Failed);
+    LockReturnInfoType answer;
+    EXPECT_FALSE(EdListLockList(&answer, GetCustomStyleListPtr()));
+    EXPECT_EQ(answer.state, LockState::Failed);
+    EXPECT_EQ(WhoHasTheLock(answer), "");
+}
+
 using Locks = CompanyFixture;
 
 TEST_F(Locks, AnotherUsersChangeIsNotOverwrittenUnseen)
