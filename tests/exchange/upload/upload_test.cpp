@@ -319,6 +319,22 @@ TEST_F(Upload, ASilentServerTimesOut)
     EXPECT_THAT(answer, HasSubstr("in time"));
 }
 
+TEST_F(Upload, AnEmptyAnswerIsAWholeOneAndAnyBytesArriveAsSent)
+{
+    LocalServer echo;
+    echo.Post("/echo", [](const Request& request, Response& response) {
+        response.set_content(request.body, request.get_header_value("Content-Type"));
+    });
+    echo.Start();
+    const std::string bytes("a\0\r\n\xFF", 5);
+    for (const std::string& body : {std::string(), bytes}) {
+        Util::TString answer = "before";
+        EXPECT_EQ(HTTPPost(echo.Url("/echo"), body, "X-One: 1\n", answer, "application/octet-stream"), ICError::None);
+        EXPECT_EQ(answer, body);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(GetTempPathA()));
+}
+
 TEST_F(Upload, AnUnattendedRunStopsAtTheFirstRefusalAndSaysSo)
 {
     const CCustomStyle invoice = Invoice();
