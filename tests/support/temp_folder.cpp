@@ -1,5 +1,7 @@
 #include "support/temp_folder.h"
 
+#include "host/base/files.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -31,4 +33,14 @@ std::string ContentOf(const std::filesystem::path& path)
     std::ostringstream content;
     content << std::ifstream(path, std::ios::binary).rdbuf();
     return content.str();
+}
+
+SharedTemporaryFolder::SharedTemporaryFolder() : m_Path(GetTempPathA())
+{
+    std::filesystem::permissions(m_Path, std::filesystem::perms::group_all, std::filesystem::perm_options::add);
+}
+
+SharedTemporaryFolder::~SharedTemporaryFolder()
+{
+    std::filesystem::permissions(m_Path, std::filesystem::perms::group_all, std::filesystem::perm_options::remove);
 }

@@ -23,5 +23,19 @@ private:
     std::filesystem::path m_Path;
 };
 
+/// Lets the user's group into the host's folder for temporary files while this lives, so that the host finds no private
+/// folder there.
+class SharedTemporaryFolder
+{
+public:
+    SharedTemporaryFolder();
+    SharedTemporaryFolder(const SharedTemporaryFolder&) = delete;
+    SharedTemporaryFolder& operator=(const SharedTemporaryFolder&) = delete;
+    ~SharedTemporaryFolder();
+
+private:
+    std::filesystem::path m_Path;
+};
+
 /// A file's content; empty when there is no such file.
 std::string ContentOf(const std::filesystem::path& path);

@@ -13,6 +13,7 @@
 #include "support/run_program.h"
 #include "support/scripted_user.h"
 #include "support/style_fixture.h"
+#include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -292,11 +293,10 @@ TEST_F(DesignCommand, TheProgramSaysWhyItFailedAndChangesNothing)
         RunVtforms({"apply-design", TheCompany().Path(), "x", "--url", "http://127.0.0.1:1/designs", "--yes"}).errors,
         HasSubstr("not be downloaded"));
     service.AddDesign("good", DesignWith());
-    const std::filesystem::path temporary = GetTempPathA();
-    std::filesystem::permissions(temporary, std::filesystem::perms::group_all);
-    const ProgramResult unsaved =
-        RunVtforms({"apply-design", TheCompany().Path(), "good", "--url", service.Url(), "--yes"});
-    std::filesystem::permissions(temporary, std::filesystem::perms::group_all, std::filesystem::perm_options::remove);
+    const ProgramResult unsaved = [&] {
+        const SharedTemporaryFolder shared;
+        return RunVtforms({"apply-design", TheCompany().Path(), "good", "--url", service.Url(), "--yes"});
+    }();
     EXPECT_THAT(unsaved.errors, HasSubstr("not be downloaded"));
 
     EXPECT_EQ(StoredTemplates(), before);

@@ -13,6 +13,7 @@
 #include "support/recorders.h"
 #include "support/run_program.h"
 #include "support/scripted_user.h"
+#include "support/temp_folder.h"
 
 #include <QByteArray>
 #include <QXmlStreamReader>
@@ -238,9 +239,9 @@ TEST_F(Upload, TheSignInAnswerDecidesWhetherTheRunGoesOnAndWhatTheUserIsTold)
         signInStatus = refusal.status;
         Set(UploadSetting::kSignInAddress, refusal.address.empty() ? Url("/db/main") : refusal.address);
         // A folder for temporary files that others may enter is not used.
-        const std::filesystem::path temporary = GetTempPathA();
+        std::optional<SharedTemporaryFolder> shared;
         if (refusal.sharedTemporaryFolder)
-            std::filesystem::permissions(temporary, std::filesystem::perms::group_all);
+            shared.emplace();
         ScriptedUser user;
         SignInWith(user, kRightPassword);
         if (refusal.told)
@@ -248,9 +249,8 @@ TEST_F(Upload, TheSignInAnswerDecidesWhetherTheRunGoesOnAndWhatTheUserIsTold)
         error.clear();
         EXPECT_FALSE(UploadTemplates(nullptr, "", error, Invoice().GetRecNum(), true));
         EXPECT_EQ(error, refusal.error);
-        std::filesystem::permissions(temporary, std::filesystem::perms::group_all,
-                                     std::filesystem::perm_options::remove);
-        EXPECT_TRUE(std::filesystem::is_empty(temporary)) << "no answer is left behind";
+        shared.reset();
+        EXPECT_TRUE(std::filesystem::is_empty(GetTempPathA())) << "no answer is left behind";
     }
     EXPECT_THAT(received, IsEmpty());
 
