@@ -94,7 +94,7 @@ void OtherUser::LockTransaction(RecNum transaction)
 
 FailingWrites::FailingWrites(Of what, int allowed) : m_File(GetVTCurDataFSSpec())
 {
-    constexpr std::array kTables{"records", "templates", "preferences", "targets"};
+    constexpr std::array kTables{"records", "templates", "preferences", "targets", "stored_values"};
     m_Table = kTables.at(static_cast<std::size_t>(what));
 
     Database database(m_File, Database::Mode::Open);

@@ -62,7 +62,7 @@ private:
 class FailingWrites
 {
 public:
-    enum class Of { Records, TemplateList, Preferences, Transactions };
+    enum class Of { Records, TemplateList, Preferences, Transactions, StoredValues };
 
     /// The first `allowed` rows are still written.
     explicit FailingWrites(Of what = Of::Records, int allowed = 0);

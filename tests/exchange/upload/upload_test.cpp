@@ -291,6 +291,17 @@ TEST_F(Upload, WithoutAnAppTokenOrABaseAddressNothingIsSent)
     EXPECT_THAT(received, IsEmpty());
 }
 
+TEST_F(Upload, WithoutAnUploadIdentifierNothingIsSentAndNothingIsSaid)
+{
+    // The company's identifier is made on its first upload, and cannot be stored here.
+    const FailingWrites failing(FailingWrites::Of::StoredValues);
+    ScriptedUser user;
+    SignInWith(user, kRightPassword);
+    EXPECT_FALSE(UploadTemplates(nullptr, "", error, Invoice().GetRecNum(), true));
+    EXPECT_EQ(error, "");
+    EXPECT_THAT(received, IsEmpty());
+}
+
 TEST_F(Upload, ThePasswordIsNotSentInTheClearToAnotherMachine)
 {
     Set(UploadSetting::kSignInAddress, "http://service.invalid/db/main");
