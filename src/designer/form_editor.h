@@ -109,6 +109,8 @@ public:
     void ClearSelection();
     /// Makes these controls the selection; without an anchor, the first is it.
     void SelectCtrls(const CtrlList& ctrls, BaseCtrl* anchor);
+    /// Selects one more control, and makes it the anchor when it is to be.
+    void AddToSelection(BaseCtrl& ctrl, bool anchor);
     /// Gives a control the format that was picked up.
     void DoCopyStyle(FldCtrl& ctrl);
     /// Gives it to each selected control that can take it.

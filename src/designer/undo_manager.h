@@ -45,17 +45,19 @@ public:
     /// Appends a task. The actions that were undone are forgotten, and so is the oldest when there are too many.
     void AddTask(std::unique_ptr<Task> task);
     /// Neither is possible between the two tasks of an action.
-    bool CanUndo() const { return HoldsWholePairs() && m_TasksDone > 0; }
-    bool CanRedo() const { return HoldsWholePairs() && m_TasksDone < m_TaskList.size(); }
+    bool CanUndo() const;
+    bool CanRedo() const;
+    /// Fire the undo task of the newest action that is done, or the redo task of the oldest that is undone.
     void Undo();
     void Redo();
-    /// Forgets everything.
+    /// Forgets everything, unless an action is half recorded.
     void EndTask();
 
 private:
     bool HoldsWholePairs() const { return m_TaskList.size() % 2 == 0; }
+    std::size_t IndexOf(const Task* task) const;
 
     UList<std::unique_ptr<Task>> m_TaskList;
-    /// The tasks from this one on belong to actions that are undone.
-    std::size_t m_TasksDone = 0;
+    /// The task that Undo or Redo fired last; null after the newest, when nothing is undone.
+    Task* m_TaskIndicator = nullptr;
 };

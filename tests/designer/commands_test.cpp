@@ -1,4 +1,5 @@
 #include "designer/designer_fixture.h"
+#include "support/recorders.h"
 
 #include <random>
 
@@ -43,6 +44,25 @@ TEST_F(DesignerCommands, SameSizeAndCentreGoByTheAnchorAndRecordOnlyChanges)
             designer.Click(kUndo);
         EXPECT_FALSE(designer.IsEnabled(kUndo));
         EXPECT_EQ(designer.FocusedId(), kRedo);
+    });
+}
+
+TEST_F(DesignerCommands, OnlyTheSixActionsAreRecordedAndNewControlsMustBeNamed)
+{
+    Design([](Designer& designer) {
+        designer.Select(designer.Data(TERMS));
+        LogRecorder log;
+        for (const int unknown : {0, 7}) {
+            designer.Editor().SetupUndo(static_cast<UndoAction>(unknown));
+            designer.Editor().SetupRedo(static_cast<UndoAction>(unknown));
+        }
+        designer.Editor().SetupUndo(UA_ADD);
+        designer.Editor().SetupUndo(UA_DUPLICATE);
+        designer.Editor().UpdateToolbar();
+        EXPECT_FALSE(designer.IsEnabled(kUndo));
+        EXPECT_THAT(log.lines, testing::Contains("Check failed: (action != UA_ADD && action != UA_DUPLICATE) || "
+                                                 "pCtrlList != NULL")
+                                   .Times(2));
     });
 }
 

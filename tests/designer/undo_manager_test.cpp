@@ -1,5 +1,7 @@
 #include "designer/undo_manager.h"
 
+#include "support/recorders.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +26,9 @@ protected:
         }
         return values;
     }
+
+    /// A task that gives the number the value it has now.
+    void Record(Task::Mode mode) { m_Manager.AddTask(std::make_unique<SetTask>(mode, m_Value)); }
 
     UndoMgr m_Manager;
     int m_Value = 0;
@@ -62,6 +67,38 @@ TEST_F(UndoHistory, KeepsTheLastFiftyActions)
         Change(value);
     EXPECT_EQ(UndoAll().size(), 50u);
     EXPECT_EQ(m_Value, 1);
+}
+
+TEST_F(UndoHistory, KeepsATaskRecordedOutOfTurn)
+{
+    // Two undo tasks in a row: both are kept, and the older is the one that undoing reaches.
+    Record(Task::UM_UNDO);
+    m_Value = 1;
+    Record(Task::UM_UNDO);
+    m_Value = 2;
+    EXPECT_TRUE(m_Manager.CanUndo());
+    m_Manager.Undo();
+    EXPECT_EQ(m_Value, 0);
+    EXPECT_FALSE(m_Manager.CanUndo());
+}
+
+TEST_F(UndoHistory, AHalfRecordedActionAllowsNothingAndIsNotForgotten)
+{
+    Change(1);
+    Record(Task::UM_UNDO);
+    LogRecorder log;
+    EXPECT_FALSE(m_Manager.CanUndo());
+    EXPECT_FALSE(m_Manager.CanRedo());
+    m_Manager.EndTask();
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "Check failed: m_TaskList.GetItemCount() % 2 == 0"), 3);
+
+    // The redo task completes the pair that is still there.
+    m_Value = 2;
+    Record(Task::UM_REDO);
+    m_Manager.Undo();
+    EXPECT_EQ(m_Value, 1);
+    m_Manager.Undo();
+    EXPECT_EQ(m_Value, 0);
 }
 
 } // namespace
