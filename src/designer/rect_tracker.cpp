@@ -56,11 +56,10 @@ void RectTracker::Sync(const RECT& rect, POINT minimumSize)
 
 RectTracker::MovedEdges RectTracker::GetModifyPointers(TrackerHit handle)
 {
-    if (handle == TrackerHit::Middle)
-        return InfoOf(TrackerHit::TopLeft).edges;
-    if (!Util::Ops::Verify(IsHandle(handle), "handle >= 0 && handle <= 8"))
+    if (!Util::Ops::Verify(handle >= TrackerHit::TopLeft, "handle >= 0") ||
+        !Util::Ops::Verify(handle <= TrackerHit::Middle, "handle <= 8"))
         return {};
-    return InfoOf(handle).edges;
+    return InfoOf(handle == TrackerHit::Middle ? TrackerHit::TopLeft : handle).edges;
 }
 
 RECT RectTracker::WorkingRect() const
@@ -91,12 +90,15 @@ RECT RectTracker::GetTrueRect() const
 
 RECT RectTracker::GetHandleRect(TrackerHit handle) const
 {
-    if (!Util::Ops::Verify(IsHandle(handle), "handle < 8"))
+    if (!Util::Ops::Verify(handle < TrackerHit::Middle, "handle < 8"))
+        return {};
+    handle = NormalizeHit(handle);
+    if (!Util::Ops::Verify(handle >= TrackerHit::TopLeft, "handle >= 0"))
         return {};
     const int size = HandleSize();
     const int margin = (HasStyle(kResizeOutside) ? size - 1 : 0) + (HasStyle(kSolidLine | kDottedLine) ? 1 : 0);
     const RECT frame = WorkingRect().Inflated(margin, margin);
-    const MovedEdges edges = InfoOf(NormalizeHit(handle)).edges;
+    const MovedEdges edges = InfoOf(handle).edges;
 
     RECT rect;
     for (const Axis& axis : {kHorizontal, kVertical}) {
@@ -112,7 +114,10 @@ RECT RectTracker::GetHandleRect(TrackerHit handle) const
 
 TrackerHit RectTracker::HitTest(POINT point) const
 {
-    if (!GetTrueRect().Contains(point))
+    const RECT rectTrue = GetTrueRect();
+    if (!Util::Ops::Verify(rectTrue.left <= rectTrue.right, "rectTrue.left <= rectTrue.right") ||
+        !Util::Ops::Verify(rectTrue.top <= rectTrue.bottom, "rectTrue.top <= rectTrue.bottom") ||
+        !rectTrue.Contains(point))
         return TrackerHit::Nothing;
     return HasStyle(kResizeInside | kResizeOutside) ? HitTestHandles(point) : TrackerHit::Middle;
 }
@@ -132,6 +137,8 @@ TrackerHit RectTracker::HitTestHandles(POINT point) const
 
 TrackerHit RectTracker::NormalizeHit(TrackerHit hit) const
 {
+    if (!Util::Ops::Verify(hit <= TrackerHit::Middle && hit >= TrackerHit::Nothing, "handle <= 8 && handle >= -1"))
+        return TrackerHit::Nothing;
     if (!IsHandle(hit))
         return hit;
     if (m_Rect.Width() < 0)

@@ -106,6 +106,8 @@ private:
     void AdjustRect(TrackerHit hit);
     void CheckAspectRatio(const RECT& saved, TrackerHit hit);
     RECT GetAspectBound(const RECT& saved, TrackerHit hit, bool largest) const;
+    /// Where an edge may go when it moves from its saved place that far in the direction, on the grid when snapping.
+    int SnapWithin(int savedEdge, int direction, int allowed, const Axis& axis) const;
 
     unsigned m_Style;
     RECT m_Rect;

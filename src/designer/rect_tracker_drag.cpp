@@ -12,19 +12,20 @@ double RatioOf(const RECT& rect)
     return static_cast<double>(rect.Width()) / rect.Height();
 }
 
-/// How much of the other axis goes with one pixel along this one.
-double Slope(const RECT& rect, const Axis& axis)
+/// After the left or right side was dragged, the height follows the width, spread evenly over top and bottom.
+void CentreHeightOn(RECT& rect, const RECT& saved, double ratio)
 {
-    return static_cast<double>(axis.Across().Length(rect)) / axis.Length(rect);
+    const int half = RoundToInt((rect.Width() - saved.Width()) / (2 * ratio));
+    rect.top = saved.top - half;
+    rect.bottom = saved.bottom + half;
 }
 
-/// After a side was dragged along the axis, spreads the matching growth evenly over the two sides across it.
-void GrowEvenlyAcross(RECT& rect, const RECT& saved, const Axis& axis)
+/// After the top or bottom side was dragged, the width follows the height, spread evenly over left and right.
+void CentreWidthOn(RECT& rect, const RECT& saved, double ratio)
 {
-    const int half = RoundToInt((axis.Length(rect) - axis.Length(saved)) * Slope(saved, axis) / 2);
-    const Axis across = axis.Across();
-    rect.*across.start = saved.*across.start - half;
-    rect.*across.end = saved.*across.end + half;
+    const int half = RoundToInt((rect.Height() - saved.Height()) * ratio * 0.5);
+    rect.left = saved.left - half;
+    rect.right = saved.right + half;
 }
 
 bool Cancels(const InputMessage& message)
@@ -51,9 +52,13 @@ bool RectTracker::Track(DeviceContext& page, HWND window, POINT point, bool allo
 
 bool RectTracker::TrackHandle(DeviceContext& page, TrackerHit hit, HWND window, POINT point)
 {
+    if (!Util::Ops::Verify(hit >= TrackerHit::TopLeft, "handle >= 0") ||
+        !Util::Ops::Verify(hit <= TrackerHit::Middle, "handle <= 8"))
+        return false;
     if (GetCapture())
         return false;
     const MouseCapture capture(window);
+    Util::Ops::Verify(window == GetCapture(), "wnd == GetCapture()");
     const RECT saved = m_Rect;
     const POINT grab = GrabPoint(hit);
     // The band is on the screen from the first change on, always around m_Rect.
@@ -63,10 +68,10 @@ bool RectTracker::TrackHandle(DeviceContext& page, TrackerHit hit, HWND window, 
         InputMessage message;
         if (!GetMessageA(message)) {
             PostQuitMessage();
-            break;
+            return m_Rect != saved;
         }
         if (!capture.IsHeld())
-            break;
+            return m_Rect != saved;
         if (Cancels(message)) {
             if (moved)
                 DrawTrackerRect(m_Rect, page);
@@ -74,7 +79,7 @@ bool RectTracker::TrackHandle(DeviceContext& page, TrackerHit hit, HWND window, 
             return false;
         }
         const bool released = message.type == InputType::LeftUp;
-        if (message.type == InputType::MouseMove || (released && moved)) {
+        if (message.type == InputType::MouseMove || released) {
             const RECT old = m_Rect;
             const POINT mouse = Editor().GetMousePos();
             DragTo({mouse.x - point.x + grab.x, mouse.y - point.y + grab.y}, hit, saved);
@@ -82,16 +87,25 @@ bool RectTracker::TrackHandle(DeviceContext& page, TrackerHit hit, HWND window, 
                 if (moved)
                     DrawTrackerRect(old, page);
                 OnChangedRect(old);
-                DrawTrackerRect(m_Rect, page);
+                if (released) {
+                    // The band went with the old rectangle.
+                    if (!moved)
+                        m_Rect = saved;
+                    return m_Rect != saved;
+                }
                 moved = true;
+                DrawTrackerRect(m_Rect, page);
+            } else if (released) {
+                break;
             }
-        } else if (!released && message.type != InputType::KeyDown) {
+        } else if (message.type != InputType::KeyDown) {
             DispatchMessageA(message);
         }
-        if (released)
-            break;
     }
-    if (moved)
+    // A click without a drag changes nothing.
+    if (!moved)
+        m_Rect = saved;
+    else
         DrawTrackerRect(m_Rect, page);
     return m_Rect != saved;
 }
@@ -99,8 +113,8 @@ bool RectTracker::TrackHandle(DeviceContext& page, TrackerHit hit, HWND window, 
 POINT RectTracker::GrabPoint(TrackerHit hit) const
 {
     const MovedEdges edges = GetModifyPointers(hit);
-    return {edges.x ? m_Rect.*edges.x->member : kHorizontal.Middle(m_Rect),
-            edges.y ? m_Rect.*edges.y->member : kVertical.Middle(m_Rect)};
+    return {edges.x ? m_Rect.*edges.x->member : m_Rect.left + std::abs(m_Rect.Width()) / 2,
+            edges.y ? m_Rect.*edges.y->member : m_Rect.top + std::abs(m_Rect.Height()) / 2};
 }
 
 void RectTracker::DragTo(POINT point, TrackerHit hit, const RECT& saved)
@@ -132,6 +146,8 @@ void RectTracker::DrawTrackerRect(const RECT& rect, DeviceContext& page) const
 
 void RectTracker::AdjustRect(TrackerHit hit)
 {
+    if (hit == TrackerHit::Middle)
+        return;
     const MovedEdges edges = GetModifyPointers(hit);
     for (const Axis& axis : {kHorizontal, kVertical}) {
         const Edge* edge = edges.On(axis);
@@ -145,62 +161,83 @@ void RectTracker::AdjustRect(TrackerHit hit)
 
 void RectTracker::CheckAspectRatio(const RECT& saved, TrackerHit hit)
 {
-    if (!Util::Ops::Verify(!saved.IsEmpty(), "RectHeight (rectSave) >= 1.0"))
+    if (hit == TrackerHit::Middle || m_Owner->GetTrackMode() != TrackMode::kKeepRatio)
         return;
-    const MovedEdges edges = GetModifyPointers(hit);
-    if (edges.x && edges.y) {
-        const double growth = (m_Rect.Width() - saved.Width()) / RatioOf(saved);
-        m_Rect.*edges.y->member = static_cast<int>(saved.*edges.y->member - growth * edges.y->inward);
-    } else {
-        GrowEvenlyAcross(m_Rect, saved, edges.x ? kHorizontal : kVertical);
-    }
-
     const RECT largest = GetAspectBound(saved, hit, true);
     const RECT smallest = GetAspectBound(saved, hit, false);
+    if (!Util::Ops::Verify(saved.Height() >= 1, "RectHeight (rectSave) >= 1.0"))
+        return;
+    const double ratio = RatioOf(saved);
+    const MovedEdges edges = GetModifyPointers(hit);
+    if (!edges.x) {
+        if (!Util::Ops::Verify(edges.y != nullptr, "py != NULL"))
+            return;
+        CentreWidthOn(m_Rect, saved, ratio);
+    } else if (edges.y) {
+        m_Rect.*edges.y->member =
+            static_cast<int>(saved.*edges.y->member - (m_Rect.Width() - saved.Width()) / ratio * edges.y->inward);
+    } else {
+        CentreHeightOn(m_Rect, saved, ratio);
+    }
+
     if (!Encloses(largest, m_Rect))
         m_Rect = largest;
     else if (!Encloses(m_Rect, smallest))
         m_Rect = smallest;
 }
 
+int RectTracker::SnapWithin(int savedEdge, int direction, int allowed, const Axis& axis) const
+{
+    const int candidate = savedEdge + direction * allowed;
+    if (!Editor().GetGridSnap().GetSettings().snap)
+        return candidate;
+    const RECT& paper = Editor().GetPaper();
+    POINT point{paper.left, paper.top};
+    point.*axis.coordinate = candidate;
+    Editor().SnapToGrid(point, paper, false);
+    int snapped = point.*axis.coordinate;
+    if (std::abs(snapped - savedEdge) > allowed)
+        snapped += snapped > savedEdge ? -Editor().GetGrid() : Editor().GetGrid();
+    // Stepping back must not carry the edge past where it started: a smallest bound would be larger than the
+    // rectangle, and a drag inward would widen the picture.
+    return (snapped - savedEdge) * direction < 0 ? savedEdge : snapped;
+}
+
 RECT RectTracker::GetAspectBound(const RECT& saved, TrackerHit hit, bool largest) const
 {
-    const RECT& paper = Editor().GetPaper();
+    RECT bound = m_Rect;
     const MovedEdges edges = GetModifyPointers(hit);
-    const bool corner = edges.x && edges.y;
-    // The drag leads along this axis, and the other follows.
-    const Axis axis = edges.x ? kHorizontal : kVertical;
-    const Axis across = axis.Across();
-    const Edge& edge = *edges.On(axis);
+    if (!Util::Ops::Verify(saved.Height() >= 1, "RectHeight (rectSave) >= 1.0") ||
+        (!edges.x && !Util::Ops::Verify(edges.y != nullptr, "py != NULL")))
+        return bound;
+    const double ratio = RatioOf(saved);
+    const RECT& paper = Editor().GetPaper();
+    // The largest bound goes outward, the smallest inward.
+    const int outward = largest ? -1 : 1;
 
-    int allowed = 0;
-    if (largest) {
-        const int room =
-            corner ? std::abs(saved.*edges.y->member - paper.*edges.y->member)
-                   : 2 * std::min(saved.*across.start - paper.*across.start, paper.*across.end - saved.*across.end);
-        allowed = RoundToInt(room / Slope(saved, axis));
-    } else {
-        const double ratio = RatioOf(saved);
-        const double leastWidth = ratio > 1 ? m_MinSize.y * ratio : m_MinSize.x;
-        allowed = static_cast<int>(axis.Length(saved) - (axis.IsHorizontal() ? leastWidth : leastWidth / ratio));
+    if (edges.x) {
+        const Edge& x = *edges.x;
+        int allowed = 0;
+        if (!largest)
+            allowed = static_cast<int>(saved.Width() - (ratio > 1 ? m_MinSize.y * ratio : m_MinSize.x));
+        else if (edges.y)
+            allowed = std::abs(RoundToInt((saved.*edges.y->member - paper.*edges.y->member) * ratio));
+        else
+            allowed = RoundToInt(2 * ratio * std::min(saved.top - paper.top, paper.bottom - saved.bottom));
+        bound.*x.member = SnapWithin(saved.*x.member, outward * x.inward, allowed, kHorizontal);
+        if (edges.y) {
+            const int dy = RoundToInt((saved.*x.member - bound.*x.member) / ratio);
+            bound.*edges.y->member = saved.*edges.y->member + outward * std::abs(dy) * edges.y->inward;
+        } else {
+            CentreHeightOn(bound, saved, ratio);
+        }
+        return bound;
     }
 
-    const int direction = largest ? -edge.inward : edge.inward;
-    POINT limit;
-    limit.*axis.coordinate = saved.*edge.member + direction * allowed;
-    limit = ClampInto(limit, paper);
-    Editor().SnapToGrid(limit, paper, false);
-    int distance = (limit.*axis.coordinate - saved.*edge.member) * direction;
-    if (distance > allowed)
-        distance -= Editor().GetGrid();
-    // Whatever the grid says, the size that the drag started from is allowed.
-    distance = std::max(distance, 0);
-
-    RECT bound = saved;
-    bound.*edge.member += direction * distance;
-    if (corner)
-        bound.*edges.y->member += (largest ? -1 : 1) * edges.y->inward * RoundToInt(distance / RatioOf(saved));
-    else
-        GrowEvenlyAcross(bound, saved, axis);
-    return IntersectRect(bound, paper);
+    const Edge& y = *edges.y;
+    const int allowed = largest ? RoundToInt(2 * std::min(paper.right - saved.right, saved.left - paper.left) / ratio)
+                                : static_cast<int>(saved.Height() - (ratio > 1 ? m_MinSize.y : m_MinSize.x / ratio));
+    bound.*y.member = SnapWithin(saved.*y.member, outward * y.inward, allowed, kVertical);
+    CentreWidthOn(bound, saved, ratio);
+    return bound;
 }

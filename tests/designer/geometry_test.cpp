@@ -1,3 +1,4 @@
+#include "designer/base_ctrl.h"
 #include "designer/grid_snap.h"
 #include "designer/rect_tracker.h"
 #include "designer/ruler.h"
@@ -5,6 +6,7 @@
 #include "graphics/surface.h"
 #include "host/company/preferences.h"
 #include "support/company_fixture.h"
+#include "support/recorders.h"
 
 #include <cmath>
 #include <gmock/gmock.h>
@@ -97,6 +99,43 @@ TEST(RectTracker, ShortSidesHaveNoHandleOfTheirOwn)
     EXPECT_EQ(RectTracker({100, 100, 123, 123}, kStyle, nullptr).HitTest({125, 111}), TrackerHit::Right);
     EXPECT_EQ(RectTracker({150, 100, 100, 150}, kStyle, nullptr).NormalizeHit(TrackerHit::TopLeft),
               TrackerHit::TopRight);
+}
+
+TEST(RectTracker, ReportsWhatItCannotAnswer)
+{
+    struct Case
+    {
+        std::function<TrackerHit()> ask;
+        TrackerHit expected;
+        const char* check;
+    };
+    // A tracker on a rectangle without width has a frame that is turned inside out.
+    const RectTracker flat({100, 100, 100, 150}, RectTracker::kHatchedBorder, nullptr);
+    const RectTracker tracker({100, 100, 150, 150}, SelectionStyle::kControl, nullptr);
+    const Case cases[] = {
+        {[&] {
+             return flat.HitTest({100, 120});
+         },
+         TrackerHit::Nothing, "rectTrue.left <= rectTrue.right"},
+        {[&] { return tracker.NormalizeHit(TrackerHit::Border); }, TrackerHit::Nothing, "handle <= 8 && handle >= -1"},
+        {[&] { return tracker.NormalizeHit(TrackerHit::ColumnBoundary); }, TrackerHit::Nothing,
+         "handle <= 8 && handle >= -1"},
+        {[] { return RectTracker::GetModifyPointers(TrackerHit::Nothing).y ? TrackerHit::Top : TrackerHit::Nothing; },
+         TrackerHit::Nothing, "handle >= 0"},
+        {[] { return RectTracker::GetModifyPointers(TrackerHit::Border).x ? TrackerHit::Left : TrackerHit::Nothing; },
+         TrackerHit::Nothing, "handle <= 8"},
+        {[&] { return tracker.GetHandleRect(TrackerHit::Middle).IsEmpty() ? TrackerHit::Nothing : TrackerHit::Middle; },
+         TrackerHit::Nothing, "handle < 8"},
+        {[&] {
+             return tracker.GetHandleRect(TrackerHit::Nothing).IsEmpty() ? TrackerHit::Nothing : TrackerHit::Middle;
+         },
+         TrackerHit::Nothing, "handle >= 0"},
+    };
+    for (const Case& c : cases) {
+        LogRecorder log;
+        EXPECT_EQ(c.ask(), c.expected) << c.check;
+        EXPECT_THAT(log.lines, testing::ElementsAre(std::string("Check failed: ") + c.check));
+    }
 }
 
 class RulerTest : public testing::Test

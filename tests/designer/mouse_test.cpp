@@ -150,6 +150,20 @@ TEST_F(DesignerMouse, APictureKeepsItsProportionsAndStaysOnThePaper)
     });
 }
 
+TEST_F(DesignerMouse, APictureAtItsSmallestStillShrinksToTheGridLineInsideItsEdge)
+{
+    // 25 by 10 pixels, as small as its proportions allow, with its right edge 2 pixels short of a grid line.
+    CPrintResInfo entry;
+    entry.SetRect({398 * 450, 160 * 450, 423 * 450, 170 * 450});
+    m_Style->GetFieldManager().GetFieldAs<FormImageField>(IMAGE)->AddImageField(entry, "none.png");
+    Design([&](Designer& designer) {
+        FldCtrl& picture = designer.Data(IMAGE);
+        designer.Select(picture);
+        designer.DragBy(Designer::HandleOf(picture, TrackerHit::BottomRight), -100, 0);
+        EXPECT_EQ(picture.Rect(), (RECT{398, 160, 420, 169}));
+    });
+}
+
 TEST_F(DesignerMouse, TheTableHasOneCurrentCellAndBoundariesThatStopShortOfTheNext)
 {
     Design([](Designer& designer) {
