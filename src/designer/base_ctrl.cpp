@@ -42,12 +42,15 @@ void BaseCtrl::Create(CFormEditor& editor)
     const bool widened = GrowToMinimum(kHorizontal);
     if (GrowToMinimum(kVertical) || widened)
         CtrlToData();
+    Util::Ops::Verify(Width() >= m_MinSize.x && Height() >= m_MinSize.y,
+                      "(right-left) >= m_MinSize.x && (bottom-top) >= m_MinSize.y");
 }
 
 bool BaseCtrl::GrowToMinimum(const Axis& axis)
 {
     const int length = axis.Length(*this);
-    const int shortfall = m_MinSize.*axis.coordinate - length;
+    // The shortfall is a 16-bit value, as the page's coordinates once were.
+    const int shortfall = static_cast<std::int16_t>(m_MinSize.*axis.coordinate - length);
     if (shortfall < 1)
         return false;
     const Axis across = axis.Across();

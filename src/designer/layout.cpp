@@ -51,14 +51,12 @@ Layout::OwnedCtrls::iterator Find(Layout::OwnedCtrls& list, const BaseCtrl* ctrl
     return std::find_if(list.begin(), list.end(), [&](const auto& owned) { return owned.get() == ctrl; });
 }
 
-bool Transfer(const BaseCtrl& ctrl, Layout::OwnedCtrls& from, Layout::OwnedCtrls& to)
+/// Puts a control into the page's list after those that are drawn before it or with it.
+BaseCtrl* InsertInOrder(Layout::OwnedCtrls& list, std::unique_ptr<BaseCtrl> ctrl)
 {
-    const auto place = Find(from, &ctrl);
-    if (place == from.end())
-        return false;
-    to.push_back(std::move(*place));
-    from.erase(place);
-    return true;
+    BaseCtrl* inserted = ctrl.get();
+    list.insert(std::upper_bound(list.begin(), list.end(), ctrl, CompareCtrlOrder), std::move(ctrl));
+    return inserted;
 }
 
 } // namespace
@@ -93,16 +91,12 @@ void Layout::Destroy()
 
 FldCtrl* Layout::Adopt(std::unique_ptr<FldCtrl> ctrl)
 {
-    if (!dynamic_cast<const FormColumnField*>(&ctrl->GetField())) {
-        FldCtrl* added = ctrl.get();
-        m_CtrlList.push_back(std::move(ctrl));
-        return added;
-    }
-    if (!m_Table) {
-        auto table = std::make_unique<TableCtrl>();
-        m_Table = table.get();
-        m_CtrlList.push_back(std::move(table));
-    }
+    if (!dynamic_cast<const FormColumnField*>(&ctrl->GetField()))
+        return static_cast<FldCtrl*>(InsertInOrder(m_CtrlList, std::move(ctrl)));
+    if (!m_Table)
+        m_Table = static_cast<TableCtrl*>(InsertInOrder(m_CtrlList, std::make_unique<TableCtrl>()));
+    if (!Util::Ops::Verify(m_Table != nullptr, "m_Table != NULL"))
+        return nullptr;
     return m_Table->AddCtrl(std::move(ctrl));
 }
 
@@ -118,15 +112,29 @@ FldCtrl* Layout::AddCtrl(FormField& field, FldType type, int index)
 
 void Layout::AddCtrl(BaseCtrl& removed)
 {
+    if (!Util::Ops::Verify(Find(m_CtrlList, &removed) == m_CtrlList.end(),
+                           "m_CtrlList.LinearFindID (&ctrl, 0) == ULISTITEMID_NULL"))
+        return;
+    // The layout owns the controls that it keeps off the page, and no other can come in.
+    const auto place = Find(m_RemovedList, &removed);
+    if (!Util::Ops::Verify(place != m_RemovedList.end(), "ctrl->m_Layout == this"))
+        return;
+    std::unique_ptr<BaseCtrl> ctrl = std::move(*place);
+    m_RemovedList.erase(place);
     // The zoom may have changed while the control was off the page.
-    if (Util::Ops::Verify(Transfer(removed, m_RemovedList, m_CtrlList), "the control was removed"))
-        removed.ZoomParmChanged();
+    ctrl->ZoomParmChanged();
+    InsertInOrder(m_CtrlList, std::move(ctrl));
 }
 
 void Layout::RemoveCtrl(BaseCtrl& ctrl)
 {
-    if (Util::Ops::Verify(ctrl.CanRemove(), "ctrl->CanRemove()"))
-        Transfer(ctrl, m_CtrlList, m_RemovedList);
+    if (!Util::Ops::Verify(ctrl.CanRemove(), "ctrl->CanRemove()"))
+        return;
+    const auto place = Find(m_CtrlList, &ctrl);
+    if (place == m_CtrlList.end())
+        return;
+    m_RemovedList.push_back(std::move(*place));
+    m_CtrlList.erase(place);
 }
 
 void Layout::Sort()
@@ -173,12 +181,22 @@ void Layout::Draw(DeviceContext& page, const RECT& update) const
 
 void Layout::DrawSelection(DeviceContext& page, const CtrlList& selection)
 {
-    for (const bool anchor : {false, true}) {
-        for (const BaseCtrl* ctrl : selection) {
-            if (ctrl->IsAnchor() == anchor)
-                ctrl->DrawSelection(page);
+    if (selection.empty())
+        return;
+    BaseCtrl* anchor = nullptr;
+    for (BaseCtrl* ctrl : selection) {
+        if (ctrl->IsAnchor()) {
+            anchor = ctrl;
+            continue;
         }
+        ctrl->SyncTracker();
+        ctrl->DrawSelection(page);
     }
+    // The anchor's solid handles go on top.
+    if (!Util::Ops::Verify(anchor != nullptr, "anchor != NULL"))
+        return;
+    anchor->SyncTracker();
+    anchor->DrawSelection(page);
 }
 
 PressResult Layout::OnLButtonDown(SelectMode mode, POINT point)

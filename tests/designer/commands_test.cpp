@@ -158,6 +158,23 @@ TEST_F(DesignerCommands, AControlThatComesBackAfterAZoomHasItsSizeAndPlace)
     });
 }
 
+TEST_F(DesignerCommands, AControlThatComesBackTakesItsPlaceInTheDrawingOrder)
+{
+    Design([](Designer& designer) {
+        const auto order = [&] {
+            std::vector<const BaseCtrl*> ctrls;
+            for (const auto& ctrl : designer.Editor().GetLayout().GetCtrls())
+                ctrls.push_back(ctrl.get());
+            return ctrls;
+        };
+        const auto before = order();
+        designer.Select(designer.Label(DATE));
+        designer.PressKey(FormKey::Delete);
+        designer.Undo();
+        EXPECT_EQ(order(), before);
+    });
+}
+
 TEST_F(DesignerCommands, AFieldThatIsFullRefusesMoreButMakesRoomForWhatReplacesItsEntries)
 {
     FormField& terms = Field(*m_Style, TERMS);
