@@ -57,6 +57,8 @@ void TableCtrl::ResizeRect(const RECT& rect)
         return;
 
     const int delta = m_LblHeight - (*title)->GetEntryRect().Height();
+    if (delta == 0)
+        return;
     for (const auto& cell : cells) {
         D_RECT entry = cell->GetEntryRect();
         (cell->IsLabel() ? entry.bottom : entry.top) += delta;
@@ -98,39 +100,81 @@ TrackerHit TableCtrl::OnSetCursor() const
 PressResult TableCtrl::OnLButtonDown(SelectMode mode, POINT point)
 {
     const TrackerHit hit = OnSetCursor();
-    if (hit == TrackerHit::Nothing)
-        return PressResult::Missed;
-
     const bool onBoundary = hit == TrackerHit::ColumnBoundary || hit == TrackerHit::RowBoundary;
     if (onBoundary && IsSelected() && m_Owner->GetNumSelected() == 1) {
         const bool dragged = hit == TrackerHit::ColumnBoundary ? TrackColumnWidth(point) : TrackRowHeight(point);
         m_Owner->UpdateToolbar();
+        UpdateMinSize();
         return dragged ? PressResult::Dragged : PressResult::Missed;
     }
-
+    if (hit == TrackerHit::Nothing) {
+        UpdateMinSize();
+        return PressResult::Missed;
+    }
     const PressResult result = GrpCtrl::OnLButtonDown(mode, point);
-    // A shift-click may just have taken the table out of the selection.
-    if (hit == TrackerHit::Middle && IsSelected())
+    // A shift-click may just have taken the table out of the selection, and its cells have no handles then.
+    if (hit == TrackerHit::Middle && IsSelected()) {
         PickCellAt(point);
+        UpdateMinSize();
+        return PressResult::Selected;
+    }
+    UpdateMinSize();
     return result;
 }
 
 void TableCtrl::PickCellAt(POINT point)
 {
     const auto& cells = GetCtrls();
-    const auto picked =
-        std::find_if(cells.begin(), cells.end(), [&](const auto& cell) { return cell->Contains(point); });
-    if (picked == cells.end())
-        return;
-    ShowCurrentCell(false);
-    m_SelCtrlID = picked - cells.begin();
-    ShowCurrentCell(true);
-    if (m_Owner->IsCopyStyleAvailable())
-        (*picked)->CopyStyle();
+    for (std::size_t id = 0; id < cells.size(); ++id) {
+        FldCtrl& cell = *cells[id];
+        if (cell.GetBoundRect().Contains(point)) {
+            cell.SetSelected(true, SelectionStyle::kCell);
+            m_Owner->InvalidateRect(cell, Repaint::WithHandles);
+            m_SelCtrlID = id;
+            if (m_Owner->IsCopyStyleAvailable())
+                cell.CopyStyle();
+        } else if (cell.IsSelected()) {
+            cell.SetSelected(false);
+            m_Owner->InvalidateRect(cell, Repaint::WithHandles);
+        }
+    }
 }
+
+namespace {
+
+/// The cells on either side of a boundary, told by where a probe on the boundary meets them.
+struct BoundarySides
+{
+    /// The hits on an edge of a cell before the boundary, and on one after it.
+    std::initializer_list<TrackerHit> before;
+    std::initializer_list<TrackerHit> after;
+    /// The names of the checks on the two sides and the limits.
+    const char* beforeCheck;
+    const char* afterCheck;
+    const char* limitsCheck;
+};
+
+const BoundarySides kColumnSides{{TrackerHit::TopRight, TrackerHit::BottomRight, TrackerHit::Right},
+                                 {TrackerHit::TopLeft, TrackerHit::BottomLeft, TrackerHit::Left},
+                                 "leftCells.GetItemCount() > 0",
+                                 "rightCells.GetItemCount() > 0",
+                                 "leftLimit > 0 && rightLimit > 0"};
+const BoundarySides kRowSides{{TrackerHit::BottomRight, TrackerHit::Bottom},
+                              {TrackerHit::TopLeft, TrackerHit::Top},
+                              "topCells.GetItemCount() > 0",
+                              "bottomCells.GetItemCount() > 0",
+                              "topLimit > 0 && bottomLimit > 0"};
+
+bool IsOneOf(TrackerHit hit, std::initializer_list<TrackerHit> hits)
+{
+    return std::find(hits.begin(), hits.end(), hit) != hits.end();
+}
+
+} // namespace
 
 bool TableCtrl::TrackBoundary(const Axis& axis, POINT point)
 {
+    const BoundarySides& sides = axis.IsHorizontal() ? kColumnSides : kRowSides;
     const Axis across = axis.Across();
     UList<FldCtrl*> before;
     UList<FldCtrl*> after;
@@ -140,36 +184,32 @@ bool TableCtrl::TrackBoundary(const Axis& axis, POINT point)
         POINT probe = point;
         probe.*across.coordinate = across.Middle(*cell);
         const TrackerHit hit = cell->HitTest(probe);
-        const RectTracker::Edge* edge = IsHandle(hit) ? RectTracker::GetModifyPointers(hit).On(axis) : nullptr;
-        if (edge && edge->member == axis.end) {
+        if (IsOneOf(hit, sides.before)) {
             before.push_back(cell.get());
             lowest = std::max(lowest, cell->Rect().*axis.start + RectTracker::kHandleSize);
-        } else if (edge) {
+        } else if (IsOneOf(hit, sides.after)) {
             after.push_back(cell.get());
             highest = std::max(highest, cell->Rect().*axis.end - RectTracker::kHandleSize);
         }
     }
-    if (!Util::Ops::Verify(!before.empty() && !after.empty() && lowest <= highest,
-                           "there are cells on both sides of the boundary"))
+    if (!Util::Ops::Verify(!before.empty(), sides.beforeCheck) ||
+        !Util::Ops::Verify(!after.empty(), sides.afterCheck) ||
+        !Util::Ops::Verify(lowest > 0 && highest > 0, sides.limitsCheck))
         return false;
-
-    const int start = before.back()->Rect().*axis.end;
+    const int start = static_cast<std::int16_t>(before.back()->Rect().*axis.end);
     const int place = DragLine(axis, start, lowest, highest);
     if (place == start)
         return true;
-
     const auto moveEdge = [&](const UList<FldCtrl*>& cells, std::int32_t RECT::*edge) {
         for (FldCtrl* cell : cells) {
-            D_RECT entry = cell->GetEntryRect();
-            entry.*edge = Coord::ToUnits(place);
-            cell->SetEntryRect(entry);
+            RECT rect = cell->Rect();
+            rect.*edge = place;
+            cell->ResizeRect(rect);
         }
     };
     m_Owner->Record(UA_SIZE, [&] {
         moveEdge(before, axis.end);
         moveEdge(after, axis.start);
-        UpdateMinSize();
-        m_Owner->NotifyChange(*this, *this);
     });
     return true;
 }
@@ -184,26 +224,32 @@ int TableCtrl::DragLine(const Axis& axis, int start, int lowest, int highest) co
         line.*axis.end = place + 1;
         page.FillRect(line, kBlack, MixMode::Invert);
     };
-    const auto snappedMouse = [&] {
-        POINT mouse = m_Owner->GetMousePos();
-        m_Owner->SnapToGrid(mouse, m_Owner->GetPaper(), false);
+    const auto mouseOnPaper = [&] {
+        const RECT& paper = m_Owner->GetPaper();
+        POINT mouse = ClampInto(m_Owner->GetMousePos(), paper);
+        m_Owner->SnapToGrid(mouse, paper, false);
         return mouse.*axis.coordinate;
     };
-
     const MouseCapture capture(m_Owner->GetWindow());
-    int place = start;
-    int lastMouse = snappedMouse();
-    invertLine(place);
+    // No line shows until the mouse moves.
+    std::optional<int> shown;
+    int lastMouse = mouseOnPaper();
     while (capture.Continues()) {
-        const int mouse = snappedMouse();
+        const int mouse = mouseOnPaper();
         if (std::exchange(lastMouse, mouse) == mouse)
             continue;
+        const int place = std::clamp(mouse, lowest, highest);
+        if (shown == place)
+            continue;
+        if (shown)
+            invertLine(*shown);
         invertLine(place);
-        place = std::clamp(mouse, lowest, highest);
-        invertLine(place);
+        shown = place;
     }
-    invertLine(place);
-    return place;
+    if (!shown)
+        return start;
+    invertLine(*shown);
+    return *shown;
 }
 
 bool TableCtrl::OnDblClick()
@@ -224,5 +270,7 @@ const CPrintResInfo* TableCtrl::GetPrintResInfo() const
 
 Util::TString TableCtrl::Describe() const
 {
-    return CurrentCell() ? CurrentCell()->GetDescription() : GrpCtrl::Describe();
+    if (!Util::Ops::Verify(IsSelected() && CurrentCell(), "IsSelected() && m_SelCtrlID != ULISTITEMID_NULL"))
+        return {};
+    return CurrentCell()->GetDescription();
 }

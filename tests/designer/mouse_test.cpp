@@ -197,6 +197,28 @@ TEST_F(DesignerMouse, TheTableHasOneCurrentCellAndBoundariesThatStopShortOfTheNe
     });
 }
 
+TEST_F(DesignerMouse, ADraggedBoundaryStoresTheCellsWhereTheyLieOnThePage)
+{
+    // A data row that starts between two pixels.
+    for (const STYLE_FIELDS column : {QTY, RATE}) {
+        Field(*m_Style, column).ChangeEntries(EntrySide::Data, [](CPrintResInfo& entry) {
+            D_RECT rect = entry.GetRect();
+            rect.top += 100;
+            entry.SetRect(rect);
+        });
+    }
+    Design([](Designer& designer) {
+        FldCtrl& quantity = designer.Data(QTY);
+        FldCtrl& rate = designer.Data(RATE);
+        ASSERT_NE(rate.GetEntryRect(), Coord::ToUnits(rate.Rect()));
+        designer.Select(rate);
+        designer.DragBy({rate.left, Designer::Centre(rate).y}, -20, 0);
+        EXPECT_EQ(rate.left, quantity.right);
+        for (const FldCtrl* cell : {&quantity, &rate})
+            EXPECT_EQ(cell->GetEntryRect(), Coord::ToUnits(cell->Rect()));
+    });
+}
+
 TEST_F(DesignerMouse, AResizedTableKeepsTheHeightOfItsTitleRow)
 {
     Design([](Designer& designer) {
