@@ -92,7 +92,7 @@ public:
     void SetAnchor(bool anchor);
 
     /// Works rectangle and minimum size out for the current zoom.
-    void ZoomParmChanged();
+    virtual void ZoomParmChanged();
     /// Move and resize the control, telling the editor.
     virtual void OffsetRect(int dx, int dy);
     virtual void ResizeRect(const RECT& rect);

@@ -6,18 +6,6 @@ namespace {
 
 constexpr int kMinimumSide = kUnitsPerInch * 5 / 4;
 
-/// The rectangle that lies in `to` as `rect` lies in `from`.
-D_RECT Scaled(const D_RECT& rect, const D_RECT& from, const D_RECT& to)
-{
-    D_RECT scaled;
-    for (const Axis& axis : {kHorizontal, kVertical}) {
-        const double scale = static_cast<double>(axis.Length(to)) / axis.Length(from);
-        for (const auto edge : {axis.start, axis.end})
-            scaled.*edge = RoundToInt(to.*axis.start + (rect.*edge - from.*axis.start) * scale);
-    }
-    return scaled;
-}
-
 } // namespace
 
 GrpCtrl::GrpCtrl(const GrpCtrl& other) : BaseCtrl(other)
@@ -103,24 +91,27 @@ void GrpCtrl::OffsetRect(int dx, int dy)
 void GrpCtrl::ResizeRect(const RECT& rect)
 {
     const RECT old = Rect();
-    D_RECT from;
-    for (const auto& member : m_CtrlList)
-        from = UnionRect(from, member->GetEntryRect());
-
-    // The members are scaled in page units, so that an edge which stays in its pixel does not move at all.
-    D_RECT to = Coord::ToUnits(rect);
-    bool anchored = false;
-    for (const auto edge : {&RECT::left, &RECT::top, &RECT::right, &RECT::bottom}) {
-        if (rect.*edge == old.*edge) {
-            to.*edge = from.*edge;
-            anchored = true;
-        }
-    }
-    if (!Util::Ops::Verify(anchored && !from.IsEmpty(), "ref.x != -1 && ref.y != -1"))
+    // The members are scaled about the corner that stays in place.
+    POINT ref{-1, -1};
+    if (rect.left == old.left)
+        ref = {old.left, rect.top == old.top ? old.top : old.bottom};
+    else if (rect.top == old.top)
+        ref = {old.right, old.top};
+    else if (rect.right == old.right || rect.bottom == old.bottom)
+        ref = {old.right, old.bottom};
+    if (!Util::Ops::Verify(ref.x != -1 && ref.y != -1, "ref.x != -1 && ref.y != -1"))
         return;
-
-    for (const auto& member : m_CtrlList)
-        member->SetEntryRect(Scaled(member->GetEntryRect(), from, to));
+    const POINT corner = Coord::ToUnits(ref);
+    const double sx = static_cast<double>(rect.Width()) / old.Width();
+    const double sy = static_cast<double>(rect.Height()) / old.Height();
+    const auto scale = [](int value, double factor, int fixed) {
+        return RoundToInt(value * factor + (1 - factor) * fixed);
+    };
+    for (const auto& member : m_CtrlList) {
+        const D_RECT entry = member->GetEntryRect();
+        member->SetEntryRect({scale(entry.left, sx, corner.x), scale(entry.top, sy, corner.y),
+                              scale(entry.right, sx, corner.x), scale(entry.bottom, sy, corner.y)});
+    }
     SetRect(rect);
     SyncTracker();
     m_Owner->NotifyChange(old, rect);
@@ -140,6 +131,17 @@ void GrpCtrl::CtrlToData()
 void GrpCtrl::DataToCtrl()
 {
     for (const auto& member : m_CtrlList)
-        member->ZoomParmChanged();
+        member->DataToCtrl();
     WrapMembers();
+}
+
+void GrpCtrl::ZoomParmChanged()
+{
+    DataToCtrl();
+    if (!IsSelected() || !Util::Ops::Verify(GetTracker() != nullptr, "m_Tracker != NULL"))
+        return;
+    const bool anchor = IsAnchor();
+    SetSelected(false);
+    SetSelected(true);
+    SetAnchor(anchor);
 }

@@ -16,6 +16,8 @@ public:
     bool RemoveField() override;
     void Draw(DeviceContext& page, const RECT& update) const override;
     bool IsSingleCtrl() const override { return false; }
+    /// Follows the zoom with the members, and makes its tracker anew.
+    void ZoomParmChanged() override;
     void OffsetRect(int dx, int dy) override;
     /// Scales the members; at least one edge must stay where it is.
     void ResizeRect(const RECT& rect) override;

@@ -237,6 +237,37 @@ TEST_F(DesignerMouse, AResizedTableKeepsTheHeightOfItsTitleRow)
     });
 }
 
+TEST_F(DesignerMouse, ANarrowerTableScalesItsCellsAboutTheEdgeThatStays)
+{
+    // A table whose left edge lies between two pixels.
+    for (FormField* field : m_Style->GetFieldManager().GetFields()) {
+        if (!dynamic_cast<FormColumnField*>(field))
+            continue;
+        for (const EntrySide side : {EntrySide::Label, EntrySide::Data})
+            field->ChangeEntries(side, [](CPrintResInfo& entry) { entry.SetRect(entry.GetRect().Moved(100, 0)); });
+    }
+    Design([](Designer& designer) {
+        TableCtrl& table = designer.Table();
+        const RECT start = table.Rect();
+        std::vector<D_RECT> before;
+        for (const auto& cell : table.GetCtrls())
+            before.push_back(cell->GetEntryRect());
+        designer.Select(designer.Data(DESC));
+        designer.DragBy(Designer::HandleOf(table, TrackerHit::Right), -50, 0);
+        ASSERT_EQ(table.Rect(), (RECT{start.left, start.top, start.right - 50, start.bottom}));
+
+        // Page units scaled by the change in pixels, about the left edge in page units.
+        const double scale = static_cast<double>(table.Width()) / start.Width();
+        const int fixed = Coord::ToUnits(start.left);
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            const D_RECT entry = table.GetCtrls()[i]->GetEntryRect();
+            EXPECT_EQ(entry.left, RoundToInt(before[i].left * scale + (1 - scale) * fixed));
+            EXPECT_EQ(entry.right, RoundToInt(before[i].right * scale + (1 - scale) * fixed));
+            EXPECT_EQ(entry.bottom - entry.top, before[i].bottom - before[i].top);
+        }
+    });
+}
+
 TEST_F(DesignerMouse, KeysNudgeWithinThePaperAtAnyZoomAndTabDoesNotWrap)
 {
     Design([](Designer& designer) {
