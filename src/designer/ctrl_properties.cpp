@@ -22,14 +22,24 @@ using FldType = BaseCtrl::FldType;
 /// The rectangle cut down to the picture at its natural size, or at the largest size that fits.
 D_RECT FittedTo(const Image& image, const D_RECT& rect)
 {
-    const double width = image.Width() / image.HorizontalResolution() * kUnitsPerInch;
-    const double height = image.Height() / image.VerticalResolution() * kUnitsPerInch;
+    const double naturalWidth = image.Width() / image.HorizontalResolution() * kUnitsPerInch;
+    const double naturalHeight = image.Height() / image.VerticalResolution() * kUnitsPerInch;
     // A file may claim a resolution at which it measures miles.
-    const double reduction = std::max(std::max(width, height) / std::numeric_limits<std::int32_t>::max() * 2, 1.0);
-    const SIZE size = ShrunkToFit({static_cast<int>(width / reduction), static_cast<int>(height / reduction)},
-                                  {rect.Width(), rect.Height()});
-    return {rect.left, rect.top, rect.left + size.cx, rect.top + size.cy};
+    const double reduction =
+        std::max(std::max(naturalWidth, naturalHeight) / std::numeric_limits<std::int32_t>::max() * 2, 1.0);
+    const int width = static_cast<int>(naturalWidth / reduction);
+    const int height = static_cast<int>(naturalHeight / reduction);
+    if (width <= 0 || height <= 0)
+        return rect;
+    const double scale = std::min(static_cast<double>(std::min(width, rect.Width())) / width,
+                                  static_cast<double>(std::min(height, rect.Height())) / height);
+    return {rect.left, rect.top, rect.left + static_cast<int>(width * scale),
+            rect.top + static_cast<int>(height * scale)};
 }
+
+/// The parts of a border word that the dialog edits; the word is made of them alone.
+constexpr CF_BORDER kEditedBorder =
+    FieldBorder::kAllSides | FieldBorder::kCornersMask | FieldBorder::kThicknessMask | FieldBorder::kPatternMask;
 
 } // namespace
 
@@ -49,6 +59,7 @@ CtrlProp::CtrlProp(CFormEditor& editor, FldCtrl& ctrl, bool& changed) : m_Editor
     editor.Record(UA_STYLE, [&] {
         const RECT old = ctrl.Rect();
         SyncData(false);
+        ctrl.DataToCtrl();
         editor.NotifyChange(old, ctrl);
     });
 }
@@ -93,7 +104,7 @@ void CtrlProp::StoreIntoCtrl()
         attributes.SetFontPrinterIndex(
             m_Editor.GetFontMgr()->RegisterSingleFont(m_Font.Index(), m_Editor.GetFormStyle().GetPrinterType()));
     }
-    attributes.SetBorder(m_Border);
+    attributes.SetBorder(m_Border & kEditedBorder);
     attributes.SetBorderColor(m_BorderColor);
     attributes.SetFillBackground(m_Fill);
     attributes.SetFillColor(m_FillColor);
@@ -102,9 +113,11 @@ void CtrlProp::StoreIntoCtrl()
     const FldType type = m_Ctrl.GetFldType();
     if (type == FldType::Label || type == FldType::Text) {
         m_Ctrl.SetText(m_Text);
-    } else if (m_pImage && m_Text != m_Ctrl.GetText()) {
+    } else if (type == FldType::Image && !m_Text.empty() &&
+               Util::Ops::Verify(m_pImage != nullptr, "m_pImage != NULL")) {
+        if (Util::CompareStrings(m_Text, m_Ctrl.GetText()) != 0)
+            m_Ctrl.SetEntryRect(FittedTo(*m_pImage, attributes.GetRect()));
         m_Ctrl.SetText(m_Text);
-        m_Ctrl.SetEntryRect(FittedTo(*m_pImage, attributes.GetRect()));
     }
 }
 

@@ -102,6 +102,19 @@ TEST_F(DesignerProperties, StoresTitleJustificationAndBorderAsOneAction)
     EXPECT_NE(FontOf(*stored, RATE, EntrySide::Data).lfFont.faceName, "Liberation Mono");
 }
 
+TEST_F(DesignerProperties, TheBorderIsStoredAsTheSidesCornersPatternAndThicknessThatTheDialogShows)
+{
+    // Bits that no choice of the dialog stands for.
+    Field(*m_Style, TERMS).ChangeEntries(EntrySide::Label, [](CPrintResInfo& entry) {
+        entry.SetBorder(FieldBorder::kLeft | FieldBorder::kDashed | 0x80 | 0x80000);
+    });
+    Design([&](Designer& designer) {
+        Edit(designer, designer.Label(TERMS), [](ScriptedForm& dialog) { dialog.Type(kLabelEdit, "Payable"); });
+    });
+    EXPECT_EQ(Field(*ReadDefaultTemplate(), TERMS).GetLabelRes(0).GetBorder(),
+              FieldBorder::kLeft | FieldBorder::kDashed);
+}
+
 TEST_F(DesignerProperties, AnotherPictureIsFittedIntoTheBoxAndCancellingTheChoiceKeepsTheOld)
 {
     MakePicture("old.png", 10, 10);
