@@ -278,6 +278,8 @@ void CtrlProp::OnImageTabButtonClick(FormMgrTag* page)
 {
     if (!ChooseImage(FormMgrGetWindow(page)))
         return;
+    m_pImage.reset();
+    m_ImageBytes = 0;
     LoadImage();
     RefreshImageLabels(page);
     FormMgrInvalObj(page, kImagePreview);

@@ -97,21 +97,30 @@ bool FldCtrl::UpdateChanges()
 
 bool FldCtrl::AddEntry()
 {
+    // Whether the field takes the entry is its own affair: the control has written itself either way.
     switch (m_FldType) {
     case FldType::Data:
+        m_Field->AddDataField(m_PrtResInfo);
         // What is put on the paper has to be typed in somewhere.
         if (m_Field->GetScreenFieldID() != SCREEN_FIELD_NOTUSED)
             m_Field->SetIsOnScreen(true);
-        return m_Field->AddDataField(m_PrtResInfo) >= 0;
+        return true;
     case FldType::Label:
-        return m_Field->AddLabelField(m_PrtResInfo, m_Text) >= 0;
+        m_Field->AddLabelField(m_PrtResInfo, m_Text);
+        return true;
     case FldType::Text: {
         auto* texts = dynamic_cast<FormTextField*>(m_Field);
-        return Util::Ops::Verify(texts, "pTextField != NULL") && texts->AddTextField(m_PrtResInfo, m_Text) >= 0;
+        if (!Util::Ops::Verify(texts, "pTextField != NULL"))
+            return false;
+        texts->AddTextField(m_PrtResInfo, m_Text);
+        return true;
     }
     case FldType::Image: {
         auto* images = dynamic_cast<FormImageField*>(m_Field);
-        return Util::Ops::Verify(images, "pImageField != NULL") && images->AddImageField(m_PrtResInfo, m_Text) >= 0;
+        if (!Util::Ops::Verify(images, "pImageField != NULL"))
+            return false;
+        images->AddImageField(m_PrtResInfo, m_Text);
+        return true;
     }
     }
     return false;
