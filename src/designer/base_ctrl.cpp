@@ -23,6 +23,7 @@ void BaseCtrl::AssignState(const BaseCtrl& other)
 {
     SetRect(other);
     m_Owner = other.m_Owner;
+    m_Source = other.m_Source;
     m_TrackMode = other.m_TrackMode;
     m_MinSize = other.m_MinSize;
     m_ZOrder = other.m_ZOrder;

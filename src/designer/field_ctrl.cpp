@@ -163,12 +163,14 @@ bool FldCtrl::OnDblClick()
 
 void FldCtrl::CtrlToData()
 {
-    m_PrtResInfo.SetRect(Coord::ToUnits(Rect()));
+    if (Util::Ops::Verify(m_Owner != nullptr, "m_Owner != NULL"))
+        m_PrtResInfo.SetRect(Coord::ToUnits(Rect()));
 }
 
 void FldCtrl::DataToCtrl()
 {
-    SetRect(Coord::ToPixels(m_PrtResInfo.GetRect()));
+    if (Util::Ops::Verify(m_Owner != nullptr, "m_Owner != NULL"))
+        SetRect(Coord::ToPixels(m_PrtResInfo.GetRect()));
 }
 
 void FldCtrl::SetEntryRect(const D_RECT& rect)

@@ -34,6 +34,8 @@ void GrpCtrl::Assign(const BaseCtrl& other)
 
 FldCtrl* GrpCtrl::AddCtrl(std::unique_ptr<FldCtrl> ctrl)
 {
+    if (!Util::Ops::Verify(ctrl != nullptr, "ctrl != NULL"))
+        return nullptr;
     if (ctrl->IsLabel())
         ctrl->SetTrackMode(TrackMode::kHeight);
     return m_CtrlList.emplace_back(std::move(ctrl)).get();
@@ -45,7 +47,6 @@ void GrpCtrl::Create(CFormEditor& editor)
     for (const auto& member : m_CtrlList)
         member->Create(editor);
     WrapMembers();
-    UpdateMinSize();
 }
 
 void GrpCtrl::WrapMembers()

@@ -48,6 +48,12 @@ void TableCtrl::SetSelected(bool selected, unsigned style)
     ShowCurrentCell(selected);
 }
 
+void TableCtrl::Create(CFormEditor& editor)
+{
+    GrpCtrl::Create(editor);
+    UpdateMinSize();
+}
+
 void TableCtrl::ResizeRect(const RECT& rect)
 {
     GrpCtrl::ResizeRect(rect);
@@ -78,7 +84,7 @@ void TableCtrl::UpdateMinSize()
         }
     }
     m_MinSize.y = Coord::ToPixels(m_LblHeight) + kLeastCellSize;
-    Util::Ops::Verify(m_MinSize.x != 0, "m_MinSize.x != 0 && m_MinSize.y != 0");
+    Util::Ops::Verify(m_MinSize.x != 0 && m_MinSize.y != 0, "m_MinSize.x != 0 && m_MinSize.y != 0");
     SyncTracker();
 }
 

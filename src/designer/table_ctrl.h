@@ -9,6 +9,8 @@ class TableCtrl final : public GrpCtrl
 public:
     std::unique_ptr<BaseCtrl> Clone() override;
     void Assign(const BaseCtrl& other) override;
+    /// Also works out its minimum size.
+    void Create(CFormEditor& editor) override;
     /// Also picks the cell under the point, or drags the boundary there.
     PressResult OnLButtonDown(SelectMode mode, POINT point) override;
     TrackerHit OnSetCursor() const override;
