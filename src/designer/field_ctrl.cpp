@@ -139,8 +139,7 @@ bool FldCtrl::RemoveField()
 
 void FldCtrl::Draw(DeviceContext& page, const RECT& update) const
 {
-    // A thick border reaches beyond the rectangle.
-    if (!Overlaps(Inflated(RectTracker::kHandleSize, RectTracker::kHandleSize), update))
+    if (!Overlaps(WithFarEdges(Rect()), update))
         return;
     DrawOutline(page, m_PrtResInfo.GetBorder());
 

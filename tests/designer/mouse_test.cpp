@@ -164,6 +164,31 @@ TEST_F(DesignerMouse, APictureAtItsSmallestStillShrinksToTheGridLineInsideItsEdg
     });
 }
 
+TEST_F(DesignerMouse, AThickBorderIsPaintedAgainWhereItReachesBeyondItsBox)
+{
+    // Two notes 7 pixels apart, the first with a border of 3 points that reaches out beside its box.
+    auto* notes = m_Style->GetFieldManager().GetFieldAs<FormTextField>(TEXT);
+    CPrintResInfo framed;
+    framed.SetRect({100 * 450, 500 * 450, 200 * 450, 520 * 450});
+    framed.SetBorder(FieldBorder::kAllSides | FieldBorder::kThreePoints);
+    notes->AddTextField(framed, "Framed");
+    CPrintResInfo plain;
+    plain.SetRect({207 * 450, 500 * 450, 300 * 450, 520 * 450});
+    notes->AddTextField(plain, "Plain");
+    Design([](Designer& designer) {
+        const FldCtrl* moved = nullptr;
+        for (const FldCtrl* entry : designer.Entries()) {
+            if (entry->GetText() == "Plain")
+                moved = entry;
+        }
+        ASSERT_NE(moved, nullptr);
+        while (designer.IsEnabled(kZoomIn))
+            designer.Click(kZoomIn);
+        designer.Select(*moved);
+        designer.DragBy(Designer::Centre(*moved), 0, 100);
+    });
+}
+
 TEST_F(DesignerMouse, TheTableHasOneCurrentCellAndBoundariesThatStopShortOfTheNext)
 {
     Design([](Designer& designer) {
