@@ -54,6 +54,15 @@ void BindColumns(ZoritTableTag* table, TemplateSelectionWindowTableRowDataType& 
 
 } // namespace
 
+TemplateSelectionWindow::InternalTableData&
+TemplateSelectionWindow::InternalTableData::operator=(const InternalTableData& other)
+{
+    RowData::operator=(other);
+    recNum = other.recNum;
+    preview.reset();
+    return *this;
+}
+
 TemplateSelectionWindow::TemplateSelectionWindow(short listId, std::vector<RecNum>& checked,
                                                  const Util::TString& formList, PreviewCallback callback,
                                                  void* callbackData, const Util::TString* missingFonts)
@@ -197,12 +206,18 @@ void TemplateSelectionWindow::OnPaint(const PaintInfo& paint)
 CFormStyle* TemplateSelectionWindow::PreviewOf(InternalTableData& row) const
 {
     if (!row.preview) {
-        row.preview = ReadStyle(CCustomStyle(row.recNum));
-        if (row.preview) {
-            row.preview->GetPageInfo()->RefreshMetrics(row.preview->GetPrinterType());
-            if (m_Callback)
-                m_Callback(row.preview.get(), m_CallbackData);
-        }
+        CCustomStyle record(row.recNum);
+        if (!record.IsValid())
+            return nullptr;
+        row.preview = MakeStyle(record.GetStyleView(), &record);
+        if (!row.preview)
+            return nullptr;
+        CFormStyle& style = *row.preview;
+        style.GetPageInfo()->SetWhichPrinter(style.GetPrinterKind());
+        style.GetPageInfo()->RefreshMetrics(style.GetPrinterType());
+        style.m_Read({}, false, true);
+        if (m_Callback)
+            m_Callback(&style, m_CallbackData);
     }
     return row.preview.get();
 }
@@ -274,7 +289,8 @@ void TemplateSelectionWindow::AddCheckedTemplate(RecNum recNum)
 
 void TemplateSelectionWindow::RemoveCheckedTemplate(RecNum recNum)
 {
-    std::erase(*m_Checked, recNum);
+    if (const auto place = std::ranges::find(*m_Checked, recNum); place != m_Checked->end())
+        m_Checked->erase(place);
     if (m_Checked->empty())
         FormWinDisableObj(m_Window, FormButton::kOk);
 }

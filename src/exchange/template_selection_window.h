@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/style_registry.h"
 #include "host/base/text.h"
 #include "host/company/list_element.h"
 #include "host/windows/form_events.h"
 
-#include <memory>
 #include <vector>
 
 class CCustomStyle;
@@ -22,6 +22,8 @@ struct TemplateSelectionWindowTableRowDataType
 class TemplateSelectionWindow
 {
 public:
+    using RowData = TemplateSelectionWindowTableRowDataType;
+
     /// The two item lists that it can be built from.
     static constexpr short kApplyDesignList = 11100;
     static constexpr short kUploadList = 11400;
@@ -33,8 +35,16 @@ public:
     struct InternalTableData : TemplateSelectionWindowTableRowDataType
     {
         RecNum recNum = kNoRecord;
-        /// Made when the row is first previewed, and given up when the window closes.
-        std::shared_ptr<CFormStyle> preview;
+        /// Made when the row is first previewed, and given up when the window closes. It stays with the row that made
+        /// it: a copy of the row starts without one.
+        StylePtr preview;
+
+        InternalTableData() = default;
+        InternalTableData(const InternalTableData& other) : RowData(other), recNum(other.recNum) {}
+        InternalTableData& operator=(const InternalTableData& other);
+        InternalTableData(InternalTableData&&) = default;
+        InternalTableData& operator=(InternalTableData&&) = default;
+        ~InternalTableData() = default;
     };
 
     /// Fills `checked`, which the window then edits, with the default templates of the forms in `formList`, such as
@@ -61,8 +71,6 @@ public:
     void DeleteDesignPreviews();
 
 protected:
-    using RowData = TemplateSelectionWindowTableRowDataType;
-
     static long long FormProc(FormWinTag* window, FormEvent event, FormObjTag* object, short id, long long value1,
                               long long value2);
     static long long TemplateSelectionWindowTableProc(ZoritTableTag* table, TableMessage message, long long value1,

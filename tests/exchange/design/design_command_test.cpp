@@ -144,6 +144,30 @@ TEST_F(DesignCommand, TheSampleDesignsPrintCleanlyOnEveryKindOfForm)
     }
 }
 
+TEST_F(DesignCommand, TheSelectionEditsTheCallersListOneEntryAtATimeAndKeepsItsPreviews)
+{
+    const RecNum invoice = DefaultInvoice().GetRecNum();
+    std::vector<RecNum> checked;
+    TemplateSelectionWindow selection(TemplateSelectionWindow::kApplyDesignList, checked, "Invoice", nullptr, nullptr,
+                                      nullptr);
+    std::vector<RecNum> twice{invoice, invoice};
+    selection.SetSelectedForms(&twice);
+    ScriptedUser user;
+    user.OnWindow(TemplateSelectionWindow::kApplyDesignList, [&](ScriptedForm& window) {
+        EXPECT_THAT(window.Pixels(window.Rect(kPreview)), Contains(0xFFFFFFU));
+        TemplateSelectionWindow copy = selection;
+        EXPECT_NE(selection.GetTableData().at(0).preview, nullptr);
+        EXPECT_EQ(copy.GetTableData().at(0).preview, nullptr);
+
+        window.ToggleCell(kTable, 0, 1);
+        EXPECT_EQ(twice, std::vector{invoice});
+        EXPECT_TRUE(window.IsEnabled(FormButton::kOk));
+        window.Click(FormButton::kCancel);
+    });
+    selection.ShowWindow();
+    EXPECT_EQ(checked, std::vector{invoice});
+}
+
 TEST_F(DesignCommand, CancelChangesNoTemplate)
 {
     ScriptedUser user;
