@@ -8,39 +8,50 @@
 
 namespace {
 
+/// Every element of that name below the root, at any depth, in document order; not the root itself.
+std::vector<const XmlElement*> GetDocumentElementsByTagName(const XmlElement& root, std::string_view tag)
+{
+    return root.Descendants(tag);
+}
+
 /// Null when the document has none of that name, or several.
 const XmlElement* GetSingleElementByTagName(const XmlElement& root, std::string_view tag)
 {
-    const std::vector<const XmlElement*> elements = root.Descendants(tag);
+    const std::vector<const XmlElement*> elements = GetDocumentElementsByTagName(root, tag);
     return elements.size() == 1 ? elements.front() : nullptr;
+}
+
+Util::TString GetAttributeOrDefault(const XmlElement& element, std::string_view key, std::string_view absent)
+{
+    return element.Attribute(key, absent);
 }
 
 int NumberAttribute(const XmlElement& element, std::string_view key)
 {
-    return Util::LeadingNumber(element.Attribute(key, std::to_string(kNotGiven)));
+    return Util::LeadingNumber(GetAttributeOrDefault(element, key, std::to_string(kNotGiven)));
 }
 
 FieldDesignInfo ReadFieldDesignAttributes(const XmlElement& element)
 {
-    return {.name = element.Attribute("name"),
-            .fontFamily = element.Attribute("fontFamily"),
+    return {.name = GetAttributeOrDefault(element, "name", ""),
+            .fontFamily = GetAttributeOrDefault(element, "fontFamily", ""),
             .fontSize = NumberAttribute(element, "fontSize"),
-            .fontColor = element.Attribute("fontColor"),
-            .fontWeight = element.Attribute("fontWeight"),
-            .fontStyle = element.Attribute("fontStyle"),
-            .textDecoration = element.Attribute("textDecoration"),
-            .halign = element.Attribute("halign"),
-            .valign = element.Attribute("valign"),
+            .fontColor = GetAttributeOrDefault(element, "fontColor", ""),
+            .fontWeight = GetAttributeOrDefault(element, "fontWeight", ""),
+            .fontStyle = GetAttributeOrDefault(element, "fontStyle", ""),
+            .textDecoration = GetAttributeOrDefault(element, "textDecoration", ""),
+            .halign = GetAttributeOrDefault(element, "halign", ""),
+            .valign = GetAttributeOrDefault(element, "valign", ""),
             .left = NumberAttribute(element, "left"),
             .top = NumberAttribute(element, "top"),
             .height = NumberAttribute(element, "height"),
             .width = NumberAttribute(element, "width"),
             .style = NumberAttribute(element, "style"),
-            .zorder = element.Attribute("zorder"),
-            .fillColor = element.Attribute("fillColor"),
-            .borderThickness = element.Attribute("borderThickness"),
-            .borderColor = element.Attribute("borderColor"),
-            .operation = element.Attribute("operation")};
+            .zorder = GetAttributeOrDefault(element, "zorder", ""),
+            .fillColor = GetAttributeOrDefault(element, "fillColor", ""),
+            .borderThickness = GetAttributeOrDefault(element, "borderThickness", ""),
+            .borderColor = GetAttributeOrDefault(element, "borderColor", ""),
+            .operation = GetAttributeOrDefault(element, "operation", "")};
 }
 
 /// False when the document does not have exactly one such element.
@@ -54,8 +65,8 @@ bool ReadSingleStyle(const XmlElement& root, std::string_view tag, FieldDesignIn
 
 ImageInfo ReadImageAttributes(const XmlElement& element)
 {
-    return {.name = element.Attribute("name"),
-            .imageId = element.Attribute("imageId"),
+    return {.name = GetAttributeOrDefault(element, "name", ""),
+            .imageId = GetAttributeOrDefault(element, "imageId", ""),
             .left = NumberAttribute(element, "left"),
             .top = NumberAttribute(element, "top"),
             .height = NumberAttribute(element, "height"),
@@ -102,7 +113,11 @@ void DesignXMLParser::GetGridLocation(int& left, int& top, int& height, int& wid
 
 void DesignXMLParser::ClearInternalData()
 {
-    m_Design = {};
+    // The grid's border is read again whenever the grid's style is found.
+    Design cleared;
+    cleared.grid.borderThickness = std::move(m_Design.grid.borderThickness);
+    cleared.grid.borderColor = std::move(m_Design.grid.borderColor);
+    m_Design = std::move(cleared);
 }
 
 bool DesignXMLParser::ExtractDesignDataFromXML(const XmlElement& root)
@@ -119,7 +134,7 @@ bool DesignXMLParser::ExtractDesignDataFromXML(const XmlElement& root)
 
 void DesignXMLParser::ExtractDesignName(const XmlElement& root)
 {
-    m_Design.name = root.Attribute("name");
+    m_Design.name = GetAttributeOrDefault(root, "name", "");
 }
 
 bool DesignXMLParser::ExtractGlobalLabelOrData(const XmlElement& root, bool label)
@@ -133,16 +148,17 @@ bool DesignXMLParser::ExtractGlobalLabelOrData(const XmlElement& root, bool labe
 
 void DesignXMLParser::ExtractImageInfo(const XmlElement& root)
 {
-    for (const XmlElement* element : root.Descendants("image"))
-        m_Design.images.emplace_back(ReadImageAttributes(*element)).zorder = element->Attribute("zorder");
+    for (const XmlElement* element : GetDocumentElementsByTagName(root, "image"))
+        m_Design.images.emplace_back(ReadImageAttributes(*element)).zorder =
+            GetAttributeOrDefault(*element, "zorder", "");
 }
 
 void DesignXMLParser::ExtractLabelOrDataFieldInfo(const XmlElement& root, bool label)
 {
-    for (const XmlElement* element : root.Descendants(label ? "label" : "dataField")) {
+    for (const XmlElement* element : GetDocumentElementsByTagName(root, label ? "label" : "dataField")) {
         FieldDesignInfo& field = m_Design.fields.emplace_back(ReadFieldDesignAttributes(*element));
-        field.fieldName = element->Attribute(label ? "labelFor" : "fieldName");
-        field.text = label ? element->Attribute("text") : "";
+        field.fieldName = GetAttributeOrDefault(*element, label ? "labelFor" : "fieldName", "");
+        field.text = label ? GetAttributeOrDefault(*element, "text", "") : "";
         field.isLabel = label;
     }
 }

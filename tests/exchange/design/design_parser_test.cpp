@@ -58,6 +58,9 @@ TEST_F(DesignParser, RefusesWhatIsNotOneWholeDesignAndKeepsNothingOfTheOneBefore
         ASSERT_TRUE(Parse(DesignWith("<label labelFor='title'/>")));
         EXPECT_FALSE(Parse(document)) << document.substr(0, 60);
         EXPECT_TRUE(design.GetFieldInformationList().empty());
+        // The table's border is only replaced by the table of the next whole design.
+        EXPECT_EQ(design.GetGridBorderColor(), "#FF8000");
+        EXPECT_EQ(design.GetGridBorderThickness(), "2");
     }
 }
 
