@@ -61,10 +61,9 @@ Util::TString ListInWords(const NameSet& names)
     return text;
 }
 
-void WriteApplyStatus(bool applied)
+Result WriteApplyStatus(bool applied)
 {
-    if (!DBPreferences::SetCompanyDBPreference("FORMS_CUST_APPLYSTATUS", applied ? "T" : "F"))
-        LogFormsMessage("Failed to write the apply status in preference table.");
+    return DBPreferences::SetCompanyDBPreference("FORMS_CUST_APPLYSTATUS", applied ? "T" : "F") ? kOk : kFailure;
 }
 
 /// The next name to try: "MyDesign Invoice" for "Invoice", then "MyDesign02 Invoice", which uses the number up.
@@ -143,7 +142,11 @@ void ApplyDesignToTemplatesCommand::InitMod()
 
 Result ApplyDesignToTemplatesCommand::Execute(const CArguments& arguments, const VTCommandMap*) const
 {
-    Run(arguments.GetString(m_imprintParameterName), arguments.GetString(m_formListParameterName), Choice::ByUser);
+    const Util::TString imprintId = arguments.GetString(m_imprintParameterName);
+    const Util::TString formList = arguments.GetString(m_formListParameterName);
+    // The host may pass its sign-in token; the design service does not ask for it.
+    [[maybe_unused]] const Util::TString authToken = arguments.GetString(m_authTokenParameterName);
+    Run(imprintId, formList, Choice::ByUser);
     return kOk;
 }
 
@@ -177,6 +180,10 @@ Result ApplyDesignToTemplatesCommand::Run(const Util::TString& imprintId, const 
                 outcome->keptCopies.push_back(CCustomStyle(records.copy).GetName());
         }
         return ReportFailure("Failed to apply the design thru the controller", result);
+    }
+    if (copies.empty()) {
+        VTErrorMsgO(kNotAppliedMessage);
+        return DesignStatus::kNotApplicable;
     }
 
     if (choice == Choice::ByUser)
@@ -214,7 +221,8 @@ ApplyDesignToTemplatesCommand::ShowApplyDesignWindow(DesignXMLParser& design, co
     if (choice == Choice::ByUser)
         window.ShowWindow();
     const bool apply = choice == Choice::DefaultTemplates || window.ApplyWasClicked();
-    WriteApplyStatus(apply);
+    if (Failed(WriteApplyStatus(apply)))
+        LogFormsMessage("Failed to write the apply status in preference table.");
 
     Chosen chosen;
     if (apply)
@@ -265,7 +273,10 @@ Result ApplyDesignToTemplatesCommand::ApplyDesignToForms(const DesignXMLParser& 
 
 bool ApplyDesignToTemplatesCommand::IsFormThatHasTemplate(TViewType view)
 {
-    return ConvertTViewTypeToCFType(view) <= CustomFormType::BuildAssembly;
+    constexpr TViewType kViewsWithTemplates[] = {
+        TViewType::Invoice,  TViewType::CashSale,        TViewType::CreditMemo, TViewType::PurchaseOrder,
+        TViewType::Estimate, TViewType::StatementCharge, TViewType::SalesOrder, TViewType::BuildAssembly};
+    return std::ranges::find(kViewsWithTemplates, view) != std::end(kViewsWithTemplates);
 }
 
 bool* ApplyDesignToTemplatesCommand::FlagOf(TViewType view)

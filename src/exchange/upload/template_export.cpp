@@ -158,6 +158,8 @@ private:
         if (!logo || !logo->GetIsPrinted() || !PictureExists(logo->GetFileName()))
             return;
         XmlElement& element = print.AddChild("logo");
+        if (!logo->UsesData())
+            return;
         CopyFieldPositionInfo(element, logo->GetDataRes(0));
         NamePicture(element, logo->GetFileName());
     }
@@ -172,9 +174,11 @@ private:
     {
         if (field.UsesLabel())
             AddLabels(field);
+        if (!field.UsesData())
+            return;
         if (field.GetID() == m_Style.GetImageFieldID())
             AddImages(field);
-        else if (field.UsesData())
+        else
             AddDataFields(field);
     }
 
@@ -202,10 +206,11 @@ private:
             field.GetDataCommonFont(m_DefaultDataFont);
         for (int index = 0; index < PrintedEntries(field, EntrySide::Data); ++index) {
             XmlElement& data = m_PrintElements.AddChild("dataField");
-            if (field.GetID() == TEXT)
-                data.AddAttribute("text", field.GetTitle(index));
-            else if (field.GetID() == STATICTEXTFOOTER)
-                data.AddAttribute("text", field.GetScreenTitle());
+            if (const auto* text = dynamic_cast<const FormTextField*>(&field); text && field.GetID() == TEXT)
+                data.AddAttribute("text", text->GetText(index));
+            else if (const auto* footer = dynamic_cast<const FormStaticTextFooterField*>(&field);
+                     footer && field.GetID() == STATICTEXTFOOTER)
+                data.AddAttribute("text", footer->GetStaticText());
             NameData(data, field, std::to_string(index));
             DescribeEntry(data, field.GetDataRes(index));
         }
