@@ -83,9 +83,9 @@ auto LocationOf(const Record& record)
 
 bool DesignXMLParser::Parse()
 {
-    ClearInternalData();
     if (m_XMLFilePath.empty())
         return false;
+    ClearInternalData();
 
     const auto document = ReadWholeFile(m_XMLFilePath, kMaxDesignDocumentSize);
     if (!document) {

@@ -23,7 +23,8 @@ public:
     /// Names the downloaded logo's file; the next Parse forgets it.
     void SetLogoFilePath(const Util::TString& path) { m_Design.logo.filePath = path; }
 
-    /// Forgets the design it had and reads the file; false when that is not a whole design.
+    /// Forgets the design it had and reads the file; false when that is not a whole design. Without a file it does
+    /// nothing and answers false.
     bool Parse();
 
     /// The design's name and imprint, and the attributes that labels and data take unless a field says otherwise.

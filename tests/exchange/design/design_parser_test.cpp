@@ -40,6 +40,12 @@ TEST_F(DesignParser, FindsElementsAtAnyDepthAndListsLabelsFirst)
     EXPECT_EQ(design.GetLogoID(), "");
     EXPECT_EQ(design.GetGridStyleID(), 3);
     EXPECT_EQ(design.GetGridBorderColor(), "#FF8000");
+
+    // Without a file there is nothing to read, and the design read before stays.
+    design.SetXMLFilePath("");
+    EXPECT_FALSE(design.Parse());
+    EXPECT_EQ(design.GetFieldInformationList().size(), 2U);
+    EXPECT_EQ(design.GetGridStyleID(), 3);
 }
 
 TEST_F(DesignParser, RefusesWhatIsNotOneWholeDesignAndKeepsNothingOfTheOneBefore)
