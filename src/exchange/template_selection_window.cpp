@@ -19,6 +19,8 @@ constexpr short kPreviewArea = 111;
 constexpr short kFontWarningIcon = 112;
 constexpr short kFontWarning = 113;
 constexpr int kFontWarningHeight = 44;
+/// The most of the notice's text that is read before the fonts are put in.
+constexpr std::size_t kMaxWarningLength = 1000;
 
 constexpr int kCheckColumn = 1;
 constexpr int kFormColumn = 2;
@@ -156,7 +158,7 @@ void TemplateSelectionWindow::ShowMissingFonts()
     FormMgrTag* form = FormWinGetMgrHandle(m_Window);
     FMOffsetObjRect(form, kTable, 0, kFontWarningHeight);
     FMResizeObjRect(form, kTable, 0, -kFontWarningHeight);
-    Util::TString warning = FormMgrGetObjTitle(form, kFontWarning);
+    Util::TString warning(Util::CutToBytes(FormMgrGetObjTitle(form, kFontWarning), kMaxWarningLength));
     if (const std::size_t place = warning.find(kPlace); place != Util::TString::npos)
         warning.replace(place, kPlace.size(), *m_MissingFonts);
     FormMgrSetObjTitle(form, kFontWarning, warning);
