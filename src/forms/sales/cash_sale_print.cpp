@@ -12,6 +12,8 @@
 namespace {
 
 constexpr STYLE_FIELDS kDisclosurePageFields[] = {TITLE, CONAME, TEXT, IMAGE, MTLLEGL, MTLTOTAL, MTLTRANS, MTLDISC};
+/// The disclosure fields that a sale's first disclosure page adds.
+constexpr STYLE_FIELDS kReceiptDisclosureFields[] = {MTLLEGL, MTLTOTAL, MTLTRANS};
 
 FieldValue PaymentMethod(const FormSource& s)
 {
@@ -21,6 +23,13 @@ FieldValue PaymentMethod(const FormSource& s)
 constexpr KindValues kCashSaleValues{
     .form = {{TERMS, PaymentMethod}, {MSG, SalesValue::Message}, {TOTAL, SalesValue::Total}},
     .lines = {{QTY, SalesValue::Quantity}, {AMOUNT, SalesValue::Amount}, {TAX_CODE, SalesValue::TaxCode}}};
+
+template <class Field>
+void AddIfMissing(FormFieldManager& fields, STYLE_FIELDS id)
+{
+    if (!fields.GetFieldByID(id))
+        fields.Add<Field>();
+}
 
 /// The receipt has printed, so the user is not troubled with this.
 void TrackFailure(const Util::TString& what)
@@ -41,8 +50,9 @@ void CashSaleStyle::ShowOnlyMTLFieldsOnPrint()
     if (!IsMTLReceiptEnabled())
         return;
     m_MTLPrintMode = true;
-    if (!m_FieldMgr.GetFieldByID(MTLTRANS))
-        m_FieldMgr.AddEach<FormMTLDataFieldTransactionData, FormMTLDataFieldTotal, FormMTLDataFieldLegal>();
+    AddIfMissing<FormMTLDataFieldTransactionData>(m_FieldMgr, MTLTRANS);
+    AddIfMissing<FormMTLDataFieldTotal>(m_FieldMgr, MTLTOTAL);
+    AddIfMissing<FormMTLDataFieldLegal>(m_FieldMgr, MTLLEGL);
     for (FormField* field : m_FieldMgr.GetFields())
         field->SetHideOnPrint(!IsIn(field->GetID(), kDisclosurePageFields));
 }
@@ -52,9 +62,10 @@ void CashSaleStyle::HideMTLFieldsOnPrint()
     m_MTLPrintMode = false;
     for (FormField* field : m_FieldMgr.GetFields()) {
         // Serial numbers that print below the description must not come back as a column too.
-        const STYLE_FIELDS id = field->GetID();
-        field->SetHideOnPrint(IsDisclosureField(id) || (id == SERIALLOTNUMBER && m_appendSNToDesc));
+        field->SetHideOnPrint(field->GetID() == SERIALLOTNUMBER && m_appendSNToDesc);
     }
+    for (const STYLE_FIELDS id : kReceiptDisclosureFields)
+        HideFieldOnPrint(m_FieldMgr, id);
 }
 
 bool CashSaleStyle::RunStyleSpecificPrintJob(const DOC_INFO& document, TEditTag* edit, PrintJobNumber job, void*)

@@ -76,8 +76,6 @@ void CashSaleStyle::AddLaterFields()
 void CashSaleStyle::m_GetDefaults(StyleGetDefaultOption option)
 {
     CFormStyle::m_GetDefaults(option);
-    // The reset has the disclosure fields print, if an earlier receipt added them.
-    HideMTLFieldsOnPrint();
     if (option == StyleGetDefaultOption::Complete)
         ShowTrackingColumns();
 }
@@ -89,8 +87,13 @@ void CashSaleStyle::CastrelStyleUpdate(UTagBufReader&, const UTag&)
 
 void CashSaleStyle::FixupFooterFieldRows()
 {
+    // Only with the extended tax model are the amounts below the total renumbered too.
+    static constexpr STYLE_FIELDS kAmounts[] = {SUBTOTAL, SALESTAX, TOTAL};
     FixupFooterFieldRowsHelper(SalesField::FooterTexts());
-    FixupFooterFieldRowsHelper(FooterAmounts());
+    if (SalesField::UsesExtendedTax())
+        FixupFooterFieldRowsHelper(FooterAmounts());
+    else
+        FixupFooterFieldRowsHelper(kAmounts);
 }
 
 FontIndex CashSaleStyle::SetupFontSubtotal(SETUPFONT_TYPE type)

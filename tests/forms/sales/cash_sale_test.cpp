@@ -1,5 +1,9 @@
 #include "forms/sales/cash_sale_style.h"
 
+#include "forms/sales/card_payment_fields.h"
+#include "forms/sales/sales_footer_fields.h"
+#include "host/company/preferences.h"
+
 #include "host/base/settings.h"
 #include "support/form_printing.h"
 #include "support/local_server.h"
@@ -151,12 +155,54 @@ TEST_F(CashSale, TheDisclosureFieldsAreAddedOnceAndNeverStored)
     Print("card");
     Print("card");
     EXPECT_THAT(m_Style->GetFieldManager().GetFields(), SizeIs(97));
+    // A reset has them print again, until the next receipt hides them as it starts.
     m_Style->m_GetDefaults(StyleGetDefaultOption::Complete);
+    EXPECT_TRUE(m_Style->IsFieldPrinted(MTLLEGL));
+    const PrintedPages check = Print("check");
+    ASSERT_THAT(check, SizeIs(1));
+    EXPECT_FALSE(check[0].Contains("Total Amount"));
     EXPECT_FALSE(m_Style->IsFieldPrinted(MTLLEGL));
 
     StoreTemplate(*m_Style, "After a card");
     EXPECT_EQ(ReadTemplate("After a card")->GetFieldManager().GetNumProblemFields(), 0);
     EXPECT_THAT(m_Messages.texts, IsEmpty());
+}
+
+TEST_F(CashSale, ADisclosurePageAddsEachFieldThatIsMissingAndHidesOnlyThoseAfterwards)
+{
+    FormFieldManager& fields = m_Style->GetFieldManager();
+    fields.Add<FormMTLDataFieldTotal>();
+    fields.Add<FormMTLDataFeeDiscl>();
+    m_Style->ShowOnlyMTLFieldsOnPrint();
+    const std::vector<int> ids = FieldIds(*m_Style);
+    for (const STYLE_FIELDS id : {MTLLEGL, MTLTOTAL, MTLTRANS, MTLDISC})
+        EXPECT_EQ(std::ranges::count(ids, id), 1) << id;
+    EXPECT_TRUE(m_Style->IsFieldPrinted(MTLDISC));
+    EXPECT_FALSE(m_Style->IsFieldPrinted(DATE));
+
+    m_Style->HideMTLFieldsOnPrint();
+    for (const STYLE_FIELDS id : {MTLLEGL, MTLTOTAL, MTLTRANS})
+        EXPECT_TRUE(Field(*m_Style, id).GetHideOnPrint()) << id;
+    EXPECT_FALSE(Field(*m_Style, MTLDISC).GetHideOnPrint());
+    EXPECT_TRUE(m_Style->IsFieldPrinted(DATE));
+}
+
+TEST_F(CashSale, RenumbersTheAmountsBelowItsTotalOnlyWithTheExtendedTaxModel)
+{
+    constexpr int kRowOfItsOwn = 9;
+    auto& fields = m_Style->GetFieldManager();
+    fields.Add<FormBalanceDueField>(kRowOfItsOwn);
+    auto* balance = fields.GetFieldAs<FormFooterField>(BALANCEDUE);
+    ASSERT_TRUE(balance);
+    balance->SetIsPrinted(true);
+
+    m_Style->FixupFooterFieldRows();
+    EXPECT_EQ(balance->GetFooterRowNumber(), kRowOfItsOwn);
+    EXPECT_EQ(fields.GetFieldAs<FormFooterField>(TOTAL)->GetFooterRowNumber(), 1);
+
+    SetPreference("extendedTax", "on");
+    m_Style->FixupFooterFieldRows();
+    EXPECT_EQ(balance->GetFooterRowNumber(), 2);
 }
 
 TEST_F(CashSale, SerialNumbersPrintBelowTheDescriptionAndNotAsAColumnToo)
