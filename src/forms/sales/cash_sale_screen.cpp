@@ -29,7 +29,7 @@ Result CashSaleStyle::m_Create(FormWinTag* window)
 {
     const Result result = CFormStyle::m_Create(window);
     TableFtrHide(FormWinGetObjRefHandle(window, m_ScreenTableID), kTypedMessageCell);
-    // Here and not on opening, so that they also come with a template that is chosen later.
+    // Here and not on opening: choosing a template lays the form out again from its layout, which hides them.
     if (const FormField* method = m_FieldMgr.GetFieldByID(TERMS); method && method->GetIsOnScreen())
         FormMgrShowMultObj(FormWinGetMgrHandle(window), kPaymentMethodControls);
     return result;
@@ -38,7 +38,8 @@ Result CashSaleStyle::m_Create(FormWinTag* window)
 Result CashSaleStyle::m_Resize(FormWinTag* window, int width, int height, bool force)
 {
     const SIZE change = SizeChange(window, width, height);
-    MoveControls(window, change, kMoves);
-    COnlinePaymentParentFormUI::RepositionFormElements(window, change.cx, change.cy, kOnlinePaymentControls);
+    MoveControls(window, change, SalesScreen::MovesFor(change, kMoves));
+    if (change != SIZE{})
+        COnlinePaymentParentFormUI::RepositionFormElements(window, change.cx, change.cy, kOnlinePaymentControls);
     return CFormStyle::m_Resize(window, width, height, force);
 }

@@ -32,7 +32,8 @@ Result CreditMemoStyle::m_Create(FormWinTag* window)
 Result CreditMemoStyle::m_Resize(FormWinTag* window, int width, int height, bool force)
 {
     const SIZE change = SizeChange(window, width, height);
-    MoveControls(window, change, kMoves);
-    COnlinePaymentParentFormUI::RepositionFormElements(window, change.cx, change.cy, kOnlinePaymentControls);
+    MoveControls(window, change, SalesScreen::MovesFor(change, kMoves));
+    if (change != SIZE{})
+        COnlinePaymentParentFormUI::RepositionFormElements(window, change.cx, change.cy, kOnlinePaymentControls);
     return CFormStyle::m_Resize(window, width, height, force);
 }

@@ -57,7 +57,8 @@ Result InvoiceStyle::m_WinActivate(FormWinTag* window)
 
 Result InvoiceStyle::m_Resize(FormWinTag* window, int width, int height, bool force)
 {
-    MoveControls(window, SizeChange(window, width, height), kMoves);
+    const SIZE change = SizeChange(window, width, height);
+    MoveControls(window, change, SalesScreen::MovesFor(change, kMoves));
     return CFormStyle::m_Resize(window, width, height, force);
 }
 

@@ -3,6 +3,17 @@
 
 #include "customize/screen_form.h"
 
+namespace SalesScreen {
+/// A size that stays as it is gives the grey bar its right edge again, and moves nothing else.
+constexpr ControlMoves kUnchangedSizeMoves{.widened = {ScreenControl::kGreyBar}};
+
+/// The moves for a change of size: `moves`, or those of a size that stays.
+constexpr const ControlMoves& MovesFor(SIZE change, const ControlMoves& moves)
+{
+    return change == SIZE{} ? kUnchangedSizeMoves : moves;
+}
+} // namespace SalesScreen
+
 namespace InvoiceScreen {
 using namespace ScreenControl;
 
