@@ -95,6 +95,11 @@ RecNum EdListTag::GetFileCount() const
     return templates.empty() ? kNoRecord : templates.rbegin()->first;
 }
 
+bool EdListTag::HasView() const
+{
+    return Company::Current() != nullptr;
+}
+
 EdListTag* EdListTypeToList(EdListType type)
 {
     static std::array<EdListTag, kListTypes> lists;

@@ -1,5 +1,6 @@
 #include "core/dim.h"
 
+#include "core/page_info.h"
 #include "host/base/log.h"
 
 #include <cstdlib>
@@ -23,6 +24,11 @@ std::int32_t CDim::GetWhole() const
 std::int32_t CDim::GetFraction() const
 {
     return xn_over_d(m_Dim - m_Unit * GetWhole(), kThousandths, m_Unit);
+}
+
+void CDim::SetDim(CPageInfo& page, PRINTER_KIND kind)
+{
+    page.SetWhichPrinter(kind);
 }
 
 Util::TString CDim::GetWholeString() const

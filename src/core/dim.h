@@ -1,9 +1,12 @@
 #pragma once
 
 #include "host/base/text.h"
+#include "host/printing/print_types.h"
 
 #include <cstdint>
 #include <string_view>
+
+class CPageInfo;
 
 /// Display units, as numbers of base units (1/36000 inch).
 namespace DimUnit {
@@ -25,6 +28,8 @@ public:
 
     /// Replace the length, and the unit that it is counted in.
     void SetDim(std::int32_t dim) { m_Dim = dim; }
+    /// Gives a page set-up the page dimensions of a kind of printer, before its defaults are taken.
+    static void SetDim(CPageInfo& page, PRINTER_KIND kind);
     void SetUnit(std::int32_t unit) { m_Unit = unit; }
 
     /// The whole number of display units.

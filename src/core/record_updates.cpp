@@ -1,6 +1,7 @@
 // Brings the templates of older releases up to date.
 #include "core/form_style.h"
 
+#include "core/dim.h"
 #include "core/gfx_functions.h"
 #include "host/company/company_file.h"
 #include "host/company/external_files.h"
@@ -99,7 +100,7 @@ RecNum CFormStyle::CreateRecordFrom54(const CustomStyleTag54& old)
     if (std::ranges::any_of(m_FieldMgr.GetColumns(), lacksAPlace))
         m_SetOrderAndWidthDefaults();
 
-    m_PageInfo.SetWhichPrinter(GetPrinterKind());
+    CDim::SetDim(m_PageInfo, GetPrinterKind());
     m_PageInfo.SetDefaults(m_PrinterType, true);
     UseGFXData();
     return WriteRecord();

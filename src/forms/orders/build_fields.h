@@ -101,7 +101,15 @@ using FormBuildSerialLotNumberField = FieldOf<FormSerialLotNumberField, BuildFie
 using FormBuildRateField = FieldOf<FormColumnField, BuildField::kRate>;
 using BuildFormCompanyAddressField = FieldOf<FormCompanyAddressField, BuildField::kCompanyAddress>;
 using FormBuildMemoField = FieldOf<FormLeftFixedFooterField, BuildField::kMemo>;
-using FormBuildTotalField = FieldOf<FormTotalField, BuildField::kTotal>;
+
+/// The assembly's total: the sales total's identity, but no place in a template of the old fixed layout.
+class FormBuildTotalField : public FieldOf<FormTotalField, BuildField::kTotal>
+{
+public:
+    explicit FormBuildTotalField(int row) : FieldOf(row) {}
+
+    void GetEdlistData54(const CustomStyleTag54&) override {}
+};
 using FormBuildSignatureField = FormSignatureField;
 
 /// The box of the assembly's custom field at one position; its default title is that field's label.

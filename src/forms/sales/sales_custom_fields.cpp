@@ -1,6 +1,18 @@
 #include "forms/sales/sales_custom_fields.h"
 
 #include "core/fields/old_record.h"
+#include "host/base/log.h"
+#include "host/company/list_element.h"
+
+namespace {
+
+/// Whether the positions of a list's custom fields can be looked up; the check is logged when they cannot.
+bool CanLookUpSlots(EdListType list, std::string_view expression)
+{
+    return Util::Ops::Verify(EdListTypeToList(list)->HasView(), expression);
+}
+
+} // namespace
 
 FormCustomBoxField::FormCustomBoxField(int number, CustomFieldRow nameKind) : m_Number(number), m_NameKind(nameKind)
 {
@@ -20,6 +32,8 @@ FormCustomColumnField::FormCustomColumnField(int number) : m_Number(number)
 
 void FormCustomBoxField::GetEdlistData54(const CustomStyleTag54& record)
 {
+    if (!CanLookUpSlots(EdListType::Name, "EdListTypeToList(EL_NAME)->hView"))
+        return;
     const int slot = GetDictIndex();
     if (slot < 0 || slot >= CustomStyleTag54::kCustomSlots)
         TakeOldSettings({}, false, false);
@@ -29,6 +43,8 @@ void FormCustomBoxField::GetEdlistData54(const CustomStyleTag54& record)
 
 void FormCustomColumnField::GetEdlistData54(const CustomStyleTag54& record)
 {
+    if (!CanLookUpSlots(EdListType::Item, "EdListTypeToList(EL_ITEM)->hView"))
+        return;
     const int slot = GetDictIndex();
     if (slot < 0 || slot >= CustomStyleTag54::kCustomSlots) {
         TakeOldSettings({}, false, false);

@@ -1,3 +1,6 @@
+#include "core/fields/old_record.h"
+#include "forms/sales/sales_custom_fields.h"
+#include "host/company/company_file.h"
 #include "host/company/custom_fields.h"
 #include "host/company/names.h"
 #include "support/customize_fixture.h"
@@ -79,6 +82,29 @@ TEST_F(CustomFieldGaps, TheWindowsHideTheRowsOfFreePositions)
         EXPECT_FALSE(window.IsVisible(RowOf(CUSTFLD4).print));
         window.Click(FormButton::kCancel);
     });
+}
+
+TEST(OldCustomFields, StayAsTheyAreWhileNoCompanyHasListsToLookIn)
+{
+    ASSERT_FALSE(VTCompanyFile::Current());
+    const LogRecorder log;
+    FormCustomBoxField box(0, CustomFieldRow::Customer);
+    FormCustomColumnField column(0);
+    for (FormField* field : std::initializer_list<FormField*>{&box, &column}) {
+        field->SetScreenTitle("Kept");
+        field->SetIsOnScreen(true);
+    }
+    column.SetOrder(4);
+
+    const CustomStyleTag54 old{};
+    box.GetEdlistData54(old);
+    column.GetEdlistData54(old);
+    EXPECT_EQ(box.GetScreenTitle(), "Kept");
+    EXPECT_TRUE(box.GetIsOnScreen());
+    EXPECT_EQ(column.GetScreenTitle(), "Kept");
+    EXPECT_EQ(column.GetOrder(), 4);
+    EXPECT_THAT(log.lines, AllOf(Contains(HasSubstr("EdListTypeToList(EL_NAME)->hView")),
+                                 Contains(HasSubstr("EdListTypeToList(EL_ITEM)->hView"))));
 }
 
 } // namespace

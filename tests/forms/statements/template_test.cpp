@@ -178,15 +178,17 @@ TEST_F(StatementTemplate, FieldsOfOtherKindsTakeTheOldPlacesOfThoseTheyDeriveFro
 {
     OldRecord old;
     old.Text(162, "Day").Text(330, "Party").Text(414, "First").Text(456, "Second").Text(666, "Sum").Text(1002, "Form");
+    // The assembly's total is not the sales total's kind, so it takes nothing.
+    old.Text(1064, "Whole");
     const std::pair<CustomFormType, std::vector<std::string>> cases[] = {
-        {CustomFormType::CreditMemo, {"Day", "First", "Form", "Party", "Second", "Sum"}},
-        {CustomFormType::CashSale, {"Day", "First", "Form", "Party", "Second", "Sum"}},
-        {CustomFormType::SalesOrder, {"Day", "First", "Form", "Party", "Second", "Sum"}},
-        {CustomFormType::PurchaseOrder, {"Day", "First", "Form", "Party", "Second", "Sum"}},
+        {CustomFormType::CreditMemo, {"Day", "First", "Form", "Party", "Second", "Sum", "Whole"}},
+        {CustomFormType::CashSale, {"Day", "First", "Form", "Party", "Second", "Sum", "Whole"}},
+        {CustomFormType::SalesOrder, {"Day", "First", "Form", "Party", "Second", "Sum", "Whole"}},
+        {CustomFormType::PurchaseOrder, {"Day", "First", "Form", "Party", "Second", "Sum", "Whole"}},
         {CustomFormType::BuildAssembly, {"Day", "Day", "Form"}},
         {CustomFormType::PaymentReceipt, {"Form", "Party", "Sum"}},
         {CustomFormType::BillPayment, {"Form", "Party", "Sum"}}};
-    const std::set<std::string> oldTitles{"Day", "Party", "First", "Second", "Sum", "Form"};
+    const std::set<std::string> oldTitles{"Day", "Party", "First", "Second", "Sum", "Form", "Whole"};
     for (const auto& [kind, expected] : cases) {
         const StylePtr style = old.Convert(kind);
         std::vector<std::string> taken;

@@ -43,6 +43,8 @@ struct EdListTag
 
     /// The highest record number in use.
     RecNum GetFileCount() const;
+    /// Whether the list can be looked into, with the positions of its custom fields: while a company is open.
+    bool HasView() const;
 };
 
 /// The list of this type.
