@@ -60,4 +60,65 @@ TEST_F(SalesScreens, ASaleShowsWhereItsPaymentMethodIsChosenWithEachTemplateThat
     EXPECT_THAT(Shown(window, kPaymentMethodControls), ElementsAreArray(kPaymentMethodControls));
 }
 
+TEST_F(SalesScreens, EachFormMovesItsOwnControlsWithTheSizeOfItsWindow)
+{
+    constexpr int kGreyBar = 1738;
+    struct Moved
+    {
+        int id;
+        bool right;
+        bool down;
+    };
+    const struct
+    {
+        TViewType view;
+        const char* number;
+        std::vector<Moved> moved;
+    } forms[] = {
+        {TViewType::Invoice,
+         "1001",
+         {{704, false, true},
+          {791, false, true},
+          {698, false, true},
+          {660, false, true},
+          {798, true, true},
+          {644, true, true},
+          {24487, false, true},
+          {24490, false, true}}},
+        {TViewType::CashSale,
+         "501",
+         {{698, false, true}, {660, false, true}, {798, true, true}, {782, true, true}, {799, true, true}}},
+        {TViewType::CreditMemo,
+         "601",
+         {{644, true, true},
+          {648, true, true},
+          {698, false, true},
+          {660, false, true},
+          {882, true, true},
+          {5679, true, true}}},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.number);
+        ScriptedForm window = Open(form.view, form.number);
+        const SIZE size = FormWinGetSize(window.Window());
+        for (const SIZE change : {SIZE{20, 10}, SIZE{0, 10}, SIZE{0, 0}}) {
+            std::vector<RECT> before;
+            for (const Moved& each : form.moved)
+                before.push_back(window.Rect(each.id));
+            const RECT bar = window.Rect(kGreyBar);
+            const SIZE now = FormWinGetSize(window.Window());
+            window.Resize(now.cx + change.cx, now.cy + change.cy);
+
+            EXPECT_EQ(window.Rect(kGreyBar).right, bar.right + change.cx);
+            for (std::size_t i = 0; i < form.moved.size(); ++i) {
+                const Moved& each = form.moved[i];
+                const RECT expected = before[i].Moved(each.right ? change.cx : 0, each.down ? change.cy : 0);
+                EXPECT_EQ(window.Rect(each.id), expected) << each.id << " by " << change.cx << ", " << change.cy;
+            }
+        }
+        window.Resize(size.cx, size.cy);
+        window.Close();
+    }
+}
+
 } // namespace
