@@ -15,7 +15,7 @@ FormWinTag* CashSaleStyle::m_Show(RecNum recNo, CCashSale& sale, CStyleUI& ui)
     form.Add(Bind::SubForm(COnlinePaymentParentFormUI::GetSubFormProc()));
     form.Stripe().NameAndClass().List(AccountBinder, FormList::Banks).TemplateDateAndNumber();
     form.AddressAndShipToCombo().ShipToAddress();
-    form.Text(RefDocBinder).DeliveryBoxes().Job().CustomBoxes().TableAndMemo();
+    form.Text(RefDocBinder).DeliveryBoxes().Job().CustomBoxes().TableAndMemo(CashSaleUITableProc);
     form.Check(ToPrintBinder).Add(Bind::Check(CStyleUI::ToBeSentBinder())).TaxCode();
     form.Check(IsOnlinePaymentBinder).Check(IsOnlinePaymentBinder).Bars(2).NameHistory();
 

@@ -15,7 +15,7 @@ FormWinTag* CreditMemoStyle::m_Show(RecNum recNo, CCreditMemo& memo, CStyleUI& u
     form.Stripe().NameAndClass().List(AccountBinder, FormList::Receivables).TemplateDateAndNumber();
     form.AddressAndShipToCombo().ShipToAddress();
     form.Text(RefDocBinder).List(TermsBinder, FormList::Terms).DeliveryBoxes().Job().CustomBoxes();
-    form.TableAndMemo().TaxCode().Check(IsOnlinePaymentBinder).Bars(2).NameHistory();
+    form.TableAndMemo(CredMemoUITableProc).TaxCode().Check(IsOnlinePaymentBinder).Bars(2).NameHistory();
 
     FormWinTag* window = form.Open(m_ScreenFormListID, m_ScreenFormLayoutID, recNo);
     LayoutMgrSetMinMaxInfoforGrayBarCtrl(window, kName, kClass, kTemplate, kAccount);

@@ -20,7 +20,7 @@ FormWinTag* InvoiceStyle::m_Show(RecNum recNo, CInvoice& invoice, CStyleUI& ui)
     form.NameAndClass().List(AccountBinder, FormList::Receivables).TemplateDateAndNumber();
     form.AddressAndShipToCombo().ShipToAddress();
     form.Text(SODocBinder).Text(RefDocBinder).List(TermsBinder, FormList::Terms).DeliveryBoxes().Job().CustomBoxes();
-    form.TableAndMemo().Add(Bind::Choice(PaymentLinkBinder(invoice), *paymentLinks));
+    form.TableAndMemo(InvoiceUITableProc).Add(Bind::Choice(PaymentLinkBinder(invoice), *paymentLinks));
     const Binding billingLink = Bind::Link(EInvoiceEditLinkCallback);
     form.Add(billingLink).Add(billingLink).Add(billingLink);
     form.TaxCode().Check(PayableOnlineBinder).Bars(1).NameHistory();

@@ -98,6 +98,10 @@ long long StyleUIProc(FormWinTag* window, FormEvent event, FormObjTag* object, s
 long long StyleUITableProc(ZoritTableTag* table, TableMessage message, long long value1, long long value2);
 long long StyleUITblFooterProc(FormMgrTag* footer, FormEvent event, FormObjTag* object, short id, long long value1,
                                long long value2);
+/// The procedures of the tables of invoices, sales receipts and credit memos; their lines are those of every form.
+inline constexpr TableProc InvoiceUITableProc = StyleUITableProc;
+inline constexpr TableProc CashSaleUITableProc = StyleUITableProc;
+inline constexpr TableProc CredMemoUITableProc = StyleUITableProc;
 
 /// The links of an invoice: to the settings of online billing, to how late it is, and to its payments.
 void EInvoiceEditLinkCallback(FormWinTag* window);
