@@ -27,6 +27,14 @@ using FormCreditMemoBillToField = FieldOf<FormBillToField, kCustomer>;
 using FormCreditMemoTermsField = FieldOf<FormTermsField, kUnusedTerms>;
 using FormCreditMemoTitleField = FieldOf<FormTitleField, kCreditTitle>;
 
+/// What the message of a credit memo may hold, its last line feed included.
+constexpr std::size_t kMaxMessageLength = 102;
+
+FieldValue Message(const FormSource& s)
+{
+    return SalesValue::MessageWithin(s, kMaxMessageLength);
+}
+
 FieldValue RefundedStamp(const FormSource& s)
 {
     const auto* stamp = s.FieldAs<FormFixedArtField>();
@@ -37,7 +45,7 @@ FieldValue RefundedStamp(const FormSource& s)
 
 constexpr KindValues kCreditMemoValues{
     .form = {{TERMS, SalesValue::Terms},
-             {MSG, SalesValue::Message},
+             {MSG, Message},
              {TOTAL, SalesValue::Total},
              {BALANCEDUE, SalesValue::BalanceDue},
              {PREPAYMENT, SalesValue::PaymentsApplied},

@@ -49,9 +49,14 @@ FieldValue Terms(const FormSource& source)
 
 FieldValue Message(const FormSource& source)
 {
-    Util::TString message = source.Master().GetDunningMemo().GetName();
+    return MessageWithin(source, Util::TString::npos);
+}
+
+FieldValue MessageWithin(const FormSource& source, std::size_t maxBytes)
+{
+    Util::TString message(Util::CutToBytes(source.Master().GetDunningMemo().GetName(), maxBytes));
     StripChars(message, '\r');
-    if (message.find('\n') != Util::TString::npos && message.back() != '\n')
+    if (message.find('\n') != Util::TString::npos && message.back() != '\n' && message.size() < maxBytes)
         message.push_back('\n');
     return TextValue(std::move(message));
 }

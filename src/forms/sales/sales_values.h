@@ -23,6 +23,9 @@ FieldValue TaxCode(const LineSource& source);
 FieldValue Terms(const FormSource& source);
 /// The message to the customer.
 FieldValue Message(const FormSource& source);
+/// The same in at most `maxBytes`: cut before its carriage returns go, and with a last line feed only while there is
+/// room.
+FieldValue MessageWithin(const FormSource& source, std::size_t maxBytes);
 /// The amount of target 0.
 FieldValue Total(const FormSource& source);
 /// What is left of it to pay or to use.

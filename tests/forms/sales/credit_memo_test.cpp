@@ -56,6 +56,35 @@ TEST_F(CreditMemo, OnlyARefundedOneIsStamped)
         style->BuildFormDataToPrint(AllocTEdit().get(), nullptr, Field(*style, REFUNDEDART).GetDataTag(0), data, 0));
 }
 
+TEST_F(CreditMemo, HoldsItsMessageInOneHundredAndTwoCharactersWithItsLastLineFeed)
+{
+    const std::string full(102, 'a');
+    const std::string tail = "a\\nb" + std::string(120, 'b');
+    const struct
+    {
+        std::string json;
+        std::string printed;
+    } cases[] = {{"One line", "One line"},
+                 {"A\\r\\nB", "A\nB\n"},
+                 {"A\\n", "A\n"},
+                 {full + "zz", full},
+                 {tail, "a\n" + std::string(100, 'b')},
+                 {"a\\n" + std::string(98, 'b'), "a\n" + std::string(98, 'b') + "\n"}};
+    std::string transactions;
+    for (const auto& each : cases)
+        transactions += Util::Format(
+            R"({"kind": "credit-memo", "number": "M%d", "date": "2026-03-02", "name": "Birch Cafe", "message": "%s",
+            "lines": [{"item": "Shelf", "amount": "5.00"}]},)",
+            static_cast<int>(&each - cases), each.json.c_str());
+    transactions.pop_back();
+    UseCompany(SmallCompanyData(R"("transactions": [)" + transactions + "]"), Templates::Defaults);
+    const StylePtr style = Template();
+    for (const auto& each : cases) {
+        const std::string number = Util::Format("M%d", static_cast<int>(&each - cases));
+        EXPECT_EQ(ValueOf(*style, *OpenTransaction(TViewType::CreditMemo, number), MSG), each.printed) << number;
+    }
+}
+
 TEST_F(CreditMemo, UnlikeAnInvoiceOrCashSaleKeepsPrintingItsTaxWhenAnOldRecordIsUpdated)
 {
     for (const CustomFormType kind : {CustomFormType::CreditMemo, CustomFormType::CashSale, CustomFormType::Invoice}) {
