@@ -110,6 +110,7 @@ public:
 
     void GetEdlistData54(const CustomStyleTag54&) override {}
 };
+
 using FormBuildSignatureField = FormSignatureField;
 
 /// The box of the assembly's custom field at one position; its default title is that field's label.

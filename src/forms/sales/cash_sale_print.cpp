@@ -1,5 +1,4 @@
 // What a sales receipt prints of its own, its payment disclosure page, and its upload to the merchant service.
-#include "core/fields/disclosure_fields.h"
 #include "core/usage_events.h"
 #include "forms/sales/card_payment_fields.h"
 #include "forms/sales/cash_sale_style.h"
