@@ -10,7 +10,9 @@
 #include "forms/statements/statement_field_ids.h"
 #include "host/base/scope.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -81,14 +83,17 @@ Field* EmptiedField(CFormStyle& form, STYLE_FIELDS id)
 Result AddImage(const CFormStyle& form, FormImageField& field, const ImageInfo& image)
 {
     CPrintResInfo entry = ReadDefaultResObjectsForField(form, field).value_or(EntryPair{}).data;
-    if (IsDesignWord(image.zorder, "top"))
-        entry.SetLayer(Layer::kFront);
-    else if (IsDesignWord(image.zorder, "bottom"))
-        entry.SetLayer(Layer::kBack);
-    // A picture that did not arrive would leave the design without it.
-    if (image.filePath.empty() || !Place(entry, image.left, image.top, image.width, image.height) ||
-        field.AddImageField(entry, image.filePath) < 0)
+    if (!image.zorder.empty())
+        entry.SetLayer(IsDesignWord(image.zorder, "top")      ? Layer::kFront
+                       : IsDesignWord(image.zorder, "bottom") ? Layer::kBack
+                                                              : Layer::kMiddle);
+    // A picture that did not arrive, or that the field has no room for, would leave the design without it.
+    if (image.filePath.empty() || !Place(entry, image.left, image.top, image.width, image.height))
         return kFailure;
+    const int index = field.AddImageField(entry, image.filePath);
+    if (index < 0)
+        return kFailure;
+    field.SetDataRes(entry, index);
     field.SetLockedState(true);
     return kOk;
 }
@@ -112,18 +117,28 @@ Result AddLogoToStyleTemplate(CFormStyle& form, const DesignXMLParser& design)
     if (design.GetLogoID().empty())
         return kOk;
 
-    CPrintResInfo entry;
-    entry.LoadCFFAttributes({.hJust = HJUST::Center,
-                             .vJust = VJUST::Center,
-                             .dataType = CF_DATA_TYPE::Image,
-                             .pages = kLogoPages,
-                             .font = StockFont::kCompany});
-    const ImageInfo& logo = design.GetLogoInfo();
-    if (!Place(entry, logo.left, logo.top, logo.width, logo.height))
+    CPrintResInfo entry = field->GetDataRes(0);
+    CF_FIELD record;
+    entry.SaveCFFAttributes(record);
+    record.hJust = HJUST::Center;
+    record.vJust = VJUST::Center;
+    record.dataType = CF_DATA_TYPE::Image;
+    record.pages = kLogoPages;
+    record.font = StockFont::kCompany;
+    record.border = FieldBorder::kNone;
+    entry.LoadCFFAttributes(record);
+    int left = 0;
+    int top = 0;
+    int height = 0;
+    int width = 0;
+    design.GetLogoLocation(left, top, height, width);
+    if (!Place(entry, left, top, width, height))
         return kFailure;
     field->AddDataField(entry);
-    if (!form.AddLogo(logo.filePath, *field, false))
+    field->SetIsPrinted(true);
+    if (!form.AddLogo(design.GetLogoFilePath(), *field, false))
         return kFailure;
+    field->SetIsPrinted(true);
     field->SetLockedState(true);
     return kOk;
 }
@@ -143,6 +158,16 @@ Result SetFieldBasedOnOperation(FormField& field, EntrySide side, const CPrintRe
     return kOk;
 }
 
+/// The label part of a named field; the style's text is not used.
+Result SetLabelFieldBasedOnOperation(FormField* field, const CPrintResInfo& entry, const FieldDesignInfo& style)
+{
+    if (!field)
+        return kInvalidArgument;
+    if (!field->UsesLabel() || style.operation.empty())
+        return kOk;
+    return SetFieldBasedOnOperation(*field, EntrySide::Label, entry, style.operation);
+}
+
 Result StyleNamedEntry(CFormStyle& form, const DesignXMLParser& design, FormField& field, EntrySide side,
                        const FieldDesignInfo& style)
 {
@@ -158,7 +183,8 @@ Result StyleNamedEntry(CFormStyle& form, const DesignXMLParser& design, FormFiel
     if (!PlaceAsStyled(entry, style) || Failed(ApplyFontToPrintResInfo(entry, general, form, field, design)) ||
         Failed(ApplyFontToPrintResInfo(entry, style, form, field, design)))
         return kFailure;
-    return SetFieldBasedOnOperation(field, side, entry, style.operation);
+    return isLabel ? SetLabelFieldBasedOnOperation(&field, entry, style)
+                   : SetFieldBasedOnOperation(field, side, entry, style.operation);
 }
 
 Result AddDataField(CFormStyle& form, const DesignXMLParser& design, const FieldType& type)
@@ -188,23 +214,54 @@ Result AddAllDataFieldsToStyleTemplate(CFormStyle& form, const DesignXMLParser& 
 
 /// Moves company name and address beside the logo, unless that would turn one of them inside out, as a logo on the
 /// right of the page does.
-void MakeRoomForLogo(CFormStyle& form)
+void MakeRoomForLogo(CFormStyle& form, FormField& logo)
 {
     FormFieldManager& fields = form.GetFieldManager();
-    FormField* logo = fields.GetFieldByID(form.GetLogoFieldID());
-    if (!logo->GetIsPrinted())
-        return;
-
     std::map<FormField*, CPrintResInfo> before;
     for (const STYLE_FIELDS id : {form.GetCompanyNameFieldID(), form.GetCompanyAddressFieldID()})
         if (FormField* field = fields.GetFieldByID(id); field && field->GetNumberOfDataFields() > 0)
             before[field] = field->GetDataRes(0);
-    form.AdjustNameAndAddress(*logo);
+    form.AdjustNameAndAddress(logo);
 
     if (std::ranges::any_of(before,
                             [](const auto& moved) { return moved.first->GetDataRes(0).GetRect().Width() <= 0; }))
         for (const auto& [field, entry] : before)
             field->SetDataRes(entry, 0);
+}
+
+/// Without a logo of the design, moves the first of the company's phone, fax, e-mail and web site that the design
+/// names and that lies beside the logo, and the ones after it, to the right of the logo.
+void MoveContactFieldsClearOfLogo(CFormStyle& form, const DesignXMLParser& design, const FormField& logo)
+{
+    constexpr std::string_view kContactFields[] = {"phone", "fax", "email", "website"};
+    const D_RECT logoRect = logo.GetDataRes(0).GetRect();
+    std::optional<std::int32_t> shift;
+    for (const std::string_view name : kContactFields) {
+        const auto& elements = design.GetFieldInformationList();
+        const auto element = std::ranges::find_if(
+            elements, [name](const FieldDesignInfo& info) { return IsDesignWord(info.fieldName, name); });
+        if (element == elements.end())
+            continue;
+        FormField* field = form.GetFieldManager().GetFieldByID(ConvertStringToStyleFields(form, element->fieldName));
+        if (!field || !field->GetIsPrinted())
+            continue;
+        if (!shift) {
+            const bool byLabel = name == "phone" || name == "fax";
+            const D_RECT entry = (byLabel ? field->GetLabelRes(0) : field->GetDataRes(0)).GetRect();
+            if (entry.top < logoRect.top || entry.top >= logoRect.bottom || entry.left >= logoRect.right)
+                continue;
+            shift = std::abs(logoRect.right - logoRect.left + 1) - entry.left + logoRect.left;
+        }
+        if (*shift <= 0)
+            continue;
+        for (const EntrySide side : kEntrySides)
+            field->ChangeEntry(side, 0, [&shift](CPrintResInfo& entry) {
+                D_RECT rect = entry.GetRect();
+                rect.left += *shift;
+                rect.right += *shift;
+                entry.SetRect(rect);
+            });
+    }
 }
 
 bool ApplyDesignToTemplate(CFormStyle& form, const DesignXMLParser& design)
@@ -221,7 +278,11 @@ bool ApplyDesignToTemplate(CFormStyle& form, const DesignXMLParser& design)
         Failed(ApplyGridStyle(form, design, first)) || Failed(ApplyGlobalFontsToStyleTemplate(form, design, first)) ||
         Failed(AddAllDataFieldsToStyleTemplate(form, design)))
         return false;
-    MakeRoomForLogo(form);
+    if (FormField* logo = form.GetFieldManager().GetFieldByID(form.GetLogoFieldID()); logo && logo->GetIsPrinted()) {
+        MakeRoomForLogo(form, *logo);
+        if (design.GetLogoID().empty())
+            MoveContactFieldsClearOfLogo(form, design, *logo);
+    }
     form.SetHasBeenToLayoutEditor(true);
     return true;
 }

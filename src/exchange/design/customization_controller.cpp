@@ -8,6 +8,7 @@
 #include "host/company/preferences.h"
 
 #include <algorithm>
+#include <array>
 
 using Util::Ops::Verify;
 
@@ -100,14 +101,19 @@ Result CFormCustomizationController::CreateDuplicateAndAddToList(CFormStyle* sou
     const std::unique_ptr<CCustomStyle> element = DuplicateStyleReturnStyle(original, original->GetStyleView());
     if (!element)
         return DesignStatus::kNotCopied;
-    StylePtr copy = ReadStyle(*element);
+    StylePtr copy = MakeStyle(element->GetStyleView(), element.get());
     if (!copy)
+        return DesignStatus::kNotCopied;
+    if (!copy->m_Read(element->GetName(), true, true))
         return DesignStatus::kTemplateUnreadable;
-    if (const Result result = AcquireLockForStyleElement(nullptr, copy->GetSpecifiedStyle()); Failed(result))
+    LockReturnInfoType answer;
+    if (const Result result = AcquireLockForStyleElement(&answer, copy->GetSpecifiedStyle()); Failed(result))
         return result;
     copy->m_SetStyleName(chosen.name);
-    if (const Result result = SaveStyleTemplate(copy.get()); Failed(result))
-        return result;
+    const Result saved = SaveStyleTemplate(copy.get());
+    element->ReleaseWriteLock();
+    if (Failed(saved))
+        return saved;
 
     m_pRecNumList->push_back({element->GetRecNum(), chosen.recNum});
     m_pDuplicateStyleList.push_back(std::move(copy));
@@ -140,6 +146,12 @@ Result CFormCustomizationController::SaveStyleTemplate(CFormStyle* style)
 
 Result CFormCustomizationController::SetDuplicatesAsNewDefaults()
 {
+    constexpr TemplateUse kSpecialTemplates[] = {TemplateUse::InvPackingSlip, TemplateUse::SOPackingSlip,
+                                                 TemplateUse::SOPickList};
+    std::array<RecNum, std::size(kSpecialTemplates)> special{};
+    std::ranges::transform(kSpecialTemplates, special.begin(),
+                           [](TemplateUse use) { return PrefGetPrefHandle()->GetStyle(use).GetRecNum(); });
+
     for (const StylePtr& style : m_pDuplicateStyleList) {
         const CCustomStyle& copy = *style->GetSpecifiedStyle();
         const auto records = std::ranges::find(*m_pRecNumList, copy.GetRecNum(), &RecNumType::copy);
@@ -149,8 +161,8 @@ Result CFormCustomizationController::SetDuplicatesAsNewDefaults()
         const TViewType view = ConvertCFTypeToTViewType(copy.GetStyleView());
         if (ELStyleGetDefaultForView(view).GetRecNum() == records->source && !ELStyleSetDefaultForView(view, copy))
             return DesignStatus::kNotSaved;
-        for (const TemplateUse use : {TemplateUse::InvPackingSlip, TemplateUse::SOPackingSlip, TemplateUse::SOPickList})
-            if (PrefGetPrefHandle()->GetStyle(use).GetRecNum() == records->source && !PrefsTag::SetStyle(use, copy))
+        for (std::size_t place = 0; place < special.size(); ++place)
+            if (special[place] == records->source && !PrefsTag::SetStyle(kSpecialTemplates[place], copy))
                 return DesignStatus::kNotSaved;
     }
     return kOk;

@@ -2,6 +2,7 @@
 
 #include "core/form_style.h"
 #include "exchange/design/design_xml_parser.h"
+#include "host/base/scope.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,22 +47,21 @@ bool ReadColor(const Util::TString& text, GlueColorTag& color, std::string_view 
     return Util::Ops::Verify(HexToGlueColor(text, color), check);
 }
 
-/// The font that the field has on the style's side, or else the printer's.
-bool GetPresentFont(CFormStyle& form, const FormField& field, EntrySide side, VTFontTAG& font)
+/// The font that the field has on the style's side, or else the printer's, which is added for the while and named in
+/// `temporary`.
+bool GetPresentFont(CFormStyle& form, const FormField& field, EntrySide side, VTFontTAG& font, FontIndex& temporary)
 {
     FontManager& fonts = *form.GetFontManager();
     FontIndex index = FONTMGR_NIL;
     field.GetCommonFont(side, index);
-    if (index != FONTMGR_NIL)
-        return fonts.GetFontInfo(index, font);
-
-    index =
-        AddPrinterFont(fonts, form.GetPrinterType(), form.GetPrinterKind(), StockFont::kData, form.GetUseStockFonts());
-    if (index == FONTMGR_NIL)
-        return false;
-    fonts.GetFontInfo(index, font);
-    fonts.RemoveFont(index);
-    return true;
+    if (index == FONTMGR_NIL) {
+        index = AddPrinterFont(fonts, form.GetPrinterType(), form.GetPrinterKind(), StockFont::kData,
+                               form.GetUseStockFonts());
+        if (index == FONTMGR_NIL)
+            return false;
+        temporary = index;
+    }
+    return fonts.GetFontInfo(index, font);
 }
 
 bool ApplyTextColor(GlueColorTag& color, const CPrintResInfo& entry, const FieldDesignInfo& style,
@@ -132,9 +132,10 @@ void ApplyDesignFontToLogfont(LOGFONTA& font, const FieldDesignInfo& style)
         return;
     if (IsFontInstalled({.faceName = style.fontFamily}))
         font.faceName = style.fontFamily;
-    // A design gives points, and a stored height is minus the points.
-    if (style.fontSize > 0)
-        font.height = -std::min(style.fontSize, kMaxFontPoints);
+    // A design gives the height of the printer's form, in points, and a stored height is minus the points. No font is
+    // made larger than the printer can print.
+    if (style.fontSize != kNotGiven)
+        font.height = -std::clamp(style.fontSize, -kMaxFontPoints, kMaxFontPoints);
     font.weight = ValueOf(style.fontWeight, kWeights, font.weight);
     font.italic = ValueOf(style.fontStyle, kSlants, font.italic);
     const Decoration decoration = ValueOf(style.textDecoration, kDecorations, {font.underline, font.strikeOut});
@@ -162,16 +163,24 @@ Result ApplyFontToPrintResInfo(CPrintResInfo& entry, const FieldDesignInfo& styl
         return kOk;
 
     const EntrySide side = style.isLabel ? EntrySide::Label : EntrySide::Data;
+    FontManager& fonts = *form.GetFontManager();
     VTFontTAG font;
-    if (!field.Uses(side) || !GetPresentFont(form, field, side, font) ||
-        !ApplyTextColor(font.color, entry, style, design))
+    FontIndex temporary = FONTMGR_NIL;
+    const ScopeExit giveBack([&fonts, &temporary] {
+        if (temporary != FONTMGR_NIL)
+            fonts.RemoveFont(temporary);
+    });
+    if (!field.Uses(side) || !GetPresentFont(form, field, side, font, temporary))
         return kFailure;
     ApplyDesignFontToLogfont(font.lfFont, style);
+    if (!ApplyTextColor(font.color, entry, style, design))
+        return kFailure;
 
-    const FontIndex index = form.GetFontManager()->AddFont(font);
+    // The entry takes its use of the font when it is stored.
+    const FontIndex index = fonts.AddFont(font);
     if (index == FONTMGR_NIL)
         return kFailure;
-    form.GetFontManager()->DecrementFontUseCount(index);
+    fonts.DecrementFontUseCount(index);
     entry.SetFontRef(index);
     entry.SetHJust(ValueOf(style.halign, kHorizontal, entry.GetHJust()));
     entry.SetVJust(ValueOf(style.valign, kVertical, entry.GetVJust()));

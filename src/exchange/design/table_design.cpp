@@ -31,9 +31,9 @@ void ChangeSides(CPrintResInfo& entry, CF_BORDER removed, CF_BORDER added = kNon
     entry.SetBorder((entry.GetBorder() & ~removed) | added);
 }
 
-void ChangeDataSides(FormField& column, CF_BORDER removed, CF_BORDER added = kNone)
+void ChangeFirstDataSides(FormField& column, CF_BORDER removed, CF_BORDER added = kNone)
 {
-    column.ChangeEntries(EntrySide::Data, [&](CPrintResInfo& entry) { ChangeSides(entry, removed, added); });
+    column.ChangeEntry(EntrySide::Data, 0, [&](CPrintResInfo& entry) { ChangeSides(entry, removed, added); });
 }
 
 CF_BORDER SidesOf(const CPrintResInfo& entry)
@@ -97,20 +97,24 @@ Result ApplyGridStyle(CFormStyle& form, const DesignXMLParser& design, FirstColu
     for (FormColumnField* column : form.GetFieldManager().GetColumns()) {
         if (!column->GetIsPrinted())
             continue;
+        const EntryPair before = FirstEntries(*column);
+        EntryPair entries = before;
+        for (const auto& [style, entry] : {std::pair{&styles[0], &entries.label}, std::pair{&styles[1], &entries.data}})
+            if (const Result result = ApplyFontToPrintResInfo(*entry, *style, form, *column, design); Failed(result))
+                return result;
         if (!leftmost || column->GetOrder() < leftmost->GetOrder()) {
             leftmost = column;
-            first = {column, FirstEntries(*column)};
+            first = {column, before};
         }
         if (!rightmost || column->GetOrder() > rightmost->GetOrder())
             rightmost = column;
-        for (const FieldDesignInfo& style : styles)
-            if (const Result result = ApplyToEntries(form, *column, style, design); Failed(result))
-                return result;
+        column->SetLabelRes(entries.label, 0);
+        column->SetDataRes(entries.data, 0);
         column->SetLockedState(true);
     }
     if (leftmost && design.GetGridStyleID() == DesignStyle::kRuled) {
-        ChangeDataSides(*leftmost, kLeft);
-        ChangeDataSides(*rightmost, kRight, kLeft);
+        ChangeFirstDataSides(*leftmost, kLeft);
+        ChangeFirstDataSides(*rightmost, kRight, kLeft);
     }
     return kOk;
 }

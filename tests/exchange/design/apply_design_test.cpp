@@ -1,3 +1,4 @@
+#include "designer/layers.h"
 #include "exchange/design/apply_design.h"
 #include "exchange/design/design_download.h"
 #include "exchange/design/design_status.h"
@@ -20,9 +21,12 @@ protected:
         service.AddPicture("square", 48, 48, 0x336699);
     }
 
-    Result Apply(const std::string& document)
+    /// `prepare` changes the template before the design is applied.
+    Result Apply(const std::string& document, const std::function<void(CFormStyle&)>& prepare = {})
     {
         style = ReadDefaultTemplate();
+        if (prepare)
+            prepare(*style);
         DesignXMLParser design(TheCompany().Folder().Write("design.xml", document));
         EXPECT_TRUE(design.Parse());
         DownloadAndSaveDesignImages(design);
@@ -100,6 +104,42 @@ TEST_F(ApplyDesign, TheCompanyNameMovesBesideALogoOnTheLeftAndStaysForOneOnTheRi
               kOk);
     EXPECT_EQ(Field(LOGO).GetScreenTitle(), "D02 - L.jpg");
     EXPECT_GE(Field(CONAME).GetDataRes(0).GetRect().left, Field(LOGO).GetDataRes(0).GetRect().right);
+}
+
+TEST_F(ApplyDesign, APictureLiesInTheLayerThatItsOrderNamesAndAnyOtherWordIsTheMiddle)
+{
+    const std::pair<std::string, CF_LAYER> cases[] = {
+        {"top", Layer::kFront}, {"Bottom", Layer::kBack}, {"middle", Layer::kMiddle}, {"above", Layer::kMiddle}};
+    for (const auto& [zorder, layer] : cases) {
+        ASSERT_EQ(Apply(DesignWith("<image imageId='square' zorder='" + zorder +
+                                   "' left='0' top='0' width='9' height='9'/>")),
+                  kOk);
+        EXPECT_EQ(Field(style->GetImageFieldID()).GetDataRes(0).GetLayer(), layer) << zorder;
+    }
+}
+
+TEST_F(ApplyDesign, ALogoOfTheDesignIsPrintedEvenWhereTheTemplateHidItsOwn)
+{
+    ASSERT_EQ(Apply(DesignWith("<logo name='L' imageId='square' left='7200' top='7200' width='36000' height='18000'/>"),
+                    [](CFormStyle& form) { form.GetFieldManager().GetFieldByID(LOGO)->SetIsPrinted(false); }),
+              kOk);
+    EXPECT_TRUE(Field(LOGO).GetIsPrinted());
+    ASSERT_EQ(Field(LOGO).GetNumberOfDataFields(), 1);
+    const CPrintResInfo logo = Field(LOGO).GetDataRes(0);
+    EXPECT_EQ(std::tuple(logo.GetHJust(), logo.GetVJust(), logo.GetBorder()),
+              std::tuple(HJUST::Center, VJUST::Center, kNone));
+}
+
+TEST_F(ApplyDesign, AFontSizeOfTheDesignIsTakenAsItStandsUnlessItIsNotGiven)
+{
+    const std::pair<std::string, int> cases[] = {{"", -8}, {" fontSize='0'", 0}, {" fontSize='14'", -14}};
+    for (const auto& [size, height] : cases) {
+        ASSERT_EQ(Apply(DesignWith("<label labelFor='title' operation='update' fontFamily='Arial'" + size + "/>")),
+                  kOk);
+        VTFontTAG font;
+        style->GetFontManager()->GetFontInfo(Field(TITLE).GetLabelRes(0).GetFontRef(), font);
+        EXPECT_EQ(font.lfFont.height, height) << size;
+    }
 }
 
 TEST_F(ApplyDesign, ADesignThatCannotBeCarriedOutFailsTheTemplate)
