@@ -27,7 +27,8 @@ void UseServiceAt(std::string base)
 
 void RequireAddress(std::string_view key)
 {
-    const std::string address = UploadSetting::Get(key);
+    const std::string address =
+        key == UploadSetting::kSignInAddress ? UploadSetting::SignInAddress() : UploadSetting::UploadAddress();
     if (address.empty())
         throw std::runtime_error("The service's address is not set: give --url, or " + std::string(key) +
                                  " under [debugging] in debug.ini.");

@@ -40,7 +40,7 @@ Binding ServiceLink(const char* title, const char* page)
         ExecuteCommand(CCommandAndArgs(
             Util::Format("vtw:vtbrowser?HideURL=y&showToolbar=y&browserSize=fullClient&center=y&modal=y&title=%s&url=%"
                          "s?a=%s%%26what=",
-                         title, PercentEncode(UploadSetting::Get(UploadSetting::kSignInAddress)).c_str(), page)));
+                         title, UploadSetting::SignInAddress().c_str(), page)));
     });
 }
 
@@ -68,8 +68,8 @@ ICError PostCredentials(const TemplateUploadLoginUI& login, Util::TString& answe
     document += "</username>\r\n<password>";
     AppendEscaped(document, login.GetPassword());
     document += "</password>\r\n</tabapi>";
-    return HTTPPost(UploadSetting::Get(UploadSetting::kSignInAddress), document, "TABULON-ACTION: API_Authenticate\n",
-                    answer, "application/xml");
+    return HTTPPost(UploadSetting::SignInAddress(), document, "TABULON-ACTION: API_Authenticate\n", answer,
+                    "application/xml");
 }
 
 std::optional<XmlElement> BuildXmlDoc(const Util::TString& text)
@@ -87,7 +87,7 @@ std::optional<XmlElement> BuildXmlDoc(const Util::TString& text)
 Util::TString ExtractValueForTag(const XmlElement& root, std::string_view tag)
 {
     const std::vector<const XmlElement*> elements = root.name == tag ? std::vector{&root} : root.Descendants(tag);
-    return elements.empty() ? "" : Util::TString(Util::Trim(elements.front()->text));
+    return elements.empty() ? "" : elements.front()->text;
 }
 
 } // namespace

@@ -34,7 +34,7 @@ private:
 };
 
 /// Reads the service's answer to a sign-in. A refusal fails with the service's number in `errorCode`; an answer that is
-/// not XML fails with 0 there. An answer without a ticket signs in with an empty one.
+/// not XML fails with 0 there. An answer without a ticket signs in with none.
 Result ParseLoginResponse(const Util::TString& answer, Util::TString& ticket, Util::TString& userId, int& errorCode);
 
 /// Has the user sign in, again and again while the service refuses the credentials, and gives the ticket. Nothing when

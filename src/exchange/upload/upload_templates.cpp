@@ -9,6 +9,7 @@
 #include "exchange/upload/upload_settings.h"
 #include "host/base/messages.h"
 #include "host/base/resources.h"
+#include "host/company/company_file.h"
 #include "host/company/external_files.h"
 #include "host/company/stored_values.h"
 #include "host/net/http.h"
@@ -37,20 +38,18 @@ std::optional<RecNums> LetUserChoose(bool startWithAll)
     RecNums recNums;
     TemplateSelectionWindow window(TemplateSelectionWindow::kUploadList, recNums,
                                    "Invoice,Credit,Cash,Purchase,Statement,Estimate,Sales", nullptr, nullptr, nullptr);
-    if (startWithAll) {
+    // The templates that the window shows no row for stay chosen.
+    if (startWithAll)
         recNums = CollectAllTemplates();
-        window.SetShowAllMode(true);
-    }
     window.ShowWindow();
     return window.ApplyWasClicked() ? std::optional(recNums) : std::nullopt;
 }
 
-/// Whether the text can stand in a header line without ending it, or the quotes around it.
-bool FitsHeader(std::string_view text, bool quoted)
+/// Whether the text stays within one header line: the client would make a line break the start of another header.
+bool FitsHeaderLine(std::string_view text)
 {
     constexpr std::string_view kLineEnders("\r\n\0", 3);
-    return !text.empty() && text.find_first_of(kLineEnders) == std::string_view::npos &&
-           !(quoted && text.find('"') != std::string_view::npos);
+    return text.find_first_of(kLineEnders) == std::string_view::npos;
 }
 
 /// The window that tells of a successful upload.
@@ -84,10 +83,17 @@ public:
     {
         if (!chosen || !SignInUser())
             return false;
+        if (!VTCompanyFile::Current())
+            return false;
         if (m_UploadId.empty())
             m_UploadId = GetCompanyUploadId();
         if (m_UploadId.empty())
             return false;
+        m_Address = UploadSetting::UploadAddress() + m_UploadId;
+        if (const Util::TString token = UploadSetting::Get(UploadSetting::kAppToken);
+            !IsUnattended() && FitsHeaderLine(token) && FitsHeaderLine(m_Credential))
+            m_Authorization = "Authorization: NORVANEAUTH norvane-app-token=\"" + token + "\",norvane-token=\"" +
+                              m_Credential + "\"\n";
 
         if (!std::ranges::all_of(*chosen, [this](RecNum recNum) { return SendTemplate(recNum); })) {
             if (!IsUnattended())
@@ -112,19 +118,14 @@ private:
         return ticket.has_value();
     }
 
-    /// Empty when there is none that can safely be sent.
+    /// The authorization line of the next request; empty when there is none that can be sent.
     Util::TString AuthorizationLine()
     {
         if (IsUnattended()) {
             m_GetAuthorization(m_Credential);
-            return FitsHeader(m_Credential, false) ? "Authorization: " + m_Credential : "";
+            return !m_Credential.empty() && FitsHeaderLine(m_Credential) ? "Authorization: " + m_Credential : "";
         }
-        const Util::TString token = UploadSetting::Get(UploadSetting::kAppToken);
-        // The service may sign a user in without a ticket.
-        if (!FitsHeader(token, true) || !(m_Credential.empty() || FitsHeader(m_Credential, true)))
-            return {};
-        return "Authorization: NORVANEAUTH norvane-app-token=\"" + token + "\",norvane-token=\"" + m_Credential +
-               "\"\n";
+        return m_Authorization;
     }
 
     bool SendTemplate(RecNum recNum)
@@ -138,12 +139,10 @@ private:
         if (!style || Failed(CTemplateExport(style.get()).ExportTemplate(m_ImageIds, files, printXml, screenXml)))
             return false;
 
-        const Util::TString base = UploadSetting::Get(UploadSetting::kUploadAddress);
         const Util::TString authorization = AuthorizationLine();
-        return !base.empty() && !authorization.empty() &&
-               !Failed(UploadOneTemplate(base + PercentEncode(m_UploadId), authorization,
-                                         EncodeUploadName(element.GetName()), printXml, screenXml,
-                                         CExternalFiles::GetDirectory(ExternalDirectory::Pictures), files));
+        return !authorization.empty() &&
+               !Failed(UploadOneTemplate(m_Address, authorization, EncodeUploadName(element.GetName()), printXml,
+                                         screenXml, CExternalFiles::GetDirectory(ExternalDirectory::Pictures), files));
     }
 
     /// Null when the user attends.
@@ -152,6 +151,9 @@ private:
     Util::TString& m_ErrorText;
     /// The sign-in's ticket, or what the callback gave last.
     Util::TString m_Credential;
+    /// Where the templates go, and the authorization line after a sign-in.
+    Util::TString m_Address;
+    Util::TString m_Authorization;
     CTemplateExport::ImageIds m_ImageIds;
 };
 

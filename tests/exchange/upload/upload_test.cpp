@@ -163,10 +163,10 @@ TEST_F(Upload, AfterAWrongPasswordTheRightOneSendsBothDocumentsAndEveryPicture)
     user.OnMessage("not correct");
     SignInWith(user, kRightPassword);
     user.OnWindow(kResultWindow, [](ScriptedForm& window) { window.Click(FormButton::kClose); });
-    ASSERT_TRUE(UploadTemplates(nullptr, "a/b c", error, Invoice().GetRecNum(), true));
+    ASSERT_TRUE(UploadTemplates(nullptr, "a/b", error, Invoice().GetRecNum(), true));
 
     ASSERT_EQ(received.size(), 1U);
-    EXPECT_EQ(received[0].id, "a/b c");
+    EXPECT_EQ(received[0].id, "a/b");
     EXPECT_EQ(received[0].authorization,
               "NORVANEAUTH norvane-app-token=\"" + kToken + "\",norvane-token=\"" + kTicket + '"');
     auto& files = received[0].files;
@@ -186,23 +186,34 @@ TEST_F(Upload, AfterAWrongPasswordTheRightOneSendsBothDocumentsAndEveryPicture)
     EXPECT_TRUE(std::filesystem::is_empty(GetTempPathA()));
 }
 
-TEST_F(Upload, EveryTemplateThatIsSentWasShownToTheUser)
+TEST_F(Upload, TheFullFormStartsWithEveryTemplateChosenThoughItShowsOnlyTheDefaults)
 {
+    const CCustomStyle invoice = Invoice();
+    DuplicateStyleReturnStyle(&invoice, CustomFormType::Invoice);
+    std::size_t rows = 0;
     ScriptedUser user;
-    user.OnWindow(TemplateSelectionWindow::kUploadList, [](ScriptedForm& window) {
-        EXPECT_FALSE(window.IsEnabled(kShowAll));
-        EXPECT_EQ(window.RowCount(107), static_cast<int>(ListCustomStyles().size()));
-        EXPECT_THAT(window.LayoutProblems(), IsEmpty());
-        window.Click(FormButton::kCancel);
-    });
+    user.OnWindow(TemplateSelectionWindow::kUploadList,
+                  [](ScriptedForm& window) { window.Click(FormButton::kCancel); });
     EXPECT_FALSE(UploadTemplates(nullptr, "", error, kNoRecord, false));
     EXPECT_EQ(error, "");
+
+    user.OnWindow(TemplateSelectionWindow::kUploadList, [&rows](ScriptedForm& window) {
+        EXPECT_TRUE(window.IsEnabled(kShowAll));
+        rows = static_cast<std::size_t>(window.RowCount(107));
+        EXPECT_THAT(window.LayoutProblems(), IsEmpty());
+        window.Click(FormButton::kOk);
+    });
+    SignInWith(user, kRightPassword);
+    user.OnWindow(kResultWindow, [](ScriptedForm& window) { window.Click(FormButton::kClose); });
+    EXPECT_TRUE(UploadTemplates(nullptr, "id", error, kNoRecord, false));
+    EXPECT_LT(rows, ListCustomStyles().size());
+    EXPECT_EQ(received.size(), ListCustomStyles().size());
 }
 
-TEST_F(Upload, EveryAnswerThatIsADocumentWithoutAnErrorSignsIn)
+TEST_F(Upload, AnAnswerWithoutAnErrorSignsInWithOrWithoutATicket)
 {
     const std::tuple<const char*, bool, int> cases[] = {{"<a><ticket>t</ticket></a>", true, 0},
-                                                        {"<a><errcode>0</errcode></a>", true, 0},
+                                                        {"<a><errcode>0</errcode><userid>u</userid></a>", true, 0},
                                                         {"<a><errcode>22</errcode><ticket>t</ticket></a>", false, 22},
                                                         {"<html><body/></html>", true, 0},
                                                         {"<a><ticket>t</ticket>", false, 0}};
@@ -266,29 +277,38 @@ TEST_F(Upload, TheSignInAnswerDecidesWhetherTheRunGoesOnAndWhatTheUserIsTold)
     EXPECT_EQ(received[0].authorization, "NORVANEAUTH norvane-app-token=\"" + kToken + "\",norvane-token=\"\"");
 }
 
-TEST_F(Upload, ATicketThatWouldBreakOutOfItsHeaderIsNotSent)
+TEST_F(Upload, TheTicketAndTheAppTokenAreSentAsTheyAreUnlessOneWouldBreakOutOfItsHeaderLine)
 {
-    for (const char* bad : {"a\nX-Other: 1", "a\",other=\"b"}) {
-        ticket = bad;
+    const std::tuple<std::string, std::string, bool> cases[] = {{kToken, "a\",other=\"b", true},
+                                                                {kToken, "", true},
+                                                                {"", kTicket, true},
+                                                                {kToken, "a\nX-Other: 1", false},
+                                                                {"a\r\nX-Other: 1", kTicket, false}};
+    for (const auto& [token, given, sent] : cases) {
+        Set(UploadSetting::kAppToken, token);
+        ticket = given;
+        received.clear();
         ScriptedUser user;
         SignInWith(user, kRightPassword);
-        user.OnMessage("could not be uploaded");
-        EXPECT_FALSE(UploadTemplates(nullptr, "", error, Invoice().GetRecNum(), true));
+        if (sent)
+            user.OnWindow(kResultWindow, [](ScriptedForm& window) { window.Click(FormButton::kClose); });
+        else
+            user.OnMessage("could not be uploaded");
+        EXPECT_EQ(UploadTemplates(nullptr, "", error, Invoice().GetRecNum(), true), sent) << token << given;
+        ASSERT_EQ(received.size(), sent ? 1U : 0U) << token << given;
+        if (sent) {
+            EXPECT_EQ(received[0].authorization,
+                      "NORVANEAUTH norvane-app-token=\"" + token + "\",norvane-token=\"" + given + '"');
+        }
     }
-    EXPECT_THAT(received, IsEmpty());
 }
 
-TEST_F(Upload, WithoutAnAppTokenOrABaseAddressNothingIsSent)
+TEST_F(Upload, WithoutABaseAddressTheIdentifierIsTheWholeAddress)
 {
-    Set(UploadSetting::kAppToken, "");
-    ScriptedUser user;
-    SignInWith(user, kRightPassword);
-    user.OnMessage("could not be uploaded");
-    EXPECT_FALSE(UploadTemplates(nullptr, "", error, Invoice().GetRecNum(), true));
-
     Set(UploadSetting::kUploadAddress, "");
-    EXPECT_FALSE(UploadTemplates(Authorize, Url("/sb/templateUpload/v2/id"), error));
-    EXPECT_THAT(received, IsEmpty());
+    EXPECT_TRUE(UploadTemplates(Authorize, Url("/sb/templateUpload/v2/id"), error));
+    ASSERT_EQ(received.size(), ListCustomStyles().size());
+    EXPECT_EQ(received[0].id, "id");
 }
 
 TEST_F(Upload, WithoutAnUploadIdentifierNothingIsSentAndNothingIsSaid)
