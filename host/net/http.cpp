@@ -73,7 +73,7 @@ int CheckStop(Transfer* transfer, curl_off_t, curl_off_t, curl_off_t, curl_off_t
 
 HttpAnswer Perform(const HttpRequest& request, std::optional<std::string_view> body)
 {
-    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    const bool started = StartHttp();
 
     if (!IsWebAddress(request.url))
         return {.error = "The address is not an http or https one"};
@@ -83,7 +83,7 @@ HttpAnswer Perform(const HttpRequest& request, std::optional<std::string_view> b
     if (!headers)
         return {.error = "A header holds a line break"};
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> connection(curl_easy_init(), curl_easy_cleanup);
-    if (started != CURLE_OK || !connection)
+    if (!started || !connection)
         return {.error = "The internet client could not be started"};
 
     Transfer transfer{request};
@@ -120,6 +120,12 @@ HttpAnswer Perform(const HttpRequest& request, std::optional<std::string_view> b
 }
 
 } // namespace
+
+bool StartHttp()
+{
+    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    return started == CURLE_OK;
+}
 
 HttpAnswer HttpGet(const HttpRequest& request)
 {

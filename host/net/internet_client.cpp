@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <new>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -52,14 +54,39 @@ public:
     std::jthread thread;
 };
 
-ICHandle ICOpenInet()
+ICError ICInitialize(int)
 {
-    return ICHandle(new ICSession);
+    return StartHttp() ? ICError::None : ICError::NotReady;
 }
 
-void ICCloseInet(ICSession* session)
+bool ICNeedsInternetSetup()
 {
+    return false;
+}
+
+ICError ICRunInternetSetupEx(ICInternetSetup&, std::size_t size)
+{
+    return size == sizeof(ICInternetSetup) ? ICError::None : ICError::BadArgument;
+}
+
+ICError ICConnect(int)
+{
+    return ICInitialize(0);
+}
+
+ICHandle ICOpenInet(ICError& code)
+{
+    ICHandle session(new (std::nothrow) ICSession);
+    code = session ? ICError::None : ICError::NotReady;
+    return session;
+}
+
+ICError ICCloseInet(ICSession* session)
+{
+    if (!session)
+        return ICError::BadArgument;
     delete session;
+    return ICError::None;
 }
 
 ICError ICSendDataRequest(ICSession& session, std::string_view url, std::string_view body,
@@ -76,17 +103,30 @@ ICError ICSendDataRequest(ICSession& session, std::string_view url, std::string_
     return ICError::None;
 }
 
-void ICSetHTTPInfo(ICSession& session, std::string_view contentType, std::string_view headerLines)
+ICError ICSetHTTPInfo(ICSession& session, std::string_view contentType, std::string_view headerLines)
 {
+    if (!session.callback)
+        return ICError::NotReady;
     session.request.headers = {"Content-Type: " + Util::TString(contentType)};
     std::istringstream lines{Util::TString(headerLines)};
     for (Util::TString line; std::getline(lines, line);)
         session.request.headers.push_back(line);
+    return ICError::None;
 }
 
-void ICInitiate(ICSession& session)
+ICError ICInitiate(ICSession& session)
 {
-    session.thread = std::jthread([&session](const std::stop_token& stop) { session.callback(session.Post(stop)); });
+    if (!session.callback)
+        return ICError::NotReady;
+    if (session.thread.joinable())
+        return ICError::NotStarted;
+    try {
+        session.thread =
+            std::jthread([&session](const std::stop_token& stop) { session.callback(session.Post(stop)); });
+    } catch (const std::system_error&) {
+        return ICError::NotStarted;
+    }
+    return ICError::None;
 }
 
 Util::TString ICGetErrorString(ICError error)
@@ -104,6 +144,12 @@ Util::TString ICGetErrorString(ICError error)
         return "The service refused the request.";
     case ICError::TimedOut:
         return "The service did not answer in time.";
+    case ICError::NotReady:
+        return "The internet client could not be started.";
+    case ICError::BadArgument:
+        return "The internet client was given a request that it cannot make.";
+    case ICError::NotStarted:
+        return "The request could not be started.";
     case ICError::UnreadableAnswer:
         break;
     }

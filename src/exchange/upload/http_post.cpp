@@ -28,10 +28,15 @@ bool ReadResponseFile(Util::TString& response, const std::filesystem::path& path
 void DownloadCallback(HTTPPostContext& context, const ICCompletion& completion)
 {
     ICError result = completion.result;
-    if (result == ICError::None) {
-        const ScopeExit removal([&completion] { Util::VTDeleteFile(completion.file); });
-        if (!ReadResponseFile(context.response, completion.file))
-            result = ICError::UnreadableAnswer;
+    try {
+        if (result == ICError::None) {
+            const ScopeExit removal([&completion] { Util::VTDeleteFile(completion.file); });
+            // An answer that cannot be read is no answer: taken as an empty one, it would pass for a refusal.
+            if (!ReadResponseFile(context.response, completion.file))
+                result = ICError::UnreadableAnswer;
+        }
+    } catch (const std::exception&) {
+        result = ICError::UnreadableAnswer;
     }
     context.ended.set_value(result);
 }
@@ -59,23 +64,39 @@ ICError HTTPPost(std::string_view url, std::string_view body, std::string_view h
         Log(LogLevel::Failure, "Error IC version of HTTPPost()");
         return code;
     };
+    response.clear();
 
-    // The session closes first, and that waits for the callback: a late answer still finds its context.
+    if (const ICError code = ICInitialize(0); code != ICError::None)
+        return fail("ICInitialize", code);
+    // The session closes before the context goes, and that waits for the callback: a late answer still finds it.
     HTTPPostContext context;
     std::future<ICError> ended = context.ended.get_future();
-    const ICHandle session = ICOpenInet();
+    ICError code = ICError::None;
+    ICHandle session = ICOpenInet(code);
+    if (code != ICError::None)
+        return fail("ICOpenInet", code);
+    if (ICNeedsInternetSetup()) {
+        ICInternetSetup setup;
+        if (const ICError setUp = ICRunInternetSetupEx(setup, sizeof(setup)); setUp != ICError::None)
+            return fail("ICOpenInet", setUp);
+    }
+    if (const ICError connected = ICConnect(0); connected != ICError::None)
+        return fail("ICConnect", connected);
 
-    const ICError prepared =
-        ICSendDataRequest(*session, url, body, GetTempPathA(), std::bind_front(DownloadCallback, std::ref(context)));
-    if (prepared != ICError::None)
+    if (const ICError prepared = ICSendDataRequest(*session, url, body, GetTempPathA(),
+                                                   std::bind_front(DownloadCallback, std::ref(context)));
+        prepared != ICError::None)
         return fail("ICSendDataRequest", prepared);
-    ICSetHTTPInfo(*session, contentType, headerLines);
-    ICInitiate(*session);
+    if (const ICError posted = ICSetHTTPInfo(*session, contentType, headerLines); posted != ICError::None)
+        return fail("ICSetHTTPInfo", posted);
+    if (const ICError started = ICInitiate(*session); started != ICError::None)
+        return fail("ICInitiate", started);
 
     const bool answered = ended.wait_for(HTTPPostTimeLimit()) == std::future_status::ready;
-    const ICError result = answered ? ended.get() : ICError::TimedOut;
-    if (result != ICError::None)
+    if (const ICError result = answered ? ended.get() : ICError::TimedOut; result != ICError::None)
         return fail("IC DownloadCallback", result);
     response = std::move(context.response);
+    if (const ICError closed = ICCloseInet(session.release()); closed != ICError::None)
+        return fail("ICCloseInet", closed);
     return ICError::None;
 }

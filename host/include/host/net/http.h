@@ -35,6 +35,9 @@ struct HttpAnswer
     bool Succeeded() const { return error.empty() && status / 100 == 2; }
 };
 
+/// Starts the HTTP library for the process, once; false when it cannot be started. Each request starts it too.
+bool StartHttp();
+
 /// Fetches an address and waits for the answer.
 HttpAnswer HttpGet(const HttpRequest& request);
 
