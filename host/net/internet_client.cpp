@@ -121,8 +121,8 @@ ICError ICInitiate(ICSession& session)
     if (session.thread.joinable())
         return ICError::NotStarted;
     try {
-        session.thread =
-            std::jthread([&session](const std::stop_token& stop) { session.callback(session.Post(stop)); });
+        session.thread = std::jthread(
+            [&session](const std::stop_token& stop) { session.callback(ICStatus::Ended, session.Post(stop)); });
     } catch (const std::system_error&) {
         return ICError::NotStarted;
     }

@@ -25,11 +25,12 @@ bool ReadResponseFile(Util::TString& response, const std::filesystem::path& path
     return content.has_value();
 }
 
-void DownloadCallback(HTTPPostContext& context, const ICCompletion& completion)
+void DownloadCallback(HTTPPostContext& context, ICStatus status, const ICCompletion& completion)
 {
-    ICError result = completion.result;
+    // Without a record the request counts as answered, with what the response holds.
+    ICError result = status == ICStatus::NoRecord ? ICError::None : completion.result;
     try {
-        if (result == ICError::None) {
+        if (status != ICStatus::NoRecord && result == ICError::None) {
             const ScopeExit removal([&completion] { Util::VTDeleteFile(completion.file); });
             // An answer that cannot be read is no answer: taken as an empty one, it would pass for a refusal.
             if (!ReadResponseFile(context.response, completion.file))

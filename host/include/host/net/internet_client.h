@@ -47,8 +47,11 @@ struct ICCompletion
     std::filesystem::path file;
 };
 
-/// Is called once for each request that was started, on a thread of the client.
-using ICCallback = std::function<void(const ICCompletion&)>;
+/// What the callback's status says: the request has ended with no record of how, or the record tells.
+enum class ICStatus : int { NoRecord = 0, Ended = 1 };
+
+/// Is called once for each request that was started, on a thread of the client. This client always hands a record.
+using ICCallback = std::function<void(ICStatus status, const ICCompletion&)>;
 
 class ICSession;
 
