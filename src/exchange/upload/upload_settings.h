@@ -2,8 +2,8 @@
 
 #include "host/base/settings.h"
 
-/// The keys of the upload's settings, which are in one section of the debug INI file. The two addresses have built-in
-/// values; the application token has none.
+/// The keys of the upload's settings, which are in one section of the debug INI file. The servers of the two addresses
+/// are the installation's to name: none is built in, so an address that is not set is empty.
 namespace UploadSetting {
 
 constexpr std::string_view kSection = "debugging";
@@ -11,10 +11,10 @@ constexpr std::string_view kSignInAddress = "TemplateExportTabulonServerURL";
 constexpr std::string_view kUploadAddress = "TemplateExportUVSServerURL";
 constexpr std::string_view kAppToken = "TemplateExportAppToken";
 
-/// The main entry point of the hosted database service, where users sign in.
-constexpr std::string_view kDefaultSignInAddress = "https://services.norvane.example/db/main";
-/// The template upload service, before the upload identifier.
-constexpr std::string_view kDefaultUploadAddress = "https://templates.norvane.example/sb/templateUpload/v2/";
+/// The main entry point of the hosted database service, where users sign in, on the server that a setting names.
+constexpr std::string_view kDefaultSignInAddress = "";
+/// The template upload service, before the upload identifier, on the server that a setting names.
+constexpr std::string_view kDefaultUploadAddress = "";
 
 /// The setting's value; `absent` when it has none.
 inline Util::TString Get(std::string_view key, std::string_view absent = {})
@@ -22,7 +22,7 @@ inline Util::TString Get(std::string_view key, std::string_view absent = {})
     return GetPrivateProfileString(IniFile::Debug, kSection, key, absent);
 }
 
-/// The sign-in address and the upload address, each with its built-in value.
+/// The sign-in address and the upload address.
 inline Util::TString SignInAddress()
 {
     return Get(kSignInAddress, kDefaultSignInAddress);
