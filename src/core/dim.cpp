@@ -3,8 +3,6 @@
 #include "core/page_info.h"
 #include "host/base/log.h"
 
-#include <cstdlib>
-
 namespace {
 constexpr std::int32_t kThousandths = 1000;
 }
@@ -13,6 +11,7 @@ std::int32_t xn_over_d(std::int32_t x, std::int32_t n, std::int32_t d)
 {
     if (!Util::Ops::Verify(d != 0, "d != 0L"))
         return DimUnit::kInch;
+    // The product is formed in 64 bits: in 32, the thousandths of a unit above some two million base units overflow.
     return static_cast<std::int32_t>(std::int64_t{x} * n / d);
 }
 
@@ -43,10 +42,8 @@ Util::TString CDim::GetFractionString() const
 
 Util::TString CDim::GetNumericString() const
 {
-    const long long whole = GetWhole();
-    const int fraction = GetFraction();
-    const bool negative = whole < 0 || fraction < 0;
-    return Util::Format("%s%lld.%03d", negative ? "-" : "", std::llabs(whole), std::abs(fraction));
+    // Both parts carry the sign of a negative length, and each is written as it is.
+    return Util::Format("%d.%03d", GetWhole(), GetFraction());
 }
 
 Util::TString CDim::GetUnitString() const
