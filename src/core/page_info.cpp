@@ -213,9 +213,17 @@ void CPageInfo::SetMargins(const D_RECT& margins)
     m_Metrics.margins = {.left = margins.left, .right = margins.right, .top = margins.top, .bottom = margins.bottom};
 }
 
+void CPageInfo::GetMetrics(PR_PAGEMETRIC_EX& metrics) const
+{
+    if (VerifyPrinterIsSet())
+        metrics = m_Metrics;
+}
+
 PR_PAGEMETRIC_EX CPageInfo::GetMetrics() const
 {
-    return VerifyPrinterIsSet() ? m_Metrics : PR_PAGEMETRIC_EX{};
+    PR_PAGEMETRIC_EX metrics;
+    GetMetrics(metrics);
+    return metrics;
 }
 
 bool CPageInfo::PrinterMatchesSpecifiedSettings() const

@@ -71,7 +71,10 @@ public:
     /// The margins in page units.
     D_RECT GetMargins() const;
     void SetMargins(const D_RECT& margins);
-    /// The page as last measured, with the template's own margins, paper and orientation.
+    /// The page as last measured, with the template's own margins, paper and orientation. Without a printer kind
+    /// nothing is copied.
+    void GetMetrics(PR_PAGEMETRIC_EX& metrics) const;
+    /// The same, starting from zeros.
     PR_PAGEMETRIC_EX GetMetrics() const;
 
     /// Puts the template's own settings on the printer; false when it refuses them. Calls nest, and each needs its
@@ -82,7 +85,7 @@ public:
     /// Measures the page again, on the template's paper.
     void RefreshMetrics(VTPrinterType printer);
 
-    /// Reads the page part whose tag was just read.
+    /// Reads the page part whose tag was just read. The values read before a failure are kept.
     bool Read(UTagBufReader& reader, const UTag& tag);
     /// Adds the page part to a template record.
     bool Write(UTagBufWriter& writer) const;

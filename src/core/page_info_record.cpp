@@ -100,11 +100,7 @@ bool CPageInfo::Read(UTagBufReader& reader, const UTag& tag)
         return Refuse();
 
     UTagBufReader records;
-    CPageInfo read = *this;
-    if (!reader.GetNextRecord(records) || !read.ReadPageInfo(records) || !read.ReadPageMetrics(records))
-        return false;
-    *this = read;
-    return true;
+    return reader.GetNextRecord(records) && ReadPageInfo(records) && ReadPageMetrics(records);
 }
 
 bool CPageInfo::ReadPageInfo(UTagBufReader& reader)

@@ -27,8 +27,9 @@ protected:
         return reader.GetNextTag(tag) && page.Read(reader, tag);
     }
 
-    /// Reads the given option words, and metrics of the first version.
-    bool ReadOld(std::int16_t version, std::initializer_list<std::int16_t> words, std::int16_t paperSize = 1)
+    /// Reads the given option words, and metrics of the first version (or of `metricsVersion`).
+    bool ReadOld(std::int16_t version, std::initializer_list<std::int16_t> words, std::int16_t paperSize = 1,
+                 std::int16_t metricsVersion = 0)
     {
         SerializedRecordBuffer options;
         for (const std::int16_t word : words)
@@ -37,7 +38,7 @@ protected:
         metrics << 1 << 2 << 3 << 4 << 0 << 11 << 12 << 13 << 14 << 5 << 6 << paperSize << short{2794} << short{2159};
         UTagBufWriter records;
         records.AddRecord({0, version}, options);
-        records.AddRecord({1, 0}, metrics);
+        records.AddRecord({1, metricsVersion}, metrics);
         UTagBufWriter part;
         part.AddRecord({3, 0}, records);
         return Read(part.Content());
@@ -120,7 +121,7 @@ TEST_F(PageSetUp, OnlyTheOutermostSaveAndRestoreTouchThePrinter)
     EXPECT_EQ(Printer(), before);
 }
 
-TEST_F(PageSetUp, ComesBackFromItsRecordOrNotAtAll)
+TEST_F(PageSetUp, ComesBackFromItsRecordKeepingWhatWasReadBeforeAFailure)
 {
     page.SetIsLandscape(true);
     page.SetMargins({1, 2, 3, 4});
@@ -135,17 +136,35 @@ TEST_F(PageSetUp, ComesBackFromItsRecordOrNotAtAll)
     EXPECT_EQ(writer.Content().size(), 3 * 10 + 16 + 51);
 
     page.SetDefaults(kPrinter, true);
+    const PR_PAGEMETRIC_EX defaults = page.GetMetrics();
     const MessageRecorder messages;
-    EXPECT_FALSE(ReadOld(3, {1, 0, 7}));
     EXPECT_FALSE(ReadOld(4, {1, 0, 7, 1, 1, 1, 1, 1}));
     EXPECT_EQ(messages.texts.size(), 1u);
     EXPECT_EQ(page.GetNumberOfCopies(), 1);
+    EXPECT_FALSE(ReadOld(3, {1, 0, 7}));
+    EXPECT_EQ(page.GetNumberOfCopies(), 7);
+    EXPECT_FALSE(ReadOld(3, {0, 0, 8, 1, 0, 0, 0, 0}, 1, 2));
+    EXPECT_EQ(messages.texts.size(), 2u);
+    EXPECT_EQ(page.GetNumberOfCopies(), 8) << "the options stay when the metrics are refused";
+    EXPECT_EQ(page.GetMetrics(), defaults) << "the metrics were not read";
 
     ASSERT_TRUE(Read(writer.Content()));
     EXPECT_EQ(page.GetMetrics(), metrics);
     EXPECT_EQ(page.GetNumberOfCopies(), 3);
     EXPECT_EQ(page.GetMinTrailingZeros(), 2);
     EXPECT_TRUE(page.GetShowTotalOnLastPageOnly());
+}
+
+TEST(PageSetUpWithoutPrinter, ReportsAndCopiesNoMetrics)
+{
+    const CPageInfo page;
+    PR_PAGEMETRIC_EX metrics;
+    metrics.paper.size = PaperSize::kA4;
+    const LogRecorder log;
+    page.GetMetrics(metrics);
+    EXPECT_EQ(metrics.paper.size, PaperSize::kA4);
+    EXPECT_EQ(page.GetMetrics(), PR_PAGEMETRIC_EX{});
+    EXPECT_FALSE(log.lines.empty());
 }
 
 TEST_F(PageSetUp, ReadsOlderRecords)
