@@ -12,7 +12,6 @@ namespace {
 /// The pass that shares the window's width among the header boxes.
 struct BoxRow
 {
-    int shownBoxes = 0;
     /// Negative when the boxes do not fit.
     int spareWidth = 0;
     int leftLimit = 0;
@@ -54,7 +53,8 @@ void FormRightFixedField::ScreenResize(FormWinTag* window, int dx, int, bool)
 
 void FormBoxField::SetScreenInformation(int shownBoxes, int spareWidth, int leftLimit, int rightEdge)
 {
-    s_boxRow = {shownBoxes, spareWidth, leftLimit, rightEdge};
+    s_numberOfVisibleBoxFields = shownBoxes;
+    s_boxRow = {spareWidth, leftLimit, rightEdge};
 }
 
 void FormBoxField::Create(FormWinTag* window, ZoritTableTag* table)
@@ -67,7 +67,7 @@ void FormBoxField::Create(FormWinTag* window, ZoritTableTag* table)
 
 int FormBoxField::NextScreenLeft(int width) const
 {
-    const int share = s_boxRow.spareWidth / s_boxRow.shownBoxes;
+    const int share = s_boxRow.spareWidth / s_numberOfVisibleBoxFields;
     if (s_boxRow.spareWidth < 0)
         width += share;
     else if (width < m_BoxWidth)
@@ -81,7 +81,7 @@ void FormBoxField::ScreenResize(FormWinTag* window, int dx, int, bool changed)
 {
     const FormObjTag* first = FirstControl(window, *this);
     if ((dx == 0 && !changed) || !FormObjIsVisible(first) ||
-        !Util::Ops::Verify(s_boxRow.shownBoxes != 0, "s_numberOfVisibleBoxFields != 0"))
+        !Util::Ops::Verify(s_numberOfVisibleBoxFields != 0, "s_numberOfVisibleBoxFields != 0"))
         return;
 
     const int left = NextScreenLeft(FormObjGetRect(first).Width());

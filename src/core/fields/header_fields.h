@@ -49,6 +49,9 @@ public:
 private:
     int NextScreenLeft(int width) const;
 
+    /// How many boxes the window shows, in the pass over the window.
+    inline static int s_numberOfVisibleBoxFields = 0;
+
     /// The width of the first control when the form was built; the box never grows beyond it.
     int m_BoxWidth = 0;
 };
