@@ -19,10 +19,10 @@ public:
     void SetDefaults(VTPrinterType printer, bool all);
 
     /// Whether the template's own paper and orientation are put on the printer while it prints.
-    bool GetUseSpecifiedPrinterSettings() const { return m_UseSpecifiedSettings; }
+    const bool& GetUseSpecifiedPrinterSettings() const { return m_UseSpecifiedSettings; }
     Result SetUseSpecifiedPrinterSettings(bool use, CBFunctor0 onChange = {});
     /// Turning the page clears the margins.
-    bool GetIsLandscape() const { return m_Metrics.landscape; }
+    const bool& GetIsLandscape() const { return m_Metrics.landscape; }
     Result SetIsLandscape(bool landscape, CBFunctor0 onChange = {});
     /// The paper size, with `PaperSize::kCustom` for any that the set-up does not offer. A new one clears the margins.
     int GetPaperSize() const;
@@ -36,28 +36,28 @@ public:
     Result SetPaperWidth(const BalType& inches, CBFunctor0 onChange = {});
     Result ValidatePaperWidth(const BalType& inches) const { return ValidatePaperLength(inches); }
     /// From 1 to 9999.
-    std::uint16_t GetNumberOfCopies() const { return m_Copies; }
+    const std::uint16_t& GetNumberOfCopies() const { return m_Copies; }
     Result SetNumberOfCopies(std::uint16_t copies, CBFunctor0 onChange = {});
     Result ValidateNumberOfCopies(std::uint16_t copies) const;
 
     /// Whether pages print their numbers, taxable lines their mark, and quantities their trailing zeros.
-    bool GetPrintPageNumbers() const { return m_PrintPageNumbers; }
+    const bool& GetPrintPageNumbers() const { return m_PrintPageNumbers; }
     Result SetPrintPageNumbers(bool print, CBFunctor0 onChange = {});
-    bool GetPrintTaxableMark() const { return m_PrintTaxableMark; }
+    const bool& GetPrintTaxableMark() const { return m_PrintTaxableMark; }
     Result SetPrintTaxableMark(bool print, CBFunctor0 onChange = {});
-    bool GetPrintTrailingZeros() const { return m_PrintTrailingZeros; }
+    const bool& GetPrintTrailingZeros() const { return m_PrintTrailingZeros; }
     Result SetPrintTrailingZeros(bool print, CBFunctor0 onChange = {});
     /// The fewest decimals of a quantity while trailing zeros print: 0 to 5. Any other value is ignored.
     short GetMinTrailingZeros() const { return m_MinTrailingZeros; }
     Result SetMinTrailingZeros(short decimals, CBFunctor0 onChange = {});
     /// Whether the total prints on the last page alone.
-    bool GetShowTotalOnLastPageOnly() const { return m_ShowTotalOnLastPageOnly; }
+    const bool& GetShowTotalOnLastPageOnly() const { return m_ShowTotalOnLastPageOnly; }
     Result SetShowTotalOnLastPageOnly(bool lastOnly, CBFunctor0 onChange = {});
     /// Turns trailing zeros off, for a record from before they could be printed.
     void BrenvikTrailingZeroUpdate();
 
     /// The paper type and whether lines are drawn, as one code.
-    std::uint16_t GetSubSubDoc() const { return m_Metrics.subSubDoc; }
+    const std::uint16_t& GetSubSubDoc() const { return m_Metrics.subSubDoc; }
     Result SetSubSubDoc(std::uint16_t code, CBFunctor0 onChange = {});
     /// The sub-sub-document code of the paper without lines: SubSubDoc::kPreprintedForms, kBlankPaper or kLetterhead.
     std::uint16_t GetPaperType() const;

@@ -1,3 +1,4 @@
+#include "core/page_info.h"
 #include "core/service_proxy.h"
 #include "core/usage_events.h"
 #include "host/windows/binder.h"
@@ -81,6 +82,26 @@ TEST(Binder, ReadsChecksAndWritesItsProperty)
     binder->GetValue([&read](const void* value) { read.push_back(*static_cast<const short*>(value)); });
     EXPECT_THAT(read, ElementsAre(3));
     EXPECT_EQ(dynamic_cast<const FOBinderBase<short>&>(*binder).Get(), 3);
+}
+
+TEST(Binder, HandsOverThePropertyItselfWhenItsGetterGivesAReference)
+{
+    CPageInfo page;
+    page.SetNumberOfCopies(2);
+    const Binder copies = page.NumberOfCopiesBinder();
+    const void* seen = nullptr;
+    copies->GetValue([&seen](const void* value) { seen = value; });
+    EXPECT_EQ(seen, &page.GetNumberOfCopies());
+    page.SetNumberOfCopies(5);
+    EXPECT_EQ(*static_cast<const std::uint16_t*>(seen), 5);
+    using ByReference = FOBinderBase<std::uint16_t, const std::uint16_t&>;
+    EXPECT_NE(dynamic_cast<const ByReference*>(copies.get()), nullptr);
+
+    const auto* pageBytes = reinterpret_cast<const std::byte*>(&page);
+    page.PaperSizeBinder()->GetValue([&](const void* value) {
+        const auto* valueBytes = static_cast<const std::byte*>(value);
+        EXPECT_TRUE(valueBytes < pageBytes || valueBytes >= pageBytes + sizeof(page)) << "a copy, not the member";
+    });
 }
 
 TEST(Binder, WithoutAccessorsIsReportedAndRefusesValues)

@@ -10,7 +10,7 @@ public:
     FormColumnField();
 
     /// The column's place among the columns in use, from 1; 0 when it has none.
-    virtual short GetOrder() const { return m_Order; }
+    virtual const short& GetOrder() const { return m_Order; }
     virtual Result SetOrder(short order, CBFunctor0 onChange = {});
     /// The column's place among the printed columns, from 0. It is not stored.
     virtual short GetPrintOrder() const { return m_PrintOrder; }

@@ -140,6 +140,18 @@ void FormFieldManager::SortColumnsByOrder()
         std::ranges::stable_sort(m_Columns.fields, IsOrderedBefore);
 }
 
+const Util::TString& FormFieldManager::GetEmptyScreenTitle() const
+{
+    static const Util::TString kNone;
+    return kNone;
+}
+
+const short& FormFieldManager::GetEmptyOrder() const
+{
+    static constexpr short kNone = 0;
+    return kNone;
+}
+
 Binder FormFieldManager::EmptyIsVisibleBinder() const
 {
     return MakeBinder(*this, &FormFieldManager::GetEmptyIsVisible, &FormFieldManager::SetEmptyIsVisible);

@@ -130,13 +130,13 @@ public:
     /// that another library derives may answer them otherwise; the set is never deleted through such a base.
     virtual bool GetEmptyIsVisible() const { return false; }
     virtual Result SetEmptyIsVisible(bool, const CBFunctor0&) const { return kNotImplemented; }
-    virtual Util::TString GetEmptyScreenTitle() const { return {}; }
+    virtual const Util::TString& GetEmptyScreenTitle() const;
     virtual Result SetEmptyScreenTitle(const Util::TString&, const CBFunctor0&) const { return kNotImplemented; }
     virtual bool GetEmptyIsOnScreen() const { return false; }
     virtual Result SetEmptyIsOnScreen(bool, const CBFunctor0&) const { return kNotImplemented; }
     virtual bool GetEmptyIsPrinted() const { return false; }
     virtual Result SetEmptyIsPrinted(bool, const CBFunctor0&) const { return kNotImplemented; }
-    virtual short GetEmptyOrder() const { return 0; }
+    virtual const short& GetEmptyOrder() const;
     virtual Result SetEmptyOrder(short, const CBFunctor0&) const { return kNotImplemented; }
     /// A binder on the first of them.
     Binder EmptyIsVisibleBinder() const;

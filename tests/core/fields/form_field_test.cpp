@@ -244,7 +244,8 @@ TEST(FieldSet, BindersReachTheKindAndRefuseForMissingFields)
     struct Answering : FormFieldManager
     {
         using FormFieldManager::FormFieldManager;
-        Util::TString GetEmptyScreenTitle() const override { return "(none)"; }
+        const Util::TString& GetEmptyScreenTitle() const override { return title; }
+        Util::TString title = "(none)";
         Result SetEmptyOrder(short, const CBFunctor0&) const override { return kOk; }
     };
     const Answering other(nullptr);

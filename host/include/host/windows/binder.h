@@ -8,6 +8,7 @@
 #include "host/base/text.h"
 
 #include <memory>
+#include <new>
 #include <type_traits>
 
 /// What a binder's untyped pointers point to.
@@ -64,23 +65,25 @@ constexpr BinderValueType BinderValueTypeOf()
     }
 }
 
-/// A binder whose property is known to be of type T, which can be read without a type code.
-template <typename T>
+/// A binder whose property is known to be of type T, which can be read without a type code, as its getter gives it.
+template <typename T, typename GetResult = T>
 class FOBinderBase : public FOBinderVoidStar
 {
 public:
     /// The property's value.
-    virtual T Get() const = 0;
+    virtual GetResult Get() const = 0;
 };
 
-/// The binder of a property of type T.
-template <typename T>
-class FOBinder final : public FOBinderBase<T>
+/// The binder of a property of type T, whose getter gives a T or a reference to one.
+template <typename T, typename GetResult = T, typename SetArgument = const T&>
+class FOBinder final : public FOBinderBase<T, GetResult>
 {
+    static_assert(std::is_same_v<std::remove_cvref_t<GetResult>, T> && std::is_same_v<SetArgument, const T&>);
+
 public:
-    using Setter = CBFunctor2wRet<const T&, CBFunctor0, Result>;
-    using Getter = CBFunctor0wRet<T>;
-    using Validator = CBFunctor1wRet<const T&, Result>;
+    using Setter = CBFunctor2wRet<SetArgument, CBFunctor0, Result>;
+    using Getter = CBFunctor0wRet<GetResult>;
+    using Validator = CBFunctor1wRet<SetArgument, Result>;
     using Subscriber = CBFunctor1<CBFunctor0>;
 
     FOBinder(Setter set, Getter get, Validator validate = {}, Subscriber advise = {}, Subscriber unadvise = {})
@@ -91,12 +94,26 @@ public:
         Check(bool(m_advise) == bool(m_unadvise), "bool (m_advise) == bool (m_unadvise)");
     }
 
-    T Get() const override { return m_get ? m_get() : T{}; }
+    /// Without a getter, which was reported when the binder was made, the property reads as empty.
+    GetResult Get() const override
+    {
+        if constexpr (std::is_reference_v<GetResult>) {
+            static const T kEmpty{};
+            return m_get ? m_get() : kEmpty;
+        } else {
+            return m_get ? m_get() : T{};
+        }
+    }
 
+    /// A getter that gives a reference hands over the property itself; any other, a copy that lives for the call.
     void GetValue(const CBFunctor1<const void*>& receiver) override
     {
-        const T value = Get();
-        receiver(&value);
+        if constexpr (std::is_reference_v<GetResult>) {
+            receiver(&Get());
+        } else {
+            const T value = Get();
+            receiver(&value);
+        }
     }
 
     BinderValueType GetValueType() const override { return BinderValueTypeOf<T>(); }
@@ -121,10 +138,11 @@ public:
     }
 
 private:
-    static void Check(bool holds, const Util::TString& expression)
+    /// Reports a failed check as the constructor's.
+    static void Check(bool holds, std::string_view expression, SourceContext source = {})
     {
-        if (!Util::Ops::Verify(holds, expression))
-            Log(LogLevel::Fatal, "Cannot Continue--check for " + expression + " failed.");
+        if (!Util::Ops::Verify(holds, expression, source))
+            Log(LogLevel::Fatal, "Cannot Continue--check for " + Util::TString(expression) + " failed.", source);
     }
 
     Setter m_set;
@@ -134,14 +152,16 @@ private:
     Subscriber m_unadvise;
 };
 
-/// A binder on members of an object that outlives it: `T get()`, `Result set(T, CBFunctor0)` and, if given,
-/// `Result validate(T)`.
+/// A binder on members of an object that outlives it: `T get()` (or `const T& get()`), `Result set(T, CBFunctor0)`
+/// and, if given, `Result validate(T)`. Null when there is no memory for it.
 template <typename Object, typename Get, typename Set, typename Check = std::nullptr_t>
 Binder MakeBinder(Object& object, Get get, Set set, [[maybe_unused]] Check validate = nullptr)
 {
-    using T = std::remove_cvref_t<std::invoke_result_t<Get, Object&>>;
-    typename FOBinder<T>::Validator validator;
+    using GetResult = std::invoke_result_t<Get, Object&>;
+    using Made = FOBinder<std::remove_cvref_t<GetResult>, GetResult>;
+    typename Made::Validator validator;
     if constexpr (!std::is_null_pointer_v<Check>)
         validator = std::bind_front(validate, &object);
-    return std::make_shared<FOBinder<T>>(std::bind_front(set, &object), std::bind_front(get, &object), validator);
+    Made* binder = new (std::nothrow) Made(std::bind_front(set, &object), std::bind_front(get, &object), validator);
+    return binder ? Binder(binder) : nullptr;
 }
