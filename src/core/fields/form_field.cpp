@@ -312,7 +312,7 @@ void FormField::SetFontPrinterIndexes()
         return;
     for (const EntrySide side : kEntrySides)
         for (Entry& entry : SideOf(side).entries)
-            if (entry.attributes.HasFont())
+            if (Uses(side) && entry.attributes.HasFont())
                 entry.attributes.SetFontPrinterIndex(
                     GetFontManager()->GetFontPrinterIndex(entry.attributes.GetFontRef()));
 }
@@ -322,7 +322,8 @@ void FormField::UpdateFonts(std::span<const FontIndex> newFonts, std::span<const
     if (!Util::Ops::Verify(GetFontManager() != nullptr, "m_pFormFieldManager->GetFontManager() != NULL"))
         return;
     // The stored and the new references are walked in step. A reference that was not stored, or has no new one at
-    // its place, is dropped: kept, it would come to name whichever font takes that place, uncounted.
+    // its place, is dropped: the table numbers the fonts it reads from 0, so kept, it would name whichever of them
+    // took that number, uncounted.
     const std::size_t places = std::min(storedFonts.size(), newFonts.size());
     for (const EntrySide side : kEntrySides) {
         if (!Uses(side))

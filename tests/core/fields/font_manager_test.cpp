@@ -9,6 +9,22 @@ using testing::ElementsAre;
 
 namespace {
 
+/// The form's field part followed by a font part that holds the given faces under the given indexes.
+Bytes WithStoredFonts(SmallTemplate& form, std::initializer_list<std::pair<std::int16_t, const char*>> faces)
+{
+    UTagBufWriter fonts;
+    for (const auto& [index, face] : faces) {
+        const DiskFont stored = FontToDisk(Font(face));
+        SerializedRecordBuffer body;
+        (body << std::uint16_t{99}).WriteBytes(std::as_bytes(std::span(stored)));
+        fonts.AddRecord({index, 1}, body);
+    }
+    UTagBufWriter record;
+    form.fields.Write(record);
+    record.AddRecord({2, 1}, fonts);
+    return BytesOf(record);
+}
+
 TEST(FontTable, SharesFontsThatLookAlike)
 {
     FontManager fonts;
@@ -93,23 +109,29 @@ TEST(FontTable, ReadingMergesEqualFontsAndForgetsMissingOnes)
     form.SetDataFont(TERMS, Font("Sans", 8));
     form.SetDataFont(ITEM, Font("Missing"));
     form.SetDataFont(QTY, Font("Sans", 9));
-    UTagBufWriter fonts;
-    for (const std::int16_t index : {0, 2}) {
-        const DiskFont stored = FontToDisk(Font("Serif"));
-        SerializedRecordBuffer body;
-        (body << std::uint16_t{99}).WriteBytes(std::as_bytes(std::span(stored)));
-        fonts.AddRecord({index, 1}, body);
-    }
-    UTagBufWriter record;
-    form.fields.Write(record);
-    record.AddRecord({2, 1}, fonts);
-
     SmallTemplate read;
-    ASSERT_TRUE(read.Read(record.Content()));
+    ASSERT_TRUE(read.Read(WithStoredFonts(form, {{0, "Serif"}, {2, "Serif"}})));
     EXPECT_THAT(read.fonts.GetFontIndexes(), ElementsAre(0));
     EXPECT_EQ(read.fonts.GetUseCount(0), 2);
     EXPECT_EQ(read.DataFace(QTY), "Serif");
     EXPECT_FALSE(read[ITEM].GetDataRes(0).HasFont());
+}
+
+TEST(FontTable, AReferenceThatWasNotStoredNamesNoFontOnceTheTableIsRead)
+{
+    // The fonts stored as 0 and 2 are read into 0 and 1, so a reference to 1 that the record does not hold would name
+    // the font stored as 2, uncounted.
+    SmallTemplate form;
+    form.SetDataFont(TERMS, Font("Serif"));
+    form.SetDataFont(ITEM, Font("Missing"));
+    form.SetDataFont(QTY, Font("Mono"));
+    SmallTemplate read;
+    ASSERT_TRUE(read.Read(WithStoredFonts(form, {{0, "Serif"}, {2, "Mono"}})));
+    EXPECT_THAT(read.fonts.GetFontIndexes(), ElementsAre(0, 1));
+    EXPECT_EQ(read.DataFace(QTY), "Mono");
+    EXPECT_EQ(read[ITEM].GetDataRes(0).GetFontRef(), FONTMGR_NIL);
+    EXPECT_EQ(read.fonts.GetUseCount(1), 1);
+    EXPECT_TRUE(read.FontCountsAreRight());
 }
 
 TEST(FontTable, ConvertsOldLineHeightsToPoints)
@@ -142,6 +164,15 @@ TEST(FontTable, EntriesLearnThePrintersNumberForTheirFont)
     EXPECT_NE(number, form.fonts.RegisterSingleFont(title, 2));
     EXPECT_EQ(AddPrinterFont(form.fonts, 2, PRINTER_KIND::Sales, number, false),
               form[TERMS].GetDataRes(0).GetFontRef());
+
+    // A side that the field does not use keeps whatever number its entries hold.
+    CPrintResInfo caption;
+    caption.SetFontRef(form[TERMS].GetDataRes(0).GetFontRef());
+    ASSERT_EQ(form[LOGO].AddLabelField(caption, "Logo"), 0);
+    form.SetDataFont(LOGO, Font("Serif"));
+    form[LOGO].SetFontPrinterIndexes();
+    EXPECT_EQ(form[LOGO].GetDataRes(0).GetFontPrinterIndex(), number);
+    EXPECT_EQ(form[LOGO].GetLabelRes(0).GetFontPrinterIndex(), 0u);
 }
 
 } // namespace
