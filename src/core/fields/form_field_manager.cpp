@@ -134,10 +134,16 @@ std::vector<FormColumnField*> FormFieldManager::GetColumnsByOrder(bool (FormColu
     return columns;
 }
 
-void FormFieldManager::SortColumnsByOrder()
+bool FormFieldManager::SortColumnsByOrder()
 {
-    if (GetNumColumns() > 0)
-        std::ranges::stable_sort(m_Columns.fields, IsOrderedBefore);
+    if (GetNumColumns() == 0)
+        return true;
+    std::vector<FormColumnField*> sorted = MakeColumnIterator();
+    std::ranges::stable_sort(sorted, IsOrderedBefore);
+    m_Columns.fields.clear();
+    for (FormColumnField* column : sorted)
+        m_Columns.Append(column);
+    return true;
 }
 
 const Util::TString& FormFieldManager::GetEmptyScreenTitle() const

@@ -110,8 +110,9 @@ public:
     void SaveCFFAttributes(CUSTOM_FORM& form) const;
     /// Adds `delta` to every column order that is `from` or more.
     void ShiftAllColumnFieldOrderBy(int delta, int from);
-    /// Sorts `GetColumns` by order, unless no column has a print entry. Equal orders keep their sequence.
-    void SortColumnsByOrder();
+    /// Sorts `GetColumns` by order, unless no column has a print entry. Equal orders keep their sequence. Answers
+    /// whether the columns could be gathered, which they always can.
+    bool SortColumnsByOrder();
 
     /// Reads the field part whose tag was just read. Records of unknown fields are skipped, and the user is told so
     /// unless `quiet`.

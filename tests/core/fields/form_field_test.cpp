@@ -189,10 +189,17 @@ TEST(FieldSet, FilesFieldsByKindAndSortsColumns)
     form.Column(ITEM).SetOrder(3);
     form.Column(QTY).SetOrder(2);
     form.fields.ShiftAllColumnFieldOrderBy(1, 3);
-    form.fields.SortColumnsByOrder();
+    EXPECT_TRUE(form.fields.SortColumnsByOrder());
     EXPECT_THAT(ColumnIDs(form.fields), ElementsAre(QTY, ITEM));
     EXPECT_EQ(form.Column(ITEM).GetOrder(), 4);
     EXPECT_EQ(form.Column(QTY).GetOrder(), 2);
+    EXPECT_EQ(form.fields.GetColumnFieldByID(QTY), &form.Column(QTY));
+
+    for (FormColumnField* column : form.fields.GetColumns())
+        column->SetIsPrinted(false);
+    form.Column(QTY).SetOrder(9);
+    EXPECT_TRUE(form.fields.SortColumnsByOrder()) << "without a printed column there is nothing to sort";
+    EXPECT_THAT(ColumnIDs(form.fields), ElementsAre(QTY, ITEM));
 
     const std::tuple<short, short, int> orders[] = {{1, 2, -1}, {2, 1, 1}, {3, 3, 0}, {-1, 1, -1}, {32766, -32768, 1}};
     for (const auto& [a, b, comparison] : orders)
