@@ -91,8 +91,15 @@ bool CFormStyle::AddLogo(const Util::TString& fileName, FormLogoField& logo, boo
         VTWarnMsgO(
             HostString(LogoText::kList, IsPredefined() ? LogoText::kNotSquareOnPredefined : LogoText::kNotSquare));
 
+    // The entry is sized as the print engine's record of it, which keeps its corner.
+    CPrintResInfo entry = logo.GetDataRes(0);
+    CF_FIELD record;
+    entry.SaveCFFAttributes(record);
     const SIZE size = IsPredefined() ? SIZE{kPredefinedLogoSide, kPredefinedLogoSide} : SizeWithinAnInch(*m_pLogo);
-    PlaceFirstDataEntry(logo, RectAt(logo.GetDataRes(0).GetRect().TopLeft(), size));
+    record.width = size.cx;
+    record.height = size.cy;
+    entry.LoadCFFAttributes(record);
+    logo.SetDataRes(entry, 0);
     logo.SetFileName(fileName);
     return true;
 }

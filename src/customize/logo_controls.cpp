@@ -12,17 +12,20 @@
 
 namespace {
 
+/// The size in whole kilobytes.
 Util::TString FileSizeText(std::uintmax_t bytes)
 {
-    const BalType kilobytes = Double2Bal(static_cast<double>(bytes) / 1024, 1);
-    return LoadPictureText(PictureText::FileSize, {FormatDecimal(kilobytes, 0, 1)});
+    constexpr double kBytesPerKilobyte = 1024;
+    constexpr int kWhole = 0;
+    const BalType kilobytes = Double2Bal(static_cast<double>(bytes) / kBytesPerKilobyte, kWhole);
+    return LoadPictureText(PictureText::FileSize, {FormatDecimal(kilobytes, kWhole, kWhole)});
 }
 
 } // namespace
 
 void CFormStyle::LoadLogo(FormMgrTag* page, FormLogoField& logo)
 {
-    if (!m_pLogo)
+    if (!m_pLogo && !logo.GetFileName().empty())
         LoadLogoImage(logo.GetFileName());
 
     FormMgrEnableObj(page, CompanyControl::kSelectLogo);

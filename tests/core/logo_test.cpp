@@ -47,6 +47,20 @@ TEST_F(Logo, IsSizedFromItsPicture)
     }
 }
 
+TEST_F(Logo, IsSizedAsTheEnginesRecordOfItsEntry)
+{
+    // A printer number without a font of the entry's own is not carried into the engine's record, so the sized entry
+    // takes the record's.
+    CPrintResInfo entry = logo.GetDataRes(0);
+    entry.SetRect({4500, 9000, 4600, 9100});
+    entry.SetFontPrinterIndex(20);
+    logo.SetDataRes(entry, 0);
+    WritePicture("logo.png", 127, 127, 254);
+    ASSERT_TRUE(style->AddLogo("logo.png", logo, false));
+    EXPECT_EQ(logo.GetDataRes(0).GetRect(), (D_RECT{4500, 9000, 4500 + 18000, 9000 + 18000}));
+    EXPECT_EQ(logo.GetDataRes(0).GetFontPrinterIndex(), CF_FIELD{}.font);
+}
+
 TEST_F(Logo, ALargeFileIsAcceptedAfterAWarning)
 {
     constexpr std::uintmax_t kTwoMegabytes = 2097152;

@@ -49,6 +49,9 @@ TEST_F(Appearance, LogoSchemeAndTitleFontShowInThePreviewAndOnPaper)
         EXPECT_FALSE(window.IsEnabled(CompanyControl::kSelectLogo));
         window.Click(CompanyControl::kUseLogo);
         EXPECT_EQ(window.Text(CompanyControl::kLogoFileName), "logo.png");
+        const double kilobytes = static_cast<double>(std::filesystem::file_size(Inside())) / 1024;
+        EXPECT_EQ(window.Text(CompanyControl::kLogoFileSize),
+                  "File size: " + std::to_string(std::lround(kilobytes)) + " KB");
         auto preview = PreviewOf(window);
         EXPECT_GT(std::count(preview.begin(), preview.end(), kRed), 100);
 
