@@ -372,11 +372,12 @@ void FormField::LoadEntry(EntrySide side, int index, const CF_FIELD& record, boo
     SetRes(side, attributes, index, overwrite);
 }
 
+// The data entries go first, then the labels.
 void FormField::LoadCFFAttributes(CUSTOM_FORM& form, bool overwrite)
 {
     if (!GetIsPrinted())
         return;
-    for (const EntrySide side : kEntrySides)
+    for (const EntrySide side : {EntrySide::Data, EntrySide::Label})
         for (int index = 0; Uses(side) && index < GetNumberOfEntries(side); ++index)
             if (const CF_FIELD* record = FindCFField(form, side, index))
                 LoadEntry(side, index, *record, overwrite);
@@ -386,7 +387,7 @@ void FormField::SaveCFFAttributes(CUSTOM_FORM& form) const
 {
     if (!GetIsPrinted())
         return;
-    for (const EntrySide side : kEntrySides)
+    for (const EntrySide side : {EntrySide::Data, EntrySide::Label})
         for (int index = 0; Uses(side) && index < GetNumberOfEntries(side); ++index)
             if (CF_FIELD* record = FindCFField(form, side, index))
                 GetRes(side, index).SaveCFFAttributes(*record);

@@ -228,6 +228,32 @@ TEST(FieldSet, ExchangesAttributesWithTheEnginesForm)
     EXPECT_EQ(engine.table.columns[0].data, Record(form[QTY].GetDataTag(0), 10, 0, 90, 700));
 }
 
+TEST(FormField, TakesItsDataFromTheEnginesFormBeforeItsLabels)
+{
+    struct Recording : TestField<FormField, TERMS>
+    {
+        Result SetLabelRes(const CPrintResInfo& attributes, int index, bool overwrite) override
+        {
+            calls.push_back("label " + std::to_string(index));
+            return FormField::SetLabelRes(attributes, index, overwrite);
+        }
+        Result SetDataRes(const CPrintResInfo& attributes, int index, bool overwrite) override
+        {
+            calls.push_back("data " + std::to_string(index));
+            return FormField::SetDataRes(attributes, index, overwrite);
+        }
+        std::vector<std::string> calls;
+    };
+    Recording field;
+    field.SetIsPrinted(true);
+    field.AddDataField({});
+    CUSTOM_FORM engine;
+    for (const PrintTag tag : {field.GetLabelTag(0), field.GetDataTag(0), field.GetDataTag(1)})
+        engine.fields.push_back(Record(tag, 1, 2, 3, 4));
+    field.LoadCFFAttributes(engine, true);
+    EXPECT_THAT(field.calls, ElementsAre("data 0", "data 1", "label 0"));
+}
+
 TEST(FieldSet, BindersReachTheKindAndRefuseForMissingFields)
 {
     SmallTemplate form;
