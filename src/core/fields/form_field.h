@@ -106,7 +106,11 @@ public:
     virtual Result SetIsVisible(bool visible, CBFunctor0 onChange = {});
     /// A locked field keeps the position that the layout designer gave it.
     virtual bool GetLockedState() const { return m_Locked; }
-    virtual void SetLockedState(bool locked) { m_Locked = locked; }
+    virtual Result SetLockedState(bool locked)
+    {
+        m_Locked = locked;
+        return kOk;
+    }
 
     /// How many entries a side has.
     virtual int GetNumberOfLabelFields() const { return static_cast<int>(m_Labels.entries.size()); }

@@ -67,7 +67,7 @@ TEST(FormField, HidingKeepsWhatSwitchingOffDestroys)
     FormColumnField& column = form.Column(ITEM);
     column.SetDataRes(At({100, 200, 400, 600}), 0);
     form.SetDataFont(ITEM, Font("Serif"));
-    column.SetLockedState(true);
+    EXPECT_EQ(column.SetLockedState(true), kOk);
 
     column.SetHideOnPrint(true);
     EXPECT_FALSE(column.GetIsPrinted());
