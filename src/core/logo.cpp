@@ -25,6 +25,8 @@ bool IsAboutSquare(const Image& image)
     return std::max(image.Width(), image.Height()) * kTolerance <= std::min(image.Width(), image.Height());
 }
 
+/// A picture without a resolution is taken at the usual one, and a side is at least one unit long, so that sizing
+/// never divides by zero.
 double LengthOnPaper(int pixels, double resolution)
 {
     constexpr double kUsualResolution = 96;

@@ -71,6 +71,7 @@ void CFormStyle::PlaceAllFieldsAnew()
         // Switching a field off and on gives it fresh entries. One without a Print box was added by the user.
         field->SetIsPrinted(false);
         field->SetIsPrinted(isLogo || field->GetSetupPrintID() != SCREEN_FIELD_NOTUSED);
+        // The logo's fresh entry is placed by the layout, which keeps the entry's size: give it the logo's own.
         if (isLogo)
             field->ChangeEntry(EntrySide::Data, 0, [&](CPrintResInfo& entry) {
                 entry.SetRect(RectAt(entry.GetRect().TopLeft(), {before.Width(), before.Height()}));
