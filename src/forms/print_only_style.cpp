@@ -61,7 +61,12 @@ bool PrintOnlyStyle::PrintOneForm(void* printInfo, PrintJobNumber job)
     DOC_INFO document;
     document.shadingPossible = GetShadingPossible();
     document.shadingDesired = document.shadingPossible && GetShadingDesired();
-    return PrintJob(document, printInfo, job);
+    const bool wished = document.shadingDesired;
+    const bool printed = PrintJob(document, printInfo, job);
+    // The engine may have let the user change it while the form printed.
+    if (document.shadingDesired != wished)
+        SetShadingDesired(document.shadingDesired);
+    return printed;
 }
 
 int PrintOnlyStyle::BuildFieldDataToPrint(PrintData& result, void* userData)
