@@ -46,8 +46,12 @@ public:
     /// Reads the balances and lines of all the run's names; nothing can be printed when that fails. A period that is
     /// given backwards is turned round.
     bool PreparePrintStatements(StmtEditTag& edit);
-    /// Keeps the runs from now on to this one of the prepared names; kNoRecord for all.
-    void SpecifyPrintStatement(RecNum name) { m_SpecifiedName = name; }
+    /// Keeps the runs from now on to this one of the prepared names; kNoRecord for all. Always true.
+    bool SpecifyPrintStatement(RecNum name)
+    {
+        m_SpecifiedName = name;
+        return true;
+    }
     /// Prints or previews the prepared run as one job; true when it printed. A run in one-at-a-time mode that printed
     /// leaves its print information, with the locks, in `handedBack`, which may be null; it then stays the template's
     /// current one, so `handedBack` must outlive its use by the template or the next run.

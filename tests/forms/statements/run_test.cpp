@@ -106,7 +106,7 @@ TEST_F(StatementRun, OneAtATimeHandsTheLockedChargesToTheCaller)
     StylePtr style = ReadTemplate(kTemplate);
     m_Run.oneAtATime = true;
     ASSERT_TRUE(Statement(style).PreparePrintStatements(m_Run));
-    Statement(style).SpecifyPrintStatement(Named("Beech").GetRecNum());
+    EXPECT_TRUE(Statement(style).SpecifyPrintStatement(Named("Beech").GetRecNum()));
     std::unique_ptr<StmtPrintInfoTag> info;
     ASSERT_TRUE(Statement(style).PrintAllStatements(m_Run, m_Outcome, &info));
     EXPECT_THAT(Addressees(m_Printer.TakePages()), ElementsAre("Beech"));
