@@ -368,8 +368,8 @@ void FormMgrTag::SpreadGreyBar(int width)
 
 void FormMgrTag::CollectTabStops(std::vector<QWidget*>& stops) const
 {
-    for (const auto& control : m_Controls)
-        control->CollectTabStops(stops);
+    for (const std::size_t item : TabOrder(m_Description))
+        m_Controls[item]->CollectTabStops(stops);
 }
 
 void FormMgrTag::Invalidate()

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <numeric>
 #include <sstream>
 
 namespace {
@@ -241,10 +242,38 @@ Resource WithIncludes(HINSTANCE module, const Resource& resource)
     return rows;
 }
 
+std::size_t IndexOfItem(const FormDescription& form, const ResourceRow& row, int id)
+{
+    const auto item = std::ranges::find(form.items, id, &ItemDescription::id);
+    if (item == form.items.end())
+        row.Reject("the item list has no control " + std::to_string(id));
+    return static_cast<std::size_t>(item - form.items.begin());
+}
+
+/// The ids of a `taborder` line name controls of the whole list, so they are looked up once it has been read.
+void ReadTabRuns(const std::vector<const ResourceRow*>& lines, FormDescription& form)
+{
+    for (const ResourceRow* line : lines) {
+        std::vector<std::size_t> run;
+        for (const int id : NumbersFrom(*line, 1)) {
+            const std::size_t item = IndexOfItem(form, *line, id);
+            if (std::ranges::count(run, item) != 0 || std::ranges::any_of(form.tabRuns, [item](const auto& other) {
+                    return std::ranges::count(other, item);
+                }))
+                line->Reject("control " + std::to_string(id) + " is in more than one Tab order");
+            run.push_back(item);
+        }
+        if (run.size() < 2)
+            line->Reject("a Tab order needs two controls or more");
+        form.tabRuns.push_back(std::move(run));
+    }
+}
+
 FormDescription ReadItemList(const Resource& resource)
 {
     FormDescription form;
     std::optional<RowTableReader> table;
+    std::vector<const ResourceRow*> tabOrders;
     for (const ResourceRow& row : resource) {
         const std::string& word = row.Text(0);
         if ((word == "column" || word == "row" || word == "note") && !table)
@@ -265,18 +294,13 @@ FormDescription ReadItemList(const Resource& resource)
             table->AddRow(row);
         else if (word == "note")
             table->AddNote(row);
+        else if (word == "taborder")
+            tabOrders.push_back(&row);
         else
             form.items.push_back(ReadItem(row));
     }
+    ReadTabRuns(tabOrders, form);
     return form;
-}
-
-std::size_t IndexOfItem(const FormDescription& form, const ResourceRow& row, int id)
-{
-    const auto item = std::ranges::find(form.items, id, &ItemDescription::id);
-    if (item == form.items.end())
-        row.Reject("the item list has no control " + std::to_string(id));
-    return static_cast<std::size_t>(item - form.items.begin());
 }
 
 std::vector<std::size_t> RowOfItem(const FormDescription& form, std::size_t item)
@@ -335,6 +359,17 @@ std::optional<FormDescription> LoadFormDescription(HINSTANCE module, int itemLis
     if (const Resource* changes = FindResource(module, "layout", layout))
         ApplyLayout(*changes, itemList, form);
     return form;
+}
+
+std::vector<std::size_t> TabOrder(const FormDescription& form)
+{
+    std::vector<std::size_t> order(form.items.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    for (const std::vector<std::size_t>& run : form.tabRuns) {
+        std::erase_if(order, [&run](std::size_t item) { return item != run.front() && std::ranges::count(run, item); });
+        order.insert(std::ranges::find(order, run.front()) + 1, run.begin() + 1, run.end());
+    }
+    return order;
 }
 
 ValueList LoadValueList(HINSTANCE module, int id)

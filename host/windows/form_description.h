@@ -95,6 +95,8 @@ struct FormDescription
     std::vector<int> menuBar;
     std::vector<ItemDescription> items;
     std::vector<RowTable> rowTables;
+    /// Runs of items that the Tab key visits one after another, where the first of each run stands.
+    std::vector<std::vector<std::size_t>> tabRuns;
 };
 
 struct ColumnDescription
@@ -121,6 +123,8 @@ struct ColumnList
 std::optional<FormDescription> LoadFormDescription(HINSTANCE module, int itemList, int layout);
 /// A value list; empty for id 0.
 ValueList LoadValueList(HINSTANCE module, int id);
+/// The items in the order that the Tab key visits them: the item order, but for the runs of `taborder` lines.
+std::vector<std::size_t> TabOrder(const FormDescription& form);
 /// The columns of a table.
 ColumnList LoadColumnList(HINSTANCE module, int id);
 /// The text of a tab.

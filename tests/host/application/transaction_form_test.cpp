@@ -154,3 +154,41 @@ TEST_F(TransactionForms, APurchaseOrdersListsLeaveOutWhatCannotBeOrdered)
 }
 
 } // namespace
+
+TEST_F(TransactionForms, TabGoesThroughTheInvoiceInReadingOrder)
+{
+    // The ids as the invoice's layout names them; the header boxes are where its template spread them.
+    using namespace ScreenControl;
+    using namespace TxnFormControl;
+    const int expected[] = {kName,
+                            kTemplate,
+                            610, // date
+                            612, // number
+                            kBillTo,
+                            628, // the left header box, then the right one
+                            630,
+                            kTable,
+                            kPickedMessageCell,
+                            kMemo,
+                            kTaxCode,
+                            24480, // the online payment link
+                            kPastDue,
+                            kSeeHistory,
+                            24482, // allow online payment
+                            57,    // print
+                            kPreview,
+                            kSaveAsPdf,
+                            kCustomize,
+                            ScreenControl::kClose,
+                            kSaveAndClose,
+                            1558, // the name history's table, at the side
+                            kName};
+    ScriptedForm window = Open(TViewType::Invoice, "1001");
+    std::vector<int> visited{window.FocusedId()};
+    for (std::size_t i = 1; i < std::size(expected); ++i) {
+        window.PressKey(FormKey::Tab);
+        visited.push_back(window.FocusedId());
+    }
+    EXPECT_THAT(visited, ElementsAreArray(expected));
+    window.Close();
+}
