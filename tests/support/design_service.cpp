@@ -30,9 +30,16 @@ void DesignService::AddPicture(const std::string& id, int width, int height, uns
     AddDesign(id, file.data().toStdString());
 }
 
+int DesignService::Requests(const std::string& type)
+{
+    const std::lock_guard lock(m_Mutex);
+    return m_Requests[type];
+}
+
 void DesignService::Serve(const httplib::Request& request, httplib::Response& response)
 {
     const std::lock_guard lock(m_Mutex);
+    ++m_Requests[request.get_param_value("type")];
     const std::string key = request.get_param_value(request.get_param_value("type") == "design" ? "imprintid" : "id");
     if (key == kEndless) {
         response.set_chunked_content_provider("text/xml", [](std::size_t, httplib::DataSink& sink) {

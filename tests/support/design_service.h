@@ -18,6 +18,8 @@ public:
     void AddDesign(const std::string& imprint, const std::string& document);
     /// Serves a picture of one colour (0xRRGGBB) under an image identifier.
     void AddPicture(const std::string& id, int width, int height, unsigned color);
+    /// How many requests of a type ("design", "logo", "background") it has had.
+    int Requests(const std::string& type);
 
     /// The identifier under which it answers with a body that never ends.
     static constexpr const char* kEndless = "endless";
@@ -27,6 +29,7 @@ private:
 
     std::mutex m_Mutex;
     std::map<std::string, std::string> m_Bodies;
+    std::map<std::string, int> m_Requests;
     LocalServer m_Server;
 };
 

@@ -96,6 +96,7 @@ TEST_F(DesignCommand, TheCopyCarriesTheDesignAndTakesItsSourcesPlace)
         window.Click(FormButton::kOk);
     });
     EXPECT_EQ(Execute(), kOk);
+    EXPECT_EQ(service.Requests("design"), 1);
 
     const CCustomStyle copy = DefaultInvoice();
     EXPECT_EQ(copy.GetName(), ("MyDesign " + source.GetName()).substr(0, kMaxStyleNameLength));

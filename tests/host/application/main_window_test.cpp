@@ -1,10 +1,12 @@
 #include "customize/controls.h"
+#include "exchange/template_selection_window.h"
 #include "host/application/desktop.h"
 #include "host/application/payment_printing.h"
 #include "host/application/statement_window.h"
 #include "host/company/preferences.h"
 #include "host/windows/form_window.h"
 #include "support/customize_fixture.h"
+#include "support/design_service.h"
 #include "support/form_printing.h"
 
 #include <gmock/gmock.h>
@@ -99,6 +101,40 @@ TEST_F(MainWindow, LeadsToTheOtherWindows)
     });
     Choose(kPreferences);
     EXPECT_TRUE(Field(*ReadDefaultTemplate(), INVENTORYSITE).GetIsOnScreen());
+}
+
+TEST_F(MainWindow, AppliesADesignAskingTheServiceOnceForTheDesignAndOnceForEachPicture)
+{
+    constexpr int kImprint = 16461;
+    constexpr int kTemplateTable = 107;
+    constexpr int kShowAll = 110;
+    constexpr int kPreview = 111;
+    constexpr int kDesignAppliedWindow = 11300;
+    constexpr unsigned kSeaBlue = 0x14506B;
+    DesignService service;
+    service.AddDesign("harbour", SampleDesign("harbour.xml"));
+    service.AddPicture("logo", 40, 40, kSeaBlue);
+    service.AddPicture("band", 400, 20, 0xA9C7D4);
+    user.OnWindow(kImprintWindow, [](ScriptedForm& imprint) {
+        imprint.Type(kImprint, "harbour");
+        imprint.PressKey(FormKey::Enter);
+    });
+    // Each row that is chosen shows its template with the design, which was fetched before the window opened.
+    user.OnWindow(TemplateSelectionWindow::kApplyDesignList, [](ScriptedForm& selection) {
+        selection.Click(kShowAll);
+        for (const int row : {1, 3, 0}) {
+            selection.SelectRow(kTemplateTable, row);
+            EXPECT_THAT(selection.Pixels(selection.Rect(kPreview)), Contains(kSeaBlue)) << row;
+        }
+        selection.PressKey(FormKey::Enter);
+    });
+    user.OnWindow(kDesignAppliedWindow, [](ScriptedForm& applied) { applied.Click(FormButton::kOk); });
+    Choose(kApplyDesign);
+
+    EXPECT_THAT(ELStyleGetDefaultForView(TViewType::Invoice).GetName(), StartsWith("MyDesign "));
+    EXPECT_EQ(service.Requests("design"), 1);
+    EXPECT_EQ(service.Requests("logo"), 1);
+    EXPECT_EQ(service.Requests("background"), 1);
 }
 
 } // namespace
