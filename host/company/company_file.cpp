@@ -80,6 +80,12 @@ void VTCompanyFile::Create(const GlueFSSpecTag& file, const std::function<void()
     const fs::path target = fs::absolute(file);
     if (!target.has_filename() || access(target.parent_path().c_str(), W_OK) != 0)
         throw CompanyError(file.string() + " cannot be made: its folder is missing or cannot be written to.");
+    // The database would take the changes left in them for its own, and the new file would be another's.
+    for (const char* leftOver : {"-wal", "-journal"}) {
+        if (std::error_code error; fs::exists(file.string() + leftOver, error) || error)
+            throw CompanyError(file.string() + " cannot be made: " + file.string() + leftOver +
+                               " is left from an earlier company file of that name; move it away first.");
+    }
 
     PendingFile pending(target);
     std::vector<fs::path> pictures;

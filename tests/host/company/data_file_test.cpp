@@ -110,6 +110,18 @@ TEST(DataFile, ACardsNumberNeverReachesTheFile)
     EXPECT_THAT(ContentOf(company.Path()), Not(HasSubstr("9876")));
 }
 
+TEST(CompanyFile, IsNotMadeBesideWhatAnEarlierFileOfItsNameLeftUnwritten)
+{
+    for (const char* leftOver : {"-wal", "-journal"}) {
+        const TempFolder folder;
+        folder.Write(std::string("A.vtc") + leftOver, std::string(4096, 'x'));
+        EXPECT_THAT(
+            ErrorOf([&] { VTCompanyFile::Create(folder / "A.vtc", [] { LoadCompanyData(SampleCompanyData()); }); }),
+            HasSubstr(std::string("A.vtc") + leftOver + " is left from an earlier company file of that name"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "A.vtc"));
+    }
+}
+
 TEST(CompanyFile, OnlyACompanyFileOpensAndNoneIsEverReplaced)
 {
     const TempFolder folder;
