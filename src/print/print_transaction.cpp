@@ -149,7 +149,8 @@ private:
     {
         const ScopedValue previewing(m_Style.m_TemplatePrinting, m_Preview);
         m_Style.HideMTLFieldsOnPrint();
-        const ScopedValue intoWindow(m_Style.m_PrintIntoWindow, IntoDevice());
+        // It keeps this run's value after the job; the customization preview clears it when it has drawn.
+        m_Style.m_PrintIntoWindow = IntoDevice();
         if (IntoDevice())
             return job.Start(m_Preview, m_Mode, &m_Edit, &m_Thumbnail);
         const FormGenericPrintHandler approval(&m_Style, m_Window);

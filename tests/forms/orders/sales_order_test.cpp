@@ -98,7 +98,7 @@ TEST_F(SalesOrder, EachOrderOfOneFileDecidesAboutItsOwnColumns)
                                   "Shelf Oak 10 50.00 0 500.00"));
 }
 
-TEST_F(SalesOrder, APreviewInAWindowHidesNoColumnAndTheNextPrintDecidesAgain)
+TEST_F(SalesOrder, APrintIntoAWindowHidesNoColumnUntilItsCallerSaysThatItHasDrawn)
 {
     struct WatchedStyle : SalesOrderStyle
     {
@@ -107,6 +107,8 @@ TEST_F(SalesOrder, APreviewInAWindowHidesNoColumnAndTheNextPrintDecidesAgain)
             hadColumns.push_back(IsFieldPrinted(INVOICEDQTY) && IsFieldPrinted(BACKORDERQTY));
             return SalesOrderStyle::PrintTableData(userData, info, job);
         }
+        /// As the customization preview does once it has drawn.
+        void Drawn() { m_PrintIntoWindow = false; }
         std::vector<bool> hadColumns;
     };
     UseOrder(Shelves());
@@ -118,8 +120,11 @@ TEST_F(SalesOrder, APreviewInAWindowHidesNoColumnAndTheNextPrintDecidesAgain)
     Surface surface({170, 220});
     DeviceContext dc(surface);
     style.PrintForm(nullptr, m_Order->GetTEditHandle(), true, DoRegisterFlagTag::IntoDevice, &dc, {0, 0, 170, 220});
+    // The window print leaves its mark on the template for whatever prints next.
     PrintToPages(style, *m_Order);
-    EXPECT_THAT(style.hadColumns, ElementsAre(true, false));
+    style.Drawn();
+    PrintToPages(style, *m_Order);
+    EXPECT_THAT(style.hadColumns, ElementsAre(true, true, false));
 }
 
 TEST_F(SalesOrder, PlacedColumnsCloseUpForOneJobHoweverItEnds)
