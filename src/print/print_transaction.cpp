@@ -25,7 +25,7 @@ void AnnouncePrinted(const TEditTag& edit)
 {
     LogPrinted(edit);
     const CNotifyDataTransChanged notice{TransChange::Printed, &edit, &edit.trans, edit.trans.GetRecNum(),
-                                         edit.GetView()};
+                                         edit.trans.GetTarget(0)->GetView()};
     CNotify<CNotifyDataTransChanged>::NotifyAll(&notice);
     if (CanBeSent(edit.GetView()))
         HandleSendFormsPrintMarketing(kSendFormsNotice, edit.GetView(), false);

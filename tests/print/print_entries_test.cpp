@@ -49,12 +49,15 @@ class PrintNotices : CNotify<CNotifyDataTransChanged>
 {
 public:
     std::vector<RecNum> printed;
+    std::vector<TViewType> views;
 
 private:
     void Notify(const CNotifyDataTransChanged* data) override
     {
-        if (data->change == TransChange::Printed)
-            printed.push_back(data->recNum);
+        if (data->change != TransChange::Printed)
+            return;
+        printed.push_back(data->recNum);
+        views.push_back(data->view);
     }
 };
 
@@ -108,6 +111,15 @@ TEST_F(PrintEntries, AWindowPrintIsRecordedAndAnnouncedAndMakesTheTemplatesCopie
     EXPECT_EQ(invoice->GetPrintCount(), 1);
     EXPECT_TRUE(style->PrintForm(nullptr, false));
     EXPECT_TRUE(m_Printer.TakePages().at(0).Contains("Alder Joinery"));
+}
+
+TEST_F(PrintEntries, TheNoticeOfAWindowPrintCarriesTheTypeOfTheTransactionsFirstTarget)
+{
+    PrintNotices notices;
+    const auto invoice = Invoice();
+    invoice->GetTEditHandle()->trans.GetTarget(0)->Data().view = TViewType::Estimate;
+    EXPECT_TRUE(Print(*ReadDefaultTemplate(), *invoice));
+    EXPECT_THAT(notices.views, ElementsAre(TViewType::Estimate));
 }
 
 TEST_F(PrintEntries, AWindowPrintTellsUsageTrackingWhetherTheTemplateWasLaidOutInTheDesigner)
