@@ -37,8 +37,10 @@ std::optional<PrinterNeeds> NeedsOfTemplate(RecNum styleRecNum)
     if (!Util::Ops::Verify(customStyle.IsValid(), "customStyle.IsValid()"))
         return std::nullopt;
     const StylePtr style = MakeStyle(customStyle.GetStyleView(), &customStyle);
-    if (!Util::Ops::Verify(style != nullptr, "pStyle != NULL") || !style->m_Read({}, false, true))
+    if (!Util::Ops::Verify(style != nullptr, "pStyle != NULL"))
         return std::nullopt;
+    // One that cannot be read is compared with the page set-up that it has all the same.
+    style->m_Read({}, false, true);
 
     CPageInfo& page = *style->GetPageInfo();
     page.RefreshMetrics(style->GetPrinterType());

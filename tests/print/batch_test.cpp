@@ -1,5 +1,6 @@
 #include "host/application/pdf_export.h"
 #include "host/company/ledger.h"
+#include "host/company/records.h"
 #include "host/net/invoice_upload.h"
 #include "host/printing/forms_list.h"
 #include "host/windows/form_events.h"
@@ -247,6 +248,30 @@ TEST_F(Batches, TheMoneyBarPrintsInTheOrderGivenPassesOverWhatIsGoneAndKeepsTheM
     NewTemplate()->PrintMoneyBarTransaction(numbers, kInvoiceTitle);
     EXPECT_THAT(NumbersPrinted(), ElementsAre("W4", "W1"));
     EXPECT_THAT(StillMarked(), SizeIs(4));
+}
+
+TEST_F(Batches, ATemplateThatCannotBeReadIsComparedWithTheDefaultsOfItsKind)
+{
+    GiveTemplate({"W1", "W2", "W4"}, "Legal", [](CFormStyle& style) { UsePaper(style, PaperSize::kLegal); });
+    GiveTemplate({"W3"}, "Cut", [](CFormStyle& style) { UsePaper(style, PaperSize::kLegal); });
+    CFormStyle::CPrintBatches batch(&m_List, kNoFormsSelectedMessage, kInvoiceTitle,
+                                    CFormStyle::StyleReportNumbers::None);
+    // Damaged after the forms were gathered.
+    const DBRecord cut{DBRecordType::Template, CCustomStyle::Named("Cut").GetStyleRecNum()};
+    const Bytes whole = StoredRecord("Cut");
+    ASSERT_TRUE(cut.Write(ByteView(whole).first(whole.size() / 2)));
+
+    ScriptedUser user;
+    user.OnEveryMessage("damaged");
+    int windows = 0;
+    user.OnWindow(10050, [&](ScriptedForm& window) {
+        ++windows;
+        EXPECT_EQ(window.RowCount(10051), 2);
+        window.Click(FormButton::kCancel);
+    });
+    batch.Execute(false);
+    EXPECT_EQ(windows, 1);
+    EXPECT_THAT(m_Printer.TakePages(), IsEmpty());
 }
 
 TEST_F(Batches, TwoPaperSizesArePrintedGroupByGroupFromTheWindow)
