@@ -134,6 +134,8 @@ private:
     {
         m_Printed.clear();
         m_Confirmed.clear();
+        // A copy of the first form's page set-up holds the printer's settings for the run.
+        std::optional<CPageInfo> runPage;
         std::optional<PrinterSettingsScope> printer;
         std::optional<PrintJobScope> job;
         bool goOn = false;
@@ -146,7 +148,7 @@ private:
             if (!job) {
                 // A printer holds one paper for the whole job; in a PDF each form has its own.
                 if (m_Batch.m_Output == PrintOutputType::Paper)
-                    printer.emplace(*style).WarnIfRefused();
+                    printer.emplace(runPage.emplace(*style->GetPageInfo()), style->GetPrinterType()).WarnIfRefused();
                 Start(job.emplace(*style, Document(*style)), *style, *transaction);
             }
             goOn = job->IsRunning() && PrintForm(row, *transaction, *style, job->Number());

@@ -4,7 +4,11 @@
 #include "host/base/messages.h"
 
 PrinterSettingsScope::PrinterSettingsScope(CFormStyle& style)
-    : m_Page(*style.GetPageInfo()), m_Printer(style.GetPrinterType()), m_Applied(m_Page.SavePrinterSettings(m_Printer))
+    : PrinterSettingsScope(*style.GetPageInfo(), style.GetPrinterType())
+{}
+
+PrinterSettingsScope::PrinterSettingsScope(CPageInfo& page, VTPrinterType printer)
+    : m_Page(page), m_Printer(printer), m_Applied(m_Page.SavePrinterSettings(m_Printer))
 {}
 
 PrinterSettingsScope::~PrinterSettingsScope()

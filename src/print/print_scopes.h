@@ -11,6 +11,8 @@ class [[nodiscard]] PrinterSettingsScope
 {
 public:
     explicit PrinterSettingsScope(CFormStyle& style);
+    /// With a page set-up of the caller's, which must outlive this object.
+    PrinterSettingsScope(CPageInfo& page, VTPrinterType printer);
     PrinterSettingsScope(const PrinterSettingsScope&) = delete;
     PrinterSettingsScope& operator=(const PrinterSettingsScope&) = delete;
     ~PrinterSettingsScope();
