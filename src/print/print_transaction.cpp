@@ -227,7 +227,6 @@ Result CFormStyle::Print1Transaction(CTransaction* transaction, DOC_TYPE docType
         return kOk;
     }
     style->SetIsPDF(output);
-    // This template object is new, so no window print has given the print base its title.
     return PrintOneJob(*style, transaction->GetTEditHandle(),
-                       {docType, jobEndDialog, style->GetSubDocType(), style->m_GetTitleID()}, JobOf::Transaction);
+                       {docType, jobEndDialog, style->GetSubDocType(), style->m_TitleID}, JobOf::Transaction);
 }

@@ -11,6 +11,8 @@
 #include "support/local_server.h"
 #include "support/scripted_user.h"
 
+#include <QWidget>
+
 using namespace testing;
 
 namespace {
@@ -150,6 +152,29 @@ TEST_F(PrintEntries, PrintInThePreviewRunsTheJobAgainOnPaperAndRecordsOnePrint)
     user.OnDialog("Print", [](ScriptedDialog& dialog) { dialog.Cancel(); });
     EXPECT_FALSE(Print(*ReadDefaultTemplate(), *invoice));
     EXPECT_EQ(invoice->GetPrintCount(), 1);
+}
+
+TEST_F(PrintEntries, OneTransactionPrintsUnderTheTitleThatItsTemplateObjectWasGivenAndAFreshOneHasNone)
+{
+    ScriptedUser user;
+    std::vector<std::string> titles;
+    const auto cancel = [&](ScriptedDialog& dialog) {
+        titles.push_back(dialog.Widget().windowTitle().toStdString());
+        dialog.Cancel();
+    };
+    user.OnDialog("Print", cancel);
+    const auto invoice = Invoice();
+    EXPECT_EQ(CFormStyle::Print1Transaction(invoice.get(), DOC_TYPE::Sales, GFX_JOBEND_DIALOG_TYPE::SingleForm,
+                                            CFormStyle::PrintOutputType::Paper),
+              kOk);
+    const StylePtr style = ReadDefaultTemplate();
+    user.OnDialog("Print", cancel);
+    EXPECT_FALSE(Print(*style, *invoice));
+    user.OnDialog("Print", cancel);
+    CFormStyle::Print1Transaction(style.get(), invoice->GetTEditHandle(), DOC_TYPE::Sales,
+                                  GFX_JOBEND_DIALOG_TYPE::SingleForm, CFormStyle::PrintOutputType::Paper);
+    EXPECT_THAT(titles, ElementsAre("Print", "Print - Invoice", "Print - Invoice"));
+    EXPECT_EQ(invoice->GetPrintCount(), 0);
 }
 
 TEST_F(PrintEntries, AnApproverCanStopAWindowPrintButIsNotAskedAboutAPdf)
