@@ -32,13 +32,14 @@ struct BatchSource
     bool goesOnline = false;
 };
 
-/// A form that has gone into the job.
+/// A form that the job went on after: it printed, or it was refused only for not fitting the page.
 struct PrintedForm
 {
     Row row;
     RecNum transaction;
     TViewType view;
     bool needsUpload;
+    bool registered;
 };
 
 RowList RowsOf(std::span<const RecNum> transactions)
@@ -191,16 +192,17 @@ private:
         const AppendedFieldsHidden appended(style);
         const ScopeExit restore([&style] { style.RestoreAfterPrintJob(); });
 
+        const auto goOn = [&](bool registered) {
+            m_Printed.push_back({row, transaction.GetRecNum(), transaction.GetView(),
+                                 m_Source.goesOnline && NeedsUpload(transaction), registered});
+            return true;
+        };
         if (PR_REG_ERR_TYPE error = PR_REG_ERR_TYPE::None; !style.RegisterForm(job, error, edit)) {
             m_Unregistered.insert(row);
-            return error == PR_REG_ERR_TYPE::DoesNotFit && m_Batch.GoesOnWithout(transaction);
+            return error == PR_REG_ERR_TYPE::DoesNotFit && m_Batch.GoesOnWithout(transaction) && goOn(false);
         }
         m_Confirmed.push_back(transaction.GetRecNum());
-        if (!style.PrintJob(*m_Document, edit, job))
-            return false;
-        m_Printed.push_back(
-            {row, transaction.GetRecNum(), transaction.GetView(), m_Source.goesOnline && NeedsUpload(transaction)});
-        return true;
+        return style.PrintJob(*m_Document, edit, job) && goOn(true);
     }
 
     void Complete(const JOB_REPORT& report)
@@ -211,8 +213,11 @@ private:
         for (const RecNum form : m_Confirmed)
             confirmation.AddFormA(form);
         for (const PrintedForm& form : m_Printed) {
-            notPrinted.erase(form.row);
-            transactions.push_back(form.transaction);
+            if (form.registered) {
+                notPrinted.erase(form.row);
+                transactions.push_back(form.transaction);
+            }
+            // A form that did not fit the page still counts as sent, and its invoice goes online.
             if (CanBeSent(form.view) && m_SentView != TViewType::Invoice)
                 m_SentView = form.view;
             if (form.needsUpload)

@@ -100,7 +100,7 @@ TEST_F(Batches, CheckedFormsPrintAsOneJobByTemplateAndLoseTheirMarks)
     EXPECT_EQ(messages.ids.back(), kNoFormsSelectedMessage);
 }
 
-TEST_F(Batches, OnlyFormsThatPrintedLoseTheirMarksAndGoOnline)
+TEST_F(Batches, OnlyFormsThatPrintedLoseTheirMarksButThoseThatDidNotFitGoOnlineToo)
 {
     MessageRecorder messages;
     OverrideSetting(IniFile::Remote, "BillerDirect", "Enabled", "on");
@@ -110,7 +110,8 @@ TEST_F(Batches, OnlyFormsThatPrintedLoseTheirMarksAndGoOnline)
     PrintList();
     EXPECT_THAT(NumbersPrinted(), ElementsAre("W1", "W3"));
     EXPECT_THAT(StillMarked(), ElementsAre("W2", "W4"));
-    EXPECT_THAT(NumbersOf(TransUploadList::Pending().GetTransactions()), ElementsAre("W1", "W3"));
+    EXPECT_THAT(NumbersOf(TransUploadList::Pending().GetTransactions()), UnorderedElementsAre("W1", "W2", "W3", "W4"));
+    EXPECT_EQ(Invoice("W2")->GetPrintCount(), 0);
     EXPECT_THAT(messages.texts, Contains(HasSubstr("does not fit")).Times(1));
 }
 
