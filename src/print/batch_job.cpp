@@ -30,6 +30,8 @@ struct BatchSource
     /// Clears the marks of the forms that printed; empty where there are none to clear.
     std::function<void(const RowSet& notPrinted, const JOB_REPORT&)> mark{};
     bool goesOnline = false;
+    /// Forms that were refused are left out of the later runs.
+    bool skipsRefused = true;
 };
 
 /// A form that the job went on after: it printed, or it was refused only for not fitting the page.
@@ -198,7 +200,8 @@ private:
             return true;
         };
         if (PR_REG_ERR_TYPE error = PR_REG_ERR_TYPE::None; !style.RegisterForm(job, error, edit)) {
-            m_Unregistered.insert(row);
+            if (m_Source.skipsRefused)
+                m_Unregistered.insert(row);
             return error == PR_REG_ERR_TYPE::DoesNotFit && m_Batch.GoesOnWithout(transaction) && goOn(false);
         }
         m_Confirmed.push_back(transaction.GetRecNum());
@@ -294,7 +297,8 @@ bool CFormStyle::PrintBatchBase::PrintJobMoneyBar(std::span<const RecNum> transa
     bool proceed = true;
     BatchSource source{.transaction = ReaderOf(transactions),
                        .style = [this](const CTransaction& transaction) { return GetFormStyle(transaction); },
-                       .goesOnline = WillGoOnlineFromMoneyBar(transactions, proceed)};
+                       .goesOnline = WillGoOnlineFromMoneyBar(transactions, proceed),
+                       .skipsRefused = false};
     const RowList rows = RowsOf(transactions);
     return proceed && Job(*this, rows, std::move(source)).Print();
 }

@@ -222,6 +222,20 @@ TEST_F(BatchAnswers, PrintInThePreviewRunsAgainWithoutTheFormsThatWereRefusedAnd
     EXPECT_THAT(m_Engine.Starts().back(), (Start{false, false}));
 }
 
+TEST_F(BatchAnswers, TheMoneyBarOffersARefusedFormAgainToTheNextRun)
+{
+    std::vector<RecNum> transactions;
+    for (const char* number : {"W1", "W2", "W3", "W4"})
+        transactions.push_back(Invoice(number)->GetRecNum());
+    m_Engine.RefuseForm("W2", PR_REG_ERR_TYPE::DoesNotFit);
+    m_Engine.EndJobs({PrintFromPreview, Printed});
+    NewTemplate()->PrintMoneyBarTransaction(transactions, kInvoiceTitle);
+    EXPECT_THAT(m_Engine.Starts(), SizeIs(2));
+    EXPECT_EQ(m_Engine.Registrations(), 4 + 4);
+    EXPECT_THAT(NumbersPrinted(), ElementsAre("W1", "W3", "W4"));
+    EXPECT_THAT(StillMarked(), SizeIs(4));
+}
+
 TEST_F(BatchAnswers, AFormThatCannotBeRegisteredAtAllStopsTheJobAndNothingIsMarked)
 {
     m_Engine.RefuseForm("W2", PR_REG_ERR_TYPE::Failed);
