@@ -98,8 +98,7 @@ void CFormStyle::CopyColumnFieldStyle(FormField& destination, const FormField& s
 {
     for (const EntrySide side : kEntrySides)
         destination.ChangeEntry(side, 0, [&](CPrintResInfo& entry) { CopyStyle(entry, source.GetRes(side, 0)); });
-    // Among columns that are placed by themselves, a locked one would never be given any room.
-    destination.SetLockedState(source.GetLockedState());
+    destination.SetLockedState(true);
 }
 
 void CFormStyle::ReorderFormElements(CUSTOM_FORM& form)

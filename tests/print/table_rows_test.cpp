@@ -1,4 +1,5 @@
 #include "support/invoice_fixture.h"
+#include "support/message_script.h"
 
 using namespace testing;
 
@@ -138,6 +139,39 @@ TEST_F(TableRows, OnlyPlacedQuantityColumnsFollowTheTrailingZeroSwitch)
     EXPECT_TRUE(style->AnyQtyFieldToPrint());
     Column(*style, QTY).SetIsPrinted(false);
     EXPECT_FALSE(style->AnyQtyFieldToPrint());
+}
+
+TEST_F(TableRows, AColumnSwitchedOnInTheSetupWindowIsLockedAndStillPrintsInItsPlace)
+{
+    UseInvoices(InvoiceData("1", R"("lines": [{"item": "Shelf", "description": "Boards", "quantity": "2",
+                                              "rate": "5.00", "serviceDate": "2026-03-02"}])"),
+                kItems);
+    const StylePtr style = ReadDefaultTemplate();
+    ASSERT_FALSE(style->GetHasBeenToLayoutEditor());
+    for (const FormColumnField* column : style->GetFieldManager().GetColumns())
+        if (column->GetIsPrinted())
+            SetFont(*style, column->GetID(), EntrySide::Data, {{.height = -7, .faceName = "Courier New"}, {}});
+    FormColumnField& serviced = Column(*style, SERVICEDATE);
+    serviced.SetIsPrinted(true);
+    StyleEditTag edit;
+    style->GetStyleData(edit);
+    style->m_OrderAndWidthAdjust(nullptr, edit, serviced, false);
+    style->ApplyColumnSmartDefaults(serviced);
+    EXPECT_EQ(serviced.GetDataRes(0).GetFontRef(), Field(*style, DESC).GetDataRes(0).GetFontRef());
+    EXPECT_TRUE(serviced.GetLockedState());
+
+    MessageScript messages;
+    EXPECT_FALSE(style->ValidateOverlapFlds(edit));
+    EXPECT_THAT(messages.Shown(), IsEmpty());
+
+    // As the window leaves it, and as it is stored.
+    const PrintedPage page = PrintToPages(*style, *Invoice()).at(0);
+    ASSERT_TRUE(style->m_Write({}));
+    for (const PrintedPage& printed : {page, PrintToPages(*Invoice()).at(0)}) {
+        EXPECT_EQ(printed.LineOf("Boards"), "Boards 2 5.00 03/02/2026 10.00");
+        EXPECT_LT(printed.Word("5.00").right, printed.Word("03/02/2026").left);
+        EXPECT_THAT(LayoutProblems({printed}), IsEmpty());
+    }
 }
 
 } // namespace
