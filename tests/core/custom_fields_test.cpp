@@ -84,6 +84,20 @@ TEST_F(CustomFields, TheLastDefinitionKeepsItsSettingsAndItsPlaceWhenAnEarlierOn
     EXPECT_NEAR(Field(*stored, CUSTFLD2).GetDataRes(0).GetRect().right, place.right, 5);
 }
 
+TEST_F(CustomFields, ADefinitionDeletedInPlaceLeavesTheSettingsOfTheOnesAfterIt)
+{
+    for (const CustomFieldRow row : {CustomFieldRow::Item, CustomFieldRow::Customer}) {
+        const StylePtr stored = Redefine(row, {kColor, {}, kFinish});
+        const bool items = row == CustomFieldRow::Item;
+        const FormField& finish = Field(*stored, items ? CUSTFLD3 : CUSTFLDBOX3);
+        EXPECT_TRUE(finish.GetIsPrinted()) << items;
+        EXPECT_EQ(finish.GetScreenTitle(), "Our finish") << items;
+        EXPECT_TRUE(Field(*stored, items ? CUSTFLD1 : CUSTFLDBOX1).GetIsOnScreen()) << items;
+        EXPECT_FALSE(stored->m_FieldInUse(items ? CUSTFLD2 : CUSTFLDBOX2)) << items;
+    }
+    EXPECT_THAT(ColumnOrder(*ReadTemplate(kName)), ElementsAre(ITEM, DESC, CUSTFLD1, CUSTFLD3, QTY, RATE, AMOUNT));
+}
+
 TEST_F(CustomFields, PrintedColumnsKeepTheirPlacesInADesignedTableWhenTheirDefinitionsAreSwapped)
 {
     StyleEditTag edit;
