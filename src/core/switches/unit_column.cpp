@@ -80,6 +80,7 @@ void ShowUnitColumn(CFormStyle& style, StyleEditTag& edit, FormColumnField& unit
     if (unit.IsInUse()) {
         Log(LogLevel::Warning, "Turning on UOM, however, the Unit Column is errorneously either OnScreen or Printed.  "
                                "Setting both to FALSE.");
+        unit.SetIsOnScreen(false);
         unit.SetIsPrinted(false);
     }
     PlaceUnitColumn(style, unit);

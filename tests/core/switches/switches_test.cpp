@@ -80,6 +80,22 @@ TEST_F(Switches, UnitsOfMeasureFollowThePreferenceByThemselves)
     ExpectTheDesignedTableIsFilled();
 }
 
+TEST_F(Switches, TheUnitFitsIntoADesignedTableThatWasNarrowedToHalfThePage)
+{
+    Change("Designed", [this](CFormStyle& style) {
+        for (FormColumnField* column : style.GetFieldManager().GetColumns())
+            for (const EntrySide side : kEntrySides)
+                column->ChangeEntry(side, 0, [](CPrintResInfo& entry) {
+                    const D_RECT rect = entry.GetRect();
+                    entry.SetRect({rect.left / 2, rect.top, rect.right / 2, rect.bottom});
+                });
+        table = style.ComputeTableBoundingBox(nullptr).bounds;
+    });
+    SetUnits(UoMFeature::Single);
+    EXPECT_EQ(ColumnOrder(*ReadTemplate("Designed")), (std::vector{ITEM, DESC, QTY, UOM, RATE, AMOUNT}));
+    ExpectTheDesignedTableIsFilled();
+}
+
 TEST_F(Switches, WithoutQuantityAndRateTheUnitGoesBeforeTheAmount)
 {
     const StylePtr style = NewTemplate();
