@@ -98,7 +98,10 @@ void CFormStyle::CopyColumnFieldStyle(FormField& destination, const FormField& s
 {
     for (const EntrySide side : kEntrySides)
         destination.ChangeEntry(side, 0, [&](CPrintResInfo& entry) { CopyStyle(entry, source.GetRes(side, 0)); });
-    destination.SetLockedState(true);
+    // A template that was never placed is laid out afresh when it prints, and its other columns are not locked. A
+    // lock here would keep this column's place from when it was switched on, so that once the columns were moved
+    // the check on OK would see it overlap the others and offer to throw the user's layout away.
+    destination.SetLockedState(source.GetLockedState());
 }
 
 void CFormStyle::ReorderFormElements(CUSTOM_FORM& form)

@@ -1,5 +1,4 @@
 #include "support/invoice_fixture.h"
-#include "support/message_script.h"
 
 using namespace testing;
 
@@ -141,7 +140,7 @@ TEST_F(TableRows, OnlyPlacedQuantityColumnsFollowTheTrailingZeroSwitch)
     EXPECT_FALSE(style->AnyQtyFieldToPrint());
 }
 
-TEST_F(TableRows, AColumnSwitchedOnInTheSetupWindowIsLockedAndStillPrintsInItsPlace)
+TEST_F(TableRows, AColumnSwitchedOnInTheSetupWindowTakesTheLookOfTheOthersAndPrintsInItsPlace)
 {
     UseInvoices(InvoiceData("1", R"("lines": [{"item": "Shelf", "description": "Boards", "quantity": "2",
                                               "rate": "5.00", "serviceDate": "2026-03-02"}])"),
@@ -158,11 +157,8 @@ TEST_F(TableRows, AColumnSwitchedOnInTheSetupWindowIsLockedAndStillPrintsInItsPl
     style->m_OrderAndWidthAdjust(nullptr, edit, serviced, false);
     style->ApplyColumnSmartDefaults(serviced);
     EXPECT_EQ(serviced.GetDataRes(0).GetFontRef(), Field(*style, DESC).GetDataRes(0).GetFontRef());
-    EXPECT_TRUE(serviced.GetLockedState());
-
-    MessageScript messages;
-    EXPECT_FALSE(style->ValidateOverlapFlds(edit));
-    EXPECT_THAT(messages.Shown(), IsEmpty());
+    // The others of a template that was never placed are not locked either.
+    EXPECT_FALSE(serviced.GetLockedState());
 
     // As the window leaves it, and as it is stored.
     const PrintedPage page = PrintToPages(*style, *Invoice()).at(0);

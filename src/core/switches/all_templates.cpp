@@ -12,11 +12,16 @@ using enum CustomFormType;
 constexpr int kStandardNameList = 14150;
 constexpr int kProductInvoiceName = 1;
 
+/// The one value of a switch's argument that turns its feature on; any other turns it off.
+constexpr unsigned char kSwitchOn = 1;
+
 /// Which templates a walk visits, and how.
 struct Walk
 {
-    /// Without any, all kinds.
+    /// The kinds that the list hands out; without any, all kinds.
     std::vector<CustomFormType> kinds{};
+    /// The kinds of template object that the change is given, once it is made; without any, all kinds.
+    std::vector<CustomFormType> views{};
     FeatureType feature = kInternalFeature;
     /// Nothing is visited unless the whole list can be locked.
     bool lockList = false;
@@ -32,9 +37,10 @@ void ForEachTemplate(const Walk& walk, const std::function<void(CFormStyle&)>& c
 
     EdListViewIter elements(walk.kinds);
     for (CCustomStyle element = elements.First(); element.IsValid(); element = elements.Next()) {
-        if (const StylePtr style = MakeStyle(element.GetStyleView(), &element, walk.feature))
-            change(*style);
-        else if (!walk.unavailable.empty())
+        if (const StylePtr style = MakeStyle(element.GetStyleView(), &element, walk.feature)) {
+            if (walk.views.empty() || std::ranges::find(walk.views, style->GetView()) != walk.views.end())
+                change(*style);
+        } else if (!walk.unavailable.empty())
             Log(LogLevel::Failure, walk.unavailable);
     }
 }
@@ -73,26 +79,28 @@ void ResetBaseRateColumnDefaultsForAllTemplates(bool on)
     ForEachTemplate({}, [&](CFormStyle& style) { style.ResetBaseRateColumnDefaults(on); });
 }
 
-void SetInventorySiteForAllTemplates(bool on, StyleFormSaveType save)
+void SetInventorySiteForAllTemplates(unsigned char on, StyleFormSaveType save)
 {
-    ForEachTemplate(
-        {}, [&](CFormStyle& style) { on ? style.m_TurnOnInventorySite(true) : style.m_TurnOffInventorySite(save); });
+    ForEachTemplate({}, [&](CFormStyle& style) {
+        on == kSwitchOn ? style.m_TurnOnInventorySite(true) : style.m_TurnOffInventorySite(save);
+    });
 }
 
-void SetRSBForAllTemplates(bool on, StyleFormSaveType save)
+void SetRSBForAllTemplates(unsigned char on, StyleFormSaveType save)
 {
-    ForEachTemplate({}, [&](CFormStyle& style) { on ? style.m_TurnOnRSB(true) : style.m_TurnOffRSB(save); });
+    ForEachTemplate({},
+                    [&](CFormStyle& style) { on == kSwitchOn ? style.m_TurnOnRSB(true) : style.m_TurnOffRSB(save); });
 }
 
-void SetItemPONumberForAllTemplates(bool on)
+void SetItemPONumberForAllTemplates(unsigned char on)
 {
     ForEachTemplate({}, [&](CFormStyle& style) { style.m_SetItemPONumber(on, StyleFormSaveType::IfChanged); });
 }
 
-void SetPickedStatusAndPickedQuantityForSOTemplates(bool on, StyleFormSaveType save)
+void SetPickedStatusAndPickedQuantityForSOTemplates(unsigned char on, StyleFormSaveType save)
 {
-    ForEachTemplate({.kinds = {SalesOrder}}, [&](CFormStyle& style) {
-        if (on) {
+    ForEachTemplate({.views = {SalesOrder}}, [&](CFormStyle& style) {
+        if (on == kSwitchOn) {
             style.m_TurnOnPickedStatusandPickedQuantity(true);
         } else {
             style.m_TurnOffPickedStatus(save);
@@ -101,10 +109,10 @@ void SetPickedStatusAndPickedQuantityForSOTemplates(bool on, StyleFormSaveType s
     });
 }
 
-void SetPrePaymentForAllTemplates(bool on)
+void SetPrePaymentForAllTemplates(unsigned char on)
 {
     ForEachTemplate(
-        {.kinds = {Estimate, SalesOrder},
+        {.kinds = {SalesOrder, BuildAssembly},
          .unavailable =
              "PRPAY_ERROR: Failed to get exclusive access to style template in SetPrePaymentForAllTemplates"},
         [&](CFormStyle& style) { style.m_TurnPrePayments(on); });
@@ -112,7 +120,7 @@ void SetPrePaymentForAllTemplates(bool on)
 
 void SetSerialLotNumberForAllTemplates(StyleFormSaveType save, bool salesOn, bool buildOn, bool adjust)
 {
-    ForEachTemplate({.kinds = {Invoice, CreditMemo, CashSale, SalesOrder, BuildAssembly}}, [&](CFormStyle& style) {
+    ForEachTemplate({.views = {Invoice, CreditMemo, CashSale, SalesOrder, BuildAssembly}}, [&](CFormStyle& style) {
         if (style.GetView() == BuildAssembly ? buildOn : salesOn)
             style.m_TurnOnSerialLotNumber();
         else

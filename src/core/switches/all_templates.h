@@ -11,20 +11,20 @@ void ChangeLocationToBinForAllTemplates();
 /// With enhanced pricing on, puts the base rate before the rate.
 void ResetBaseRateColumnDefaultsForAllTemplates(bool on);
 
-/// Shows or hides the site.
-void SetInventorySiteForAllTemplates(bool on, StyleFormSaveType save);
+/// Shows the site for 1, and hides it for any other value.
+void SetInventorySiteForAllTemplates(unsigned char on, StyleFormSaveType save);
 
-/// Shows or hides the bin.
-void SetRSBForAllTemplates(bool on, StyleFormSaveType save);
+/// Shows the bin for 1, and hides it for any other value.
+void SetRSBForAllTemplates(unsigned char on, StyleFormSaveType save);
 
 /// Shows or hides the linked purchase order on sales orders.
-void SetItemPONumberForAllTemplates(bool on);
+void SetItemPONumberForAllTemplates(unsigned char on);
 
-/// Shows or hides the picking columns of sales orders.
-void SetPickedStatusAndPickedQuantityForSOTemplates(bool on, StyleFormSaveType save);
+/// Shows the picking columns of sales orders for 1, and hides them for any other value.
+void SetPickedStatusAndPickedQuantityForSOTemplates(unsigned char on, StyleFormSaveType save);
 
 /// Shows or hides prepayments and balance on sales orders.
-void SetPrePaymentForAllTemplates(bool on);
+void SetPrePaymentForAllTemplates(unsigned char on);
 
 /// Shows or hides serial or lot numbers on sales forms and on builds; with `adjust`, other columns take their room.
 void SetSerialLotNumberForAllTemplates(StyleFormSaveType save, bool salesOn, bool buildOn, bool adjust);

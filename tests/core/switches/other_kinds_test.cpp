@@ -96,24 +96,27 @@ TEST_F(KindSwitches, ASalesOrderGetsPickingLastAndTheLinkedOrderBeforeTheAmount)
     const auto with = Columns(SalesOrder);
     EXPECT_THAT(std::vector(with.end() - 4, with.end()), ElementsAre(ITEMPONUMBER, AMOUNT, PICKEDSTATUS, PICKEDQTY));
 
-    SetPickedStatusAndPickedQuantityForSOTemplates(false, kIfChanged);
+    // Only 1 turns a switch on.
+    SetPickedStatusAndPickedQuantityForSOTemplates(2, kIfChanged);
     SetItemPONumberForAllTemplates(false);
     EXPECT_EQ(Columns(SalesOrder), before);
 }
 
-TEST_F(KindSwitches, PrepaymentsShowOnOrdersAndEstimatesButDoNotPrint)
+TEST_F(KindSwitches, PrepaymentsShowOnOrdersButDoNotPrint)
 {
     const Bytes invoice = StoredRecord(NameOf(Invoice));
+    const Bytes estimate = StoredRecord(NameOf(Estimate));
     for (const bool on : {true, false}) {
         SetPrePaymentForAllTemplates(on);
-        for (const CustomFormType kind : {SalesOrder, Estimate}) {
-            for (const STYLE_FIELDS id : {PREPAYMENT, BALANCEDUE}) {
-                EXPECT_EQ(Field(*Stored(kind), id).GetIsOnScreen(), on) << NameOf(kind);
-                EXPECT_FALSE(Stored(kind)->IsFieldPrinted(id)) << NameOf(kind);
-            }
+        for (const STYLE_FIELDS id : {PREPAYMENT, BALANCEDUE}) {
+            EXPECT_EQ(Field(*Stored(SalesOrder), id).GetIsOnScreen(), on);
+            EXPECT_FALSE(Stored(SalesOrder)->IsFieldPrinted(id));
+            EXPECT_FALSE(Field(*Stored(Estimate), id).GetIsOnScreen());
         }
+        // The walk is given the orders and the builds; the builds have no prepayments of their own.
+        EXPECT_EQ(StoredRecord(NameOf(Invoice)), invoice);
+        EXPECT_EQ(StoredRecord(NameOf(Estimate)), estimate);
     }
-    EXPECT_EQ(StoredRecord(NameOf(Invoice)), invoice);
 }
 
 TEST_F(KindSwitches, TheBarcodeLeavesAPurchaseOrder)
