@@ -96,8 +96,10 @@ void CFormStyle::m_TurnPrePayments(bool on)
     const auto logFailure = [](const char* what) {
         Log(LogLevel::Failure, Util::Format("PRPAY_ERROR: Failed to %s in CFormStyle::m_TurnPrePayments", what));
     };
-    if (!m_Loaded && !ReadStoredTemplate()) {
+    // The log hears of the failure before the user does.
+    if (!m_Loaded && (ForgetLastRead(), !m_Read(m_GetStyleName(), true, true))) {
         logFailure("read style template");
+        ReportStyleError(StyleError::NotRead);
         return;
     }
 

@@ -1,6 +1,7 @@
 // The switches on the kinds whose fields the invoice does not have.
 #include "core/switches/all_templates.h"
 #include "host/company/preferences.h"
+#include "host/company/records.h"
 #include "support/recorders.h"
 #include "support/style_fixture.h"
 
@@ -117,6 +118,28 @@ TEST_F(KindSwitches, PrepaymentsShowOnOrdersButDoNotPrint)
         EXPECT_EQ(StoredRecord(NameOf(Invoice)), invoice);
         EXPECT_EQ(StoredRecord(NameOf(Estimate)), estimate);
     }
+}
+
+TEST_F(KindSwitches, AnOrderThatCannotBeReadIsLoggedThenReportedAndLeftAsItIs)
+{
+    const Bytes damaged(3, std::byte{1});
+    DBRecord(DBRecordType::Template, CCustomStyle::Named(NameOf(SalesOrder)).GetStyleRecNum()).Write(damaged);
+    const LogRecorder log;
+    std::vector<std::pair<int, std::size_t>> reports;
+    const auto before = SetMessagePresenter([&](const ::Message& message) {
+        reports.emplace_back(message.id, log.lines.size());
+        return message.safeAnswer;
+    });
+    SetPrePaymentForAllTemplates(true);
+    SetMessagePresenter(before);
+
+    const auto line = std::ranges::find(log.lines, "PRPAY_ERROR: Failed to read style template in "
+                                                   "CFormStyle::m_TurnPrePayments");
+    ASSERT_NE(line, log.lines.end());
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_EQ(reports[0].first, 387);
+    EXPECT_GT(reports[0].second, static_cast<std::size_t>(line - log.lines.begin()));
+    EXPECT_EQ(StoredRecord(NameOf(SalesOrder)), damaged);
 }
 
 TEST_F(KindSwitches, TheBarcodeLeavesAPurchaseOrder)
