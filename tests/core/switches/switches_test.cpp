@@ -112,6 +112,26 @@ TEST_F(Switches, WithoutQuantityAndRateTheUnitGoesBeforeTheAmount)
     EXPECT_THAT(ListCustomStyles(), SizeIs(2));
 }
 
+TEST_F(Switches, WithoutAnAmountInUseTheUnitEndsTheTableAndTheUnusedColumnsKeepNoPlace)
+{
+    const StylePtr style = NewTemplate();
+    for (const STYLE_FIELDS id : {QTY, RATE, AMOUNT}) {
+        Field(*style, id).SetIsOnScreen(false);
+        Field(*style, id).SetIsPrinted(false);
+    }
+    Field(*style, SOQTY).SetIsPrinted(true);
+    style->m_SetOrderAndWidthDefaults();
+
+    style->SetUnitsVisible(true, false);
+    EXPECT_THAT(ColumnOrder(*style), ElementsAre(SOQTY, ITEM, DESC, UOM));
+    for (const FormColumnField* column : style->GetFieldManager().GetColumns()) {
+        // The amount keeps the place that sorts it last, as the anchor of the table.
+        if (!column->IsInUse() && column->GetID() != AMOUNT) {
+            EXPECT_EQ(column->GetOrder(), 0) << column->GetID();
+        }
+    }
+}
+
 TEST_F(Switches, SiteBinAndLotNumberGoAroundTheQuantityAndLeaveNoGap)
 {
     ChangePreferences([](Preferences& preferences) { preferences.lotNumbers = true; });
