@@ -75,12 +75,6 @@ Util::TString BaseRateTitle()
     return LoadFieldTitle(FieldTitle::BasePrefix) + ' ' + LoadFieldTitle(FieldTitle::Rate);
 }
 
-Util::TString TaxIDTitle()
-{
-    // The entry starts with a blank, since it also follows "Vendor".
-    return Util::TString(Util::Trim(LoadFieldTitle(FieldTitle::NameTaxID)));
-}
-
 Util::TString CostPriceTitle()
 {
     constexpr int kItemTexts = 7100;

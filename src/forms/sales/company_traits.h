@@ -25,6 +25,5 @@ bool ShowsCardFields();
 Util::TString SerialLotNumberTitle();
 Util::TString BaseRateTitle();
 Util::TString CostPriceTitle();
-Util::TString TaxIDTitle();
 
 } // namespace SalesField

@@ -115,7 +115,7 @@ inline constexpr FieldTraits kSONum{.id = SONUM,
                                     .setupRow = {12469, 12471, 12470}};
 inline constexpr FieldTraits kTaxID{.id = TAXID,
                                     .type = CF_DATA_TYPE::Text,
-                                    .title = TaxIDTitle,
+                                    .title = FieldTitle::NameTaxID,
                                     .screen = {713, 2},
                                     .setupRow = {19009, 19010, 19011, 19012}};
 

@@ -129,6 +129,7 @@ TEST_F(SalesFields, CustomFieldsTakeTheLabelAtTheirPosition)
 TEST_F(SalesFields, WordsTitlesAndSamples)
 {
     EXPECT_EQ(FormNameTaxIDField(FieldTitle::Vendor).GetDefaultTitle(), "Vendor Tax ID");
+    EXPECT_EQ(FormTaxIDField().GetDefaultTitle(), " Tax ID") << "the entry as the host list holds it";
     EXPECT_EQ(FormBaseRateField().GetDefaultTitle(), "Base Rate");
     EXPECT_EQ(FormKPSFullCreditCardNumberField().GetLayoutDesignerStr(), "KPS Card Number - unmasked");
     ChangePreferences([](Preferences& preferences) {
