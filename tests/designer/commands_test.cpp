@@ -233,7 +233,8 @@ TEST_F(DesignerCommands, AddsADataFieldInTheMiddleOfTheViewAndOnTheScreenForm)
             std::vector<std::string> ticked;
             for (int row = 0; row < dialog.RowCount(kList); ++row) {
                 names.push_back(dialog.Cell(kList, row, 1));
-                EXPECT_THAT(names.back(), testing::MatchesRegex("[^ ].*"));
+                // Only the tax ID's host title starts with a blank, as it also follows "Customer" and "Vendor".
+                EXPECT_THAT(names.back(), testing::MatchesRegex(names.back() == " Tax ID" ? ".*" : "[^ ].*"));
                 if (dialog.Cell(kList, row, 3) == "x")
                     ticked.push_back(names.back());
                 if (names.back() == Field(*m_Style, SHIPVIA).GetDefaultTitle())
