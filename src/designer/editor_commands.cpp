@@ -23,7 +23,24 @@ CF_LAYER ShiftedLayer(CF_LAYER layer, int steps)
     return place == kCount ? layer : kLayers[std::clamp(place + steps, 0, kCount - 1)];
 }
 
-/// The control's rectangle with those of the model's sides that are asked for and that it lets be changed.
+/// The sides that a size button gives the selected controls: those of the anchor.
+unsigned SidesOf(short button)
+{
+    switch (button) {
+    case EditorControl::kSameHeight:
+        return TrackMode::kHeight;
+    case EditorControl::kSameWidth:
+        return TrackMode::kWidth;
+    case EditorControl::kSameSize:
+        return TrackMode::kFree;
+    default:
+        return 0;
+    }
+}
+
+/// The control's rectangle with those of the model's sides that are asked for and that it lets be changed; the
+/// top-left corner stays. No control gets smaller than its least size: a table lower than its title row would leave
+/// its data cells ending above where they start.
 RECT SizedLike(const BaseCtrl& ctrl, const RECT& model, unsigned sides)
 {
     RECT rect = ctrl.Rect();
@@ -57,10 +74,10 @@ std::span<const CFormEditor::Command> CFormEditor::Commands()
         {kNoControl, Item::kSendBackward, &Editor::CanMoveBackward, [](Editor& e) { e.DoMoveBackward(); }},
         {Button::kProperties, Item::kProperties, &Editor::CanChangeProperties,
          [](Editor& e) { e.DoChangeProperties(); }},
-        {Button::kSameHeight, Item::kNone, &Editor::CanSize, [](Editor& e) { e.DoSize(TrackMode::kHeight); }},
-        {Button::kSameWidth, Item::kNone, &Editor::CanSize, [](Editor& e) { e.DoSize(TrackMode::kWidth); }},
-        {Button::kSameSize, Item::kNone, &Editor::CanSize, [](Editor& e) { e.DoSize(TrackMode::kFree); }},
-        {Button::kCenter, Item::kNone, &Editor::CanCenter, [](Editor& e) { e.DoCenter(); }},
+        {Button::kSameHeight, Item::kNone, &Editor::CanSize, [](Editor& e) { e.DoSize(Button::kSameHeight); }},
+        {Button::kSameWidth, Item::kNone, &Editor::CanSize, [](Editor& e) { e.DoSize(Button::kSameWidth); }},
+        {Button::kSameSize, Item::kNone, &Editor::CanSize, [](Editor& e) { e.DoSize(Button::kSameSize); }},
+        {Button::kCenter, Item::kNone, &Editor::CanCenter, [](Editor& e) { e.DoCenter(Button::kCenter); }},
         {Button::kCopyFormat, Item::kNone, &Editor::CanCopyStyle, [](Editor& e) { e.DoCreateStyle(); }},
         {Button::kZoomIn, Item::kNone, nullptr, [](Editor& e) { e.ZoomBy(+1); }},
         {Button::kZoomOut, Item::kNone, nullptr, [](Editor& e) { e.ZoomBy(-1); }},
@@ -170,14 +187,19 @@ void CFormEditor::DoRemove()
     SetupRedo(UA_REMOVE, &removed);
 }
 
-void CFormEditor::DoCenter()
+void CFormEditor::DoCenter(short button)
 {
-    MoveSelection({m_PlayArea.left + (m_PlayArea.Width() - m_SelBound.Width()) / 2 - m_SelBound.left, 0});
+    UpdateSelBound();
+    if (button == EditorControl::kCenter)
+        MoveSelection({m_PlayArea.left + (m_PlayArea.Width() - m_SelBound.Width()) / 2 - m_SelBound.left, 0});
     ScrollToSelection();
 }
 
-void CFormEditor::DoSize(unsigned sides)
+void CFormEditor::DoSize(short button)
 {
+    if (!Util::Ops::Verify(m_Anchor != nullptr, "m_Anchor != NULL"))
+        return;
+    const unsigned sides = SidesOf(button);
     const RECT model = m_Anchor->Rect();
     const auto changes = [&](const BaseCtrl* ctrl) { return SizedLike(*ctrl, model, sides) != ctrl->Rect(); };
     if (std::any_of(m_Selection.begin(), m_Selection.end(), changes)) {
@@ -214,16 +236,25 @@ void CFormEditor::DoChangeProperties()
 
 void CFormEditor::DoCreateStyle()
 {
-    if (IsCopyStyleAvailable())
+    if (IsCopyStyleAvailable()) {
         m_CopiedStyle.reset();
-    else
-        m_CopiedStyle = *m_Anchor->GetPrintResInfo();
+    } else {
+        // The first selected control that has a format gives it.
+        for (auto ctrl = m_Selection.begin(); ctrl != m_Selection.end() && !IsCopyStyleAvailable(); ++ctrl) {
+            if (const CPrintResInfo* attributes = (*ctrl)->GetPrintResInfo())
+                m_CopiedStyle = *attributes;
+        }
+        if (!IsCopyStyleAvailable())
+            return;
+    }
 
     const bool copying = IsCopyStyleAvailable();
     FormObjTag* button = FormWinGetObjHandle(m_Window, EditorControl::kCopyFormat);
     FormObjSetPicture(button, copying ? kEndFormatPicture : kCopyFormatPicture);
     FormObjSetTitle(button, LoadDesignerText(copying ? DesignerText::EndFormat : DesignerText::CopyFormat));
     ShowIdleCursor();
+    if (!copying)
+        TBarEnableBtn(EditorControl::kCopyFormat, CanCopyStyle());
 }
 
 void CFormEditor::DoCopyStyle(FldCtrl& ctrl)

@@ -275,8 +275,8 @@ private:
     void RecordNewCtrls(UndoAction action, const CtrlList& ctrls, BaseCtrl* anchor);
     void DoDuplicate();
     void DoRemove();
-    void DoCenter();
-    void DoSize(unsigned sides);
+    void DoCenter(short button);
+    void DoSize(short button);
     void DoMoveForward() { ChangeLayers(+1); }
     void DoMoveBackward() { ChangeLayers(-1); }
     /// Moves each selected control that many layers to the front.
