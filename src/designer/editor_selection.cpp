@@ -106,13 +106,22 @@ void CFormEditor::UpdateSelBound()
 
 void CFormEditor::UpdateStatus(const RECT* rect, bool refresh)
 {
-    const D_RECT units = Coord::ToUnits(rect ? *rect : m_Paper);
-    FormWinSetObjTitle(m_Window, EditorControl::kPositionStatus,
-                       Util::Format("%2.2f, %2.2f", Inches(units.left), Inches(units.top)));
-    FormWinSetObjTitle(m_Window, EditorControl::kSizeStatus,
-                       Util::Format("%2.2f x %2.2f", Inches(units.Width()), Inches(units.Height())));
-    FormWinSetObjTitle(m_Window, EditorControl::kStatusLine,
-                       m_Anchor && GetNumSelected() == 1 ? m_Anchor->GetDescription() : "");
-    if (refresh)
-        UpdateWindow();
+    const RECT shown = rect ? *rect : m_Paper;
+    const D_RECT units = Coord::ToUnits(shown);
+    // Only what differs from the last rectangle shown, in any designer, is written again.
+    const std::optional<RECT> last = std::exchange(s_LastStatusRect, shown);
+    if (!last || shown.left != last->left || shown.top != last->top) {
+        FormWinSetObjTitle(m_Window, EditorControl::kPositionStatus,
+                           Util::Format("%2.2f, %2.2f", Inches(units.left), Inches(units.top)));
+        if (refresh)
+            UpdateWindow();
+    }
+    if (!last || shown.Width() != last->Width() || shown.Height() != last->Height()) {
+        FormWinSetObjTitle(m_Window, EditorControl::kSizeStatus,
+                           Util::Format("%2.2f x %2.2f", Inches(units.Width()), Inches(units.Height())));
+        if (refresh)
+            UpdateWindow();
+    }
+    const bool one = GetNumSelected() == 1 && Util::Ops::Verify(m_Anchor != nullptr, "s->m_Anchor != NULL");
+    FormWinSetObjTitle(m_Window, EditorControl::kStatusLine, one ? m_Anchor->GetDescription() : "");
 }

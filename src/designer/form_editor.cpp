@@ -96,6 +96,8 @@ void CFormEditor::InitData()
     m_MinZoom = kSmallestZoom;
     Coord::Reset();
     LoadShowEnvelope();
+    // A new window's status bar is blank, whatever the last one showed.
+    s_LastStatusRect.reset();
 }
 
 bool CFormEditor::InitDrawEngine()

@@ -289,6 +289,8 @@ private:
     void DoGrid();
 
     static inline FormWinTag* s_FormEditorHFormWin = nullptr;
+    /// The rectangle that the status bar shows; none until a window has shown one.
+    static inline std::optional<RECT> s_LastStatusRect;
 
     CFormStyle* m_Style = nullptr;
     HWND m_Parent = nullptr;

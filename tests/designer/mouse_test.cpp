@@ -312,3 +312,15 @@ TEST_F(DesignerMouse, KeysNudgeWithinThePaperAtAnyZoomAndTabDoesNotWrap)
 }
 
 } // namespace
+
+TEST_F(DesignerMouse, TheStatusBarShowsTheSelectionAgainInTheNextWindow)
+{
+    std::vector<std::string> shown;
+    for (int window = 0; window < 2; ++window) {
+        Design([&](Designer& designer) {
+            shown.push_back(designer.Text(kPositionStatus) + " / " + designer.Text(kSizeStatus));
+            EXPECT_THAT(shown.back(), testing::MatchesRegex("[0-9.]+, [0-9.]+ / [0-9.]+ x [0-9.]+"));
+        });
+    }
+    EXPECT_EQ(shown[0], shown[1]);
+}
