@@ -93,10 +93,11 @@ bool CFormEditor::Execute(short Command::*number, short value)
     for (const Command& command : Commands()) {
         if (command.*number != value)
             continue;
-        if (IsEnabled(command)) {
+        // The host's own Undo and Redo are given only when there is something to do; the others check for themselves.
+        const bool hostCommand =
+            number == &Command::menuItem && (value == FormCommand::kUndo || value == FormCommand::kRedo);
+        if (!hostCommand || IsEnabled(command))
             command.run(*this);
-            Refresh();
-        }
         return true;
     }
     return false;
@@ -154,6 +155,7 @@ void CFormEditor::UpdateToolbar()
 void CFormEditor::Refresh()
 {
     UpdateToolbar();
+    UpdateWindow();
     UpdateStatus(AnchorRect(), true);
     UpdateRuler(AnchorRect(), true);
 }
@@ -177,6 +179,8 @@ bool CFormEditor::CanCopyStyle() const
 
 void CFormEditor::DoRemove()
 {
+    if (!Util::Ops::Verify(CanRemove(), "CanRemove()"))
+        return;
     SetupUndo(UA_REMOVE);
     const CtrlList removed = m_Selection;
     ClearSelection();
@@ -185,19 +189,23 @@ void CFormEditor::DoRemove()
         NotifyChange(*ctrl, *ctrl);
     }
     SetupRedo(UA_REMOVE, &removed);
+    Refresh();
 }
 
 void CFormEditor::DoCenter(short button)
 {
+    if (!Util::Ops::Verify(CanCenter(), "CanCenter()"))
+        return;
     UpdateSelBound();
     if (button == EditorControl::kCenter)
         MoveSelection({m_PlayArea.left + (m_PlayArea.Width() - m_SelBound.Width()) / 2 - m_SelBound.left, 0});
     ScrollToSelection();
+    Refresh();
 }
 
 void CFormEditor::DoSize(short button)
 {
-    if (!Util::Ops::Verify(m_Anchor != nullptr, "m_Anchor != NULL"))
+    if (!Util::Ops::Verify(CanSize(), "CanSize()") || !Util::Ops::Verify(m_Anchor != nullptr, "m_Anchor != NULL"))
         return;
     const unsigned sides = SidesOf(button);
     const RECT model = m_Anchor->Rect();
@@ -209,10 +217,14 @@ void CFormEditor::DoSize(short button)
         });
     }
     ScrollToSelection();
+    Refresh();
 }
 
 void CFormEditor::ChangeLayers(int steps)
 {
+    if (!(steps > 0 ? Util::Ops::Verify(CanMoveForward(), "CanMoveForward()")
+                    : Util::Ops::Verify(CanMoveBackward(), "CanMoveBackward()")))
+        return;
     Record(UA_MOVE, [&] {
         for (BaseCtrl* ctrl : m_Selection) {
             auto& entry = dynamic_cast<FldCtrl&>(*ctrl);
@@ -223,6 +235,9 @@ void CFormEditor::ChangeLayers(int steps)
         }
         m_Layout.Sort();
     });
+    UpdateToolbar();
+    UpdateWindow();
+    UpdateStatus(AnchorRect(), true);
 }
 
 void CFormEditor::DoChangeProperties()
@@ -279,20 +294,30 @@ void CFormEditor::DoCopyStyle()
 
 void CFormEditor::DoUndo()
 {
+    if (!Util::Ops::Verify(CanUndo(), "CanUndo()"))
+        return;
     m_UndoMgr.Undo();
     UpdateToolbar();
     if (!CanUndo())
         FormWinSelectObj(m_Window, EditorControl::kRedo);
     ScrollToSelection();
+    UpdateWindow();
+    UpdateStatus(AnchorRect(), true);
+    UpdateRuler(AnchorRect(), true);
 }
 
 void CFormEditor::DoRedo()
 {
+    if (!Util::Ops::Verify(CanRedo(), "CanRedo()"))
+        return;
     m_UndoMgr.Redo();
     UpdateToolbar();
     if (!CanRedo())
         FormWinSelectObj(m_Window, EditorControl::kUndo);
     ScrollToSelection();
+    UpdateWindow();
+    UpdateStatus(AnchorRect(), true);
+    UpdateRuler(AnchorRect(), true);
 }
 
 void CFormEditor::DoMargins()

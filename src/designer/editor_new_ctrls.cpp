@@ -45,11 +45,14 @@ void CFormEditor::DoAdd(FldType type)
     if (field->UsesLabel() && !IsLabelHidden(*m_Style, *field))
         added.push_back(MakeCtrl(*field, FldType::Label, label, field->GetDefaultTitle()));
     RecordNewCtrls(UA_ADD, added, nullptr);
-    Refresh();
 
     // A text box or a picture is nothing until its properties say what it shows.
-    if (type != FldType::Data && !m_Anchor->OnDblClick())
+    if (type != FldType::Data && !m_Anchor->OnDblClick()) {
+        ClearSelection();
+        m_SelBound = {};
         DoUndo();
+    }
+    Refresh();
 }
 
 FormField* CFormEditor::FieldToAdd(FldType type)
@@ -80,6 +83,8 @@ EntryPair CFormEditor::CentredDefaults(FormField& field) const
 
 void CFormEditor::DoDuplicate()
 {
+    if (!Util::Ops::Verify(CanDuplicate(), "CanDuplicate()"))
+        return;
     const SIZE paper = m_Style->GetPageInfo()->GetMetrics().extent;
     CtrlList copies;
     BaseCtrl* anchor = nullptr;
@@ -100,6 +105,7 @@ void CFormEditor::DoDuplicate()
     if (!copies.empty()) {
         RecordNewCtrls(UA_DUPLICATE, copies, anchor);
         ScrollToSelection();
+        Refresh();
     }
     if (someRefused)
         VTWarnMsgO3(kTooManyToCopy);
