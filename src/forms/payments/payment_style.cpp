@@ -1,11 +1,23 @@
 #include "forms/payments/payment_style.h"
 
+#include "core/gfx_functions.h"
 #include "print/table_rows.h"
 
 PaymentStyle::PaymentStyle(const PrintOnlyKind& kind, const PaymentKind& payment, CCustomStyle* record,
                            FeatureType feature)
     : PrintOnlyStyle(kind, record, feature), m_Payment(&payment)
 {}
+
+void PaymentStyle::UseGFXData()
+{
+    const FormPrintData setUp = GfxGetFormPrintData(GetPrinterType(), GetPrinterKind());
+    // The letterhead's fields are reported when the template lacks them, and then left alone.
+    Util::Ops::Verify(m_FieldMgr.GetFieldByID(GetCompanyNameFieldID()) != nullptr, "fieldCoName != NULL");
+    Util::Ops::Verify(m_FieldMgr.GetFieldByID(GetCompanyAddressFieldID()) != nullptr, "fieldCoAddr != NULL");
+    if (!setUp.logoFile.empty())
+        Util::Ops::Verify(m_FieldMgr.GetFieldAs<FormLogoField>(GetLogoFieldID()) != nullptr, "pLogoField != NULL");
+    AdoptLetterhead(setUp, true);
+}
 
 TEditTag* PaymentStyle::GetEditRecord(void* printInfo) const
 {

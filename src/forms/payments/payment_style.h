@@ -73,6 +73,9 @@ public:
     bool BuildFormDataToPrint(TEditTag* edit, const TargType* line, PrintTag tag, PrintData& result,
                               int lineIndex) override;
 
+    /// Takes the letterhead settings of the printer set-up.
+    void UseGFXData() override;
+
     bool m_SetupFormatOffsets(SubFormTag*) override { return true; }
     bool m_SetupBoxesOffsets(SubFormTag*) override { return true; }
     bool m_SetupOthersOffsets(SubFormTag*) override { return false; }
