@@ -20,7 +20,7 @@ public:
     void CalculatePosition(PrintGenericResType& data, PrintGenericResType& label, const PR_PAGEMETRIC& page) override;
 };
 
-/// A contact line of the footer, a quarter of an inch lower than `Base` would put it.
+/// A contact line of the footer, a quarter of an inch lower than the footer would put it.
 template <class Base>
 class LoweredFooterField : public Base
 {
@@ -30,7 +30,8 @@ public:
     void CalculatePosition(PrintGenericResType& data, PrintGenericResType& label, const PR_PAGEMETRIC& page) override
     {
         constexpr int kDrop = 4;
-        Base::CalculatePosition(data, label, page);
+        // The footer's own placing: the sales contact lines' room for a company ID is none of this form's.
+        Base::FormLeftFixedFooterField::CalculatePosition(data, label, page);
         data.y += kDrop;
         label.y += kDrop;
     }
