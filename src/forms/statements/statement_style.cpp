@@ -86,19 +86,20 @@ void FitBoxes(PrintResource& resource, const FormFieldManager& fields, int pageW
     NarrowEvenly(std::move(pairs), width - pageWidth);
 }
 
+/// A row that is too wide narrows every printed footer field, whichever row it is on.
 void FitFooterRows(PrintResource& resource, const FormFieldManager& fields, int pageWidth)
 {
     const auto footers = PrintedFields(resource, fields, &FormFieldManager::GetFooterFieldByID);
+    std::vector<PrintResourcePair*> pairs;
+    for (const auto& footer : footers)
+        pairs.push_back(footer.pair);
     for (int row = 1; row <= FormFooterField::kRowCount; ++row) {
-        std::vector<PrintResourcePair*> pairs;
         int width = 0;
         for (const auto& [field, pair] : footers) {
-            if (field->GetFooterRowNumber() == row) {
-                pairs.push_back(pair);
+            if (field->GetFooterRowNumber() == row)
                 width += SpanOf(*pair);
-            }
         }
-        NarrowEvenly(std::move(pairs), width - pageWidth);
+        NarrowEvenly(pairs, width - pageWidth);
     }
 }
 

@@ -47,7 +47,7 @@ TEST_F(StatementTemplate, PutsTheUnitColumnBesideAPrintedQuantity)
     EXPECT_EQ(Column(*ReadTemplate(kTemplate), kAmount).GetOrder(), 5);
 }
 
-TEST_F(StatementTemplate, NarrowsOnlyTheFooterRowThatIsTooLong)
+TEST_F(StatementTemplate, AFooterRowThatIsTooLongNarrowsEveryFooterField)
 {
     const StylePtr style = NewTemplate(CustomFormType::Statement);
     Field(*style, kPhone).SetIsPrinted(true);
@@ -59,10 +59,10 @@ TEST_F(StatementTemplate, NarrowsOnlyTheFooterRowThatIsTooLong)
     };
     widthOf(kCurrentDue) = 400;
     widthOf(kBillTo) = 125;
-    const int phone = widthOf(kPhone);
+    ASSERT_GT(widthOf(kPhone), 0);
     style->CalcFieldWidths(resource);
 
-    EXPECT_EQ(widthOf(kPhone), phone);
+    EXPECT_EQ(widthOf(kPhone), 0) << "its own row fits, but it narrows with the first row";
     EXPECT_EQ(widthOf(kDueOver90), 0);
     EXPECT_EQ(widthOf(kBillTo), 122);
 }
