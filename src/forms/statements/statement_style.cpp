@@ -3,6 +3,7 @@
 #include "forms/statements/aging.h"
 #include "forms/statements/statement_fields.h"
 #include "forms/statements/statement_lists.h"
+#include "host/base/log.h"
 #include "host/base/settings.h"
 #include "print/printed_fields.h"
 
@@ -103,6 +104,31 @@ void FitFooterRows(PrintResource& resource, const FormFieldManager& fields, int 
     }
 }
 
+/// The printed column, other than the unit, whose order comes last before the unit's.
+const FormColumnField* PrintedColumnBefore(const FormFieldManager& fields, const FormColumnField& unit)
+{
+    const FormColumnField* before = nullptr;
+    for (const FormColumnField* column : fields.GetColumns()) {
+        if (column != &unit && column->GetIsPrinted() && column->GetOrder() > 0 &&
+            column->GetOrder() < unit.GetOrder() && (!before || column->GetOrder() > before->GetOrder()))
+            before = column;
+    }
+    return before;
+}
+
+/// The unit takes the font and border of the column beside it, label from label and data from data.
+void TakeLookOf(FormColumnField& unit, const FormColumnField& model)
+{
+    for (const EntrySide side : kEntrySides) {
+        CPrintResInfo entry = unit.GetRes(side, 0);
+        const CPrintResInfo from = model.GetRes(side, 0);
+        entry.SetFontPrinterIndex(from.GetFontPrinterIndex());
+        entry.SetBorder(from.GetBorder());
+        entry.SetFontRef(from.GetFontRef());
+        unit.SetRes(side, entry, 0, true);
+    }
+}
+
 } // namespace
 
 CStatementStyle::CStatementStyle(CCustomStyle* record, FeatureType feature)
@@ -130,6 +156,77 @@ void CStatementStyle::CalcFieldWidths(PrintResource& resource)
     FitAddress(resource, m_FieldMgr, pageWidth);
     FitBoxes(resource, m_FieldMgr, pageWidth);
     FitFooterRows(resource, m_FieldMgr, pageWidth);
+}
+
+void CStatementStyle::SetUnitsVisible(bool turnOn, bool writeRecord)
+{
+    constexpr int kNotReadError = 2118;
+    constexpr int kNotReadMessage = 387;
+    const Util::TString name = m_GetStyleName();
+    if (writeRecord && (name.empty() || !m_Read(name, true, true)))
+        ErrorHandler(kNotReadError, kNotReadMessage, AbortType::Operation, {"CStatementStyle::SetUnitsVisible"});
+
+    FormColumnField* unit = m_FieldMgr.GetColumnFieldByID(kUnit);
+    FormColumnField* quantity = m_FieldMgr.GetColumnFieldByID(kQuantity);
+    FormColumnField* rate = m_FieldMgr.GetColumnFieldByID(kRate);
+    if (!Util::Ops::Verify(unit != nullptr, "pUnitColumn != 0") ||
+        !Util::Ops::Verify(quantity != nullptr, "pQtyColumn != 0") ||
+        !Util::Ops::Verify(rate != nullptr, "pRateColumn != 0"))
+        return;
+
+    bool printed = false;
+    if (!turnOn) {
+        printed = unit->GetIsPrinted();
+        if (printed) {
+            unit->SetIsPrinted(false);
+            m_CollapseOrders(m_hStyleFields);
+        }
+    } else {
+        if (unit->GetIsOnScreen() || unit->GetIsPrinted()) {
+            Log(LogLevel::Warning, "Turning on UOM, however, the Unit Column is errorneously either OnScreen or "
+                                   "Printed.  Setting both to FALSE.");
+            unit->SetIsOnScreen(false);
+            unit->SetIsPrinted(false);
+        }
+        if (quantity->GetIsPrinted() || rate->GetIsPrinted()) {
+            unit->SetIsPrinted(true);
+            unit->SetOrder(GetUnitMeasureColumnOrder(quantity->GetIsPrinted() ? kQuantity : kRate));
+        }
+        printed = unit->GetIsPrinted();
+        if (printed) {
+            for (FormColumnField* column : m_FieldMgr.GetColumns()) {
+                if (column != unit && column->GetOrder() >= unit->GetOrder())
+                    column->SetOrder(static_cast<short>(column->GetOrder() + 1));
+            }
+            m_CollapseOrders(m_hStyleFields);
+            unit->SetWidth(unit->GetDefaultWidth());
+        }
+    }
+
+    if (printed && GetHasBeenToLayoutEditor()) {
+        if (!turnOn) {
+            FixupColumnPositions(m_hStyleFields, unit);
+            unit->SetLockedState(false);
+        } else {
+            SetAttributesDefaults(true);
+            unit->SetLockedState(true);
+            FixupColumnPositions(m_hStyleFields, nullptr);
+            const FormColumnField* model = PrintedColumnBefore(m_FieldMgr, *unit);
+            if (!model)
+                model = quantity->GetIsPrinted() ? quantity : rate->GetIsPrinted() ? rate : nullptr;
+            if (model)
+                TakeLookOf(*unit, *model);
+        }
+    }
+
+    if (!writeRecord)
+        return;
+    CCustomStyle& record = *GetSpecifiedStyle();
+    if (!record.IsWriteLocked() && !record.AcquireWriteLock()) {
+        Log(LogLevel::HardFailure, Util::Format("Could not update template %s", name.c_str()));
+        return;
+    }
+    m_Write(name);
 }
 
 void CStatementStyle::CastrelStyleUpdate(UTagBufReader&, const UTag&)

@@ -74,7 +74,9 @@ public:
     using PrintOnlyStyle::PrintForm;
     void CalcFieldWidths(PrintResource& resource) override;
 
-    void SetUnitsVisible(bool on, bool store) override { SwitchUnitColumn(on, store); }
+    /// Shows the unit-of-measure column beside a printed quantity or rate, or hides it; with `writeRecord` the stored
+    /// template is read first and written after.
+    void SetUnitsVisible(bool turnOn, bool writeRecord) override;
     void CastrelStyleUpdate(UTagBufReader& reader, const UTag& tag) override;
     void PelornStyleUpdate(UTagBufReader& reader, const UTag& tag) override;
     void TivaneStyleUpdate(UTagBufReader& reader, const UTag& tag) override;

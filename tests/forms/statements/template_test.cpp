@@ -47,6 +47,27 @@ TEST_F(StatementTemplate, PutsTheUnitColumnBesideAPrintedQuantity)
     EXPECT_EQ(Column(*ReadTemplate(kTemplate), kAmount).GetOrder(), 5);
 }
 
+TEST_F(StatementTemplate, TheUnitColumnGoesByWhatPrintsAndLeavesTheScreenAlone)
+{
+    const StylePtr style = NewTemplate(CustomFormType::Statement);
+    FormColumnField& unit = Column(*style, kUnit);
+    // A quantity that only shows on screen does not count; the printed rate does.
+    Column(*style, kQuantity).SetIsOnScreen(true);
+    Column(*style, kRate).SetIsPrinted(true);
+    Column(*style, kRate).SetOrder(5);
+    style->SetUnitsVisible(true, false);
+    ASSERT_TRUE(unit.GetIsPrinted());
+    EXPECT_FALSE(unit.GetIsOnScreen());
+    // The unit takes the order before the rate's, and what stood there moves on.
+    EXPECT_THAT(ColumnOrder(*style), ElementsAre(kQuantity, kLineDate, kDescription, kAmount, kUnit, kBalance, kRate));
+
+    // Hiding it takes it off the printed form only.
+    unit.SetIsOnScreen(true);
+    style->SetUnitsVisible(false, false);
+    EXPECT_FALSE(unit.GetIsPrinted());
+    EXPECT_TRUE(unit.GetIsOnScreen());
+}
+
 TEST_F(StatementTemplate, AFooterRowThatIsTooLongNarrowsEveryFooterField)
 {
     const StylePtr style = NewTemplate(CustomFormType::Statement);
