@@ -145,8 +145,14 @@ CStatementStyle::~CStatementStyle() = default;
 
 CStatementStyle& CStatementStyle::operator=(const CStatementStyle& source)
 {
-    if (this != &source)
-        CFormStyle::operator=(source);
+    if (this == &source)
+        return *this;
+    CFormStyle::operator=(source);
+    m_pPrintInfo = source.m_pPrintInfo;
+    m_LineKind = source.m_LineKind;
+    // The lists and the aging query of a run stay with the style that made them: each style deletes its own.
+    m_SpecifiedName = source.m_SpecifiedName;
+    m_ValidateAging = source.m_ValidateAging;
     return *this;
 }
 

@@ -101,6 +101,19 @@ TEST_F(StatementRun, LeavesOutACustomerWhoseChargeIsInUseOrHasChanged)
                                           Field(&ShownMessage::title, "Statement For Beech")));
 }
 
+TEST_F(StatementRun, AnAssignedTemplatePrintsForTheNameThatItsSourceWasGiven)
+{
+    StylePtr given = ReadTemplate(kTemplate);
+    Statement(given).SpecifyPrintStatement(Named("Beech").GetRecNum());
+    StylePtr style = ReadTemplate(kTemplate);
+    m_Run.oneAtATime = true;
+    ASSERT_TRUE(Statement(style).PreparePrintStatements(m_Run));
+    Statement(style) = Statement(given);
+    std::unique_ptr<StmtPrintInfoTag> info;
+    ASSERT_TRUE(Statement(style).PrintAllStatements(m_Run, m_Outcome, &info));
+    EXPECT_THAT(Addressees(m_Printer.TakePages()), ElementsAre("Beech"));
+}
+
 TEST_F(StatementRun, OneAtATimeHandsTheLockedChargesToTheCaller)
 {
     StylePtr style = ReadTemplate(kTemplate);
