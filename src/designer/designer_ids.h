@@ -59,6 +59,7 @@ constexpr short kPrinterBottom = 408;
 
 namespace EditorMenu {
 constexpr int kContext = 10200;
+constexpr int kAdd = 10201;
 constexpr int kOrder = 10202;
 } // namespace EditorMenu
 

@@ -129,11 +129,44 @@ void CFormEditor::OnFreeContextMenu(MenuInfo*)
 
 void CFormEditor::OnSetMenuState(const MenuState& state) const
 {
-    for (const Command& command : Commands()) {
-        if (command.menuItem != EditorCommand::kNone)
-            state.menu.ChangeEnabledStatus(command.menuItem, IsEnabled(command));
+    namespace Item = EditorCommand;
+    MenuInfo& menu = state.menu;
+    // Each menu opens with all its items enabled, then loses those whose commands cannot be given.
+    const auto enableAll = [&](std::initializer_list<int> items) {
+        for (const int item : items)
+            menu.ChangeEnabledStatus(item, true);
+    };
+    const auto disableUnless = [&](int item, bool can) {
+        if (!can)
+            menu.ChangeEnabledStatus(item, false);
+    };
+    switch (state.menuId) {
+    case EditorMenu::kContext:
+        enableAll({Item::kUndo, Item::kRedo, EditorMenu::kAdd, Item::kCopy, Item::kRemove, EditorMenu::kOrder,
+                   Item::kProperties});
+        disableUnless(Item::kUndo, CanUndo());
+        disableUnless(Item::kRedo, CanRedo());
+        disableUnless(Item::kCopy, CanDuplicate());
+        disableUnless(Item::kRemove, CanRemove());
+        if (!CanMoveForward() && !CanMoveBackward()) {
+            menu.ChangeEnabledStatus(EditorMenu::kOrder, false);
+        } else {
+            disableUnless(Item::kBringForward, CanMoveForward());
+            disableUnless(Item::kSendBackward, CanMoveBackward());
+        }
+        disableUnless(Item::kProperties, CanChangeProperties());
+        break;
+    case EditorMenu::kAdd:
+        enableAll({Item::kAddText, Item::kAddDataField, Item::kAddImage});
+        break;
+    case EditorMenu::kOrder:
+        enableAll({Item::kBringForward, Item::kSendBackward});
+        disableUnless(Item::kBringForward, CanMoveForward());
+        disableUnless(Item::kSendBackward, CanMoveBackward());
+        break;
+    default:
+        break;
     }
-    state.menu.ChangeEnabledStatus(EditorMenu::kOrder, CanMoveForward() || CanMoveBackward());
 }
 
 bool CFormEditor::TBarEnableBtn(short button, bool enable)
