@@ -7,6 +7,8 @@
 #include "host/base/messages.h"
 #include "print/default_entries.h"
 
+#include <utility>
+
 namespace {
 
 using FldType = BaseCtrl::FldType;
@@ -88,10 +90,15 @@ void CFormEditor::DoDuplicate()
     const SIZE paper = m_Style->GetPageInfo()->GetMetrics().extent;
     CtrlList copies;
     BaseCtrl* anchor = nullptr;
+    bool warned = false;
     for (auto selected = m_Selection.rbegin(); selected != m_Selection.rend(); ++selected) {
         const auto& original = dynamic_cast<const FldCtrl&>(**selected);
-        if (m_Layout.CountCtrlsOfKind(original.GetField().GetID(), original.GetFldType()) >= kMostCtrlsOfAKind)
+        if (m_Layout.CountCtrlsOfKind(original.GetField().GetID(), original.GetFldType()) >= kMostCtrlsOfAKind) {
+            // Once for the command, however many controls are refused.
+            if (!std::exchange(warned, true))
+                VTWarnMsgO3(kTooManyToCopy);
             continue;
+        }
         CPrintResInfo attributes = *original.GetPrintResInfo();
         const D_RECT rect = attributes.GetRect();
         Move(attributes, rect.right + kDuplicateOffset <= paper.cx ? kDuplicateOffset : 0,
@@ -101,14 +108,11 @@ void CFormEditor::DoDuplicate()
             anchor = copies.back();
     }
 
-    const bool someRefused = copies.size() < m_Selection.size();
     if (!copies.empty()) {
         RecordNewCtrls(UA_DUPLICATE, copies, anchor);
         ScrollToSelection();
         Refresh();
     }
-    if (someRefused)
-        VTWarnMsgO3(kTooManyToCopy);
 }
 
 BaseCtrl* CFormEditor::MakeCtrl(FormField& field, FldType type, const CPrintResInfo& attributes,
