@@ -3,6 +3,7 @@
 #include "host/base/files.h"
 #include "host/base/log.h"
 #include "host/net/http.h"
+#include "net/internet_client_script.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -27,7 +29,35 @@ bool WriteForOwnerOnly(const std::filesystem::path& path, std::string_view conte
     return false;
 }
 
+ICError StartClient()
+{
+    return StartHttp() ? ICError::None : ICError::NotReady;
+}
+
+ICScript& Script()
+{
+    static ICScript script;
+    return script;
+}
+
+std::optional<ICError> Scripted(ICStep step)
+{
+    return Script() ? Script()(step) : std::nullopt;
+}
+
+/// The error that the script chose for the step, if any.
+std::optional<ICError> ScriptedError(ICStep step)
+{
+    const std::optional<ICError> answer = Scripted(step);
+    return answer == ICError::None ? std::nullopt : answer;
+}
+
 } // namespace
+
+ICScript SetICScript(ICScript script)
+{
+    return std::exchange(Script(), std::move(script));
+}
 
 class ICSession
 {
@@ -56,26 +86,36 @@ public:
 
 ICError ICInitialize(int)
 {
-    return StartHttp() ? ICError::None : ICError::NotReady;
+    if (const auto error = ScriptedError(ICStep::Initialize))
+        return *error;
+    return StartClient();
 }
 
 bool ICNeedsInternetSetup()
 {
-    return false;
+    return Scripted(ICStep::NeedsInternetSetup).has_value();
 }
 
 ICError ICRunInternetSetupEx(ICInternetSetup&, std::size_t size)
 {
+    if (const auto error = ScriptedError(ICStep::RunInternetSetupEx))
+        return *error;
     return size == sizeof(ICInternetSetup) ? ICError::None : ICError::BadArgument;
 }
 
 ICError ICConnect(int)
 {
-    return ICInitialize(0);
+    if (const auto error = ScriptedError(ICStep::Connect))
+        return *error;
+    return StartClient();
 }
 
 ICHandle ICOpenInet(ICError& code)
 {
+    if (const auto error = ScriptedError(ICStep::OpenInet)) {
+        code = *error;
+        return nullptr;
+    }
     ICHandle session(new (std::nothrow) ICSession);
     code = session ? ICError::None : ICError::NotReady;
     return session;
@@ -85,8 +125,9 @@ ICError ICCloseInet(ICSession* session)
 {
     if (!session)
         return ICError::BadArgument;
+    const auto error = ScriptedError(ICStep::CloseInet);
     delete session;
-    return ICError::None;
+    return error.value_or(ICError::None);
 }
 
 ICError ICSendDataRequest(ICSession& session, std::string_view url, std::string_view body,
@@ -105,6 +146,8 @@ ICError ICSendDataRequest(ICSession& session, std::string_view url, std::string_
 
 ICError ICSetHTTPInfo(ICSession& session, std::string_view contentType, std::string_view headerLines)
 {
+    if (const auto error = ScriptedError(ICStep::SetHTTPInfo))
+        return *error;
     if (!session.callback)
         return ICError::NotReady;
     session.request.headers = {"Content-Type: " + Util::TString(contentType)};
@@ -116,6 +159,8 @@ ICError ICSetHTTPInfo(ICSession& session, std::string_view contentType, std::str
 
 ICError ICInitiate(ICSession& session)
 {
+    if (const auto error = ScriptedError(ICStep::Initiate))
+        return *error;
     if (!session.callback)
         return ICError::NotReady;
     if (session.thread.joinable())

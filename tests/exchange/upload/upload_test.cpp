@@ -12,6 +12,7 @@
 #include "support/local_server.h"
 #include "support/recorders.h"
 #include "support/run_program.h"
+#include "support/scripted_internet_client.h"
 #include "support/scripted_user.h"
 #include "support/temp_folder.h"
 
@@ -348,6 +349,46 @@ TEST_F(Upload, ASilentServerTimesOut)
     Util::TString answer;
     EXPECT_EQ(HTTPPost(Url("/sb/templateUpload/v2/id"), "x", "", answer, "text/plain"), ICError::TimedOut);
     EXPECT_THAT(answer, HasSubstr("in time"));
+}
+
+TEST_F(Upload, AFailingStepOfTheClientEndsTheRequestUnderItsNameWithItsCode)
+{
+    using enum ICStep;
+    const std::vector<ICStep> steps{Initialize, OpenInet,    NeedsInternetSetup, RunInternetSetupEx,
+                                    Connect,    SetHTTPInfo, Initiate,           CloseInet};
+    const std::tuple<ICStep, ICError, const char*> cases[] = {
+        {NeedsInternetSetup, ICError::None, nullptr},  {Initialize, ICError::NotReady, "ICInitialize"},
+        {OpenInet, ICError::NotReady, "ICOpenInet"},   {RunInternetSetupEx, ICError::BadArgument, "ICOpenInet"},
+        {Connect, ICError::NoAnswer, "ICConnect"},     {SetHTTPInfo, ICError::BadArgument, "ICSetHTTPInfo"},
+        {Initiate, ICError::NotStarted, "ICInitiate"}, {CloseInet, ICError::BadArgument, "ICCloseInet"},
+    };
+    for (const auto& [failing, code, logged] : cases) {
+        SCOPED_TRACE(logged ? logged : "none");
+        received.clear();
+        const LogRecorder log;
+        ScriptedInternetClient client;
+        client.Answer(NeedsInternetSetup, ICError::None);
+        client.Answer(failing, code);
+        Util::TString answer = "before";
+        EXPECT_EQ(HTTPPost(Url("/sb/templateUpload/v2/id"), "x", "", answer, "text/plain"), code);
+
+        // No step after the failing one runs, but a session that was opened is closed.
+        const bool complete = failing == NeedsInternetSetup || failing == CloseInet;
+        std::vector<ICStep> asked(steps.begin(), complete ? steps.end() : std::ranges::find(steps, failing) + 1);
+        if (!complete && failing != Initialize && failing != OpenInet)
+            asked.push_back(CloseInet);
+        EXPECT_EQ(client.asked, asked);
+        EXPECT_EQ(received.size(), complete ? 1U : 0U);
+        EXPECT_TRUE(std::filesystem::is_empty(GetTempPathA()));
+        if (!logged) {
+            EXPECT_EQ(answer, "OK");
+            continue;
+        }
+        EXPECT_EQ(answer, ICGetErrorString(code));
+        EXPECT_THAT(log.lines, testing::Contains(Util::Format("%s ERROR %d: %s", logged, static_cast<int>(code),
+                                                              ICGetErrorString(code).c_str())));
+        EXPECT_THAT(log.lines, testing::Contains("Error IC version of HTTPPost()"));
+    }
 }
 
 TEST_F(Upload, AnEmptyAnswerIsAWholeOneAndAnyBytesArriveAsSent)

@@ -59,7 +59,7 @@ class ICSession;
 ICError ICInitialize(int reserved);
 
 /// Whether the machine's internet access must be set up before a request; never on this host, whose access is the
-/// operating system's.
+/// operating system's, unless a test says so.
 bool ICNeedsInternetSetup();
 
 /// Sets up the machine's internet access; `size` is that of the record. Nothing needs doing on this host.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/net/internet_client.h"
+
+#include <functional>
+#include <optional>
+
+/// The client's steps whose answers a script may choose.
+enum class ICStep {
+    Initialize,
+    OpenInet,
+    NeedsInternetSetup,
+    RunInternetSetupEx,
+    Connect,
+    SetHTTPInfo,
+    Initiate,
+    CloseInet
+};
+
+/// Is asked as a step begins, and chooses its answer before the client gives its own; nothing leaves it to the client.
+/// A step answered with an error does none of its work, except that ICCloseInet still closes the session. Any answer to
+/// ICNeedsInternetSetup means that the set-up is needed.
+using ICScript = std::function<std::optional<ICError>(ICStep step)>;
+
+/// Installs a script, or none, and answers the one it replaces. Only tests script the client.
+ICScript SetICScript(ICScript script);
