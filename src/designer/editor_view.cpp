@@ -130,6 +130,10 @@ void CFormEditor::PublishScrollPosition()
 
 bool CFormEditor::Scroll(ScrollMessage horizontal, ScrollMessage vertical, POINT target)
 {
+    const bool canGoAcross = ScrollState::CanGo(horizontal, target.x, "xPos > -1");
+    const bool canGoDown = ScrollState::CanGo(vertical, target.y, "yPos > -1");
+    if (!canGoAcross || !canGoDown)
+        return false;
     const int dx = m_HScroll.position - m_HScroll.PositionAfter(horizontal, target.x);
     const int dy = m_VScroll.position - m_VScroll.PositionAfter(vertical, target.y);
     if (dx == 0 && dy == 0)

@@ -1,5 +1,7 @@
 #include "designer/scroll_state.h"
 
+#include "host/base/log.h"
+
 #include <algorithm>
 
 void ScrollState::Fit(int extent, int view)
@@ -24,9 +26,16 @@ int ScrollState::PositionAfter(ScrollMessage message, int target) const
     case ScrollMessage::PageForward:
         return std::min(position + pageStep, range);
     case ScrollMessage::ToPosition:
-        return std::clamp(target, 0, range);
+        // A position past the range is taken back to it: the scroll bar keeps its thumb within the range, and a view
+        // beyond it would show neither the page nor what the bar says.
+        return std::min(target, range);
     case ScrollMessage::None:
         break;
     }
     return position;
+}
+
+bool ScrollState::CanGo(ScrollMessage message, int target, std::string_view check)
+{
+    return message != ScrollMessage::ToPosition || Util::Ops::Verify(target > -1, check);
 }

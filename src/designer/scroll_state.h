@@ -2,6 +2,8 @@
 
 #include "host/windows/form_events.h"
 
+#include <string_view>
+
 /// How far the page is scrolled along one axis, in pixels.
 struct ScrollState
 {
@@ -15,4 +17,6 @@ struct ScrollState
     void Fit(int extent, int view);
     /// The position that a scroll bar's message leads to; `target` counts for ScrollMessage::ToPosition alone.
     int PositionAfter(ScrollMessage message, int target) const;
+    /// Whether the message may be carried out: a position to go to must not be negative.
+    static bool CanGo(ScrollMessage message, int target, std::string_view check);
 };

@@ -312,3 +312,30 @@ TEST_F(DesignerWindowTest, RefusesMarginsThatAreTooLargeAndRaisesThoseTooSmall)
 }
 
 } // namespace
+
+TEST_F(DesignerWindowTest, BringingASelectionIntoViewLeavesTheViewWhereItWouldGoBelowNothing)
+{
+    Field(*m_Style, PONUM).ChangeEntries(EntrySide::Data, [](CPrintResInfo& entry) {
+        entry.SetRect({72000, 0, 108000, 9000});
+    });
+    OverrideSetting(IniFile::Data, "Display", "Mode", "0");
+    UsePaper(*m_Style, PaperSize::kTabloid);
+    LogRecorder log;
+    Design([&](Designer& designer) {
+        designer.Resize(400, 150);
+        while (designer.IsEnabled(kZoomOut))
+            designer.Click(kZoomOut);
+        designer.Select(designer.Data(PONUM));
+        designer.Scroll(kPane, true, ScrollMessage::ToPosition, 10000);
+        FormObjTag* pane = FormWinGetObjHandle(designer.Window(), kPane);
+        const int end = ScrollBarGetPos(FormObjGetScrollBar(pane, ScrollAxis::Vertical));
+        ASSERT_GT(end, 20);
+
+        // At the smallest zoom the desk above the paper is narrower than the handles, so the view would have to go
+        // to a position above the first.
+        designer.PressKey(FormKey::Up);
+        EXPECT_EQ(ScrollBarGetPos(FormObjGetScrollBar(pane, ScrollAxis::Vertical)), end);
+        EXPECT_EQ(Coord::ScrollOffset().y, -end);
+    });
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("yPos > -1")));
+}
