@@ -26,8 +26,6 @@ GridSnap::GridSnap() : m_Settings(StoredSettings())
 
 GridSnap::~GridSnap()
 {
-    if (m_Settings == StoredSettings())
-        return;
     PrefsTag::SetLayoutShowGrid(m_Settings.show);
     PrefsTag::SetLayoutSnap2Grid(m_Settings.snap);
     PrefsTag::SetLayoutGridSpacing(m_Settings.spacing);
