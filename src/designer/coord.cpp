@@ -1,5 +1,7 @@
 #include "designer/coord.h"
 
+#include "host/base/log.h"
+
 #include <cmath>
 #include <utility>
 
@@ -8,18 +10,21 @@ int RoundToInt(double value)
     return static_cast<int>(value > 0 ? value + 0.5 : value - 0.5);
 }
 
-void Coord::Init(int zoom)
+void Coord::Init(const DeviceContext* dc, int zoom)
 {
-    const int previous = std::exchange(s_Zoom, zoom);
-    if (previous == 0 || previous == zoom)
+    if (!Util::Ops::Verify(dc != nullptr, "dc != NULL"))
         return;
-    const auto scale = [&](int offset) { return RoundToInt(static_cast<double>(offset) * zoom / previous); };
+    s_PreviousZoom = std::exchange(s_Zoom, zoom);
+    if (s_PreviousZoom == 0 || s_PreviousZoom == zoom)
+        return;
+    const auto scale = [&](int offset) { return RoundToInt(static_cast<double>(offset) * zoom / s_PreviousZoom); };
     s_ScrollOffset = {scale(s_ScrollOffset.x), scale(s_ScrollOffset.y)};
 }
 
 void Coord::Reset()
 {
     s_Zoom = 0;
+    s_PreviousZoom = 0;
     s_ScrollOffset = {};
     s_Origin = {};
 }

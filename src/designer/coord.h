@@ -2,6 +2,8 @@
 
 #include "host/base/geometry.h"
 
+class DeviceContext;
+
 /// Rounds half away from zero, as every conversion of the designer does.
 int RoundToInt(double value);
 
@@ -15,8 +17,9 @@ public:
     /// The desk that shows on each side of the paper, in page units.
     static constexpr int kLayoutInset = 6750;
 
-    /// Takes a new zoom, and scales the scroll offset along.
-    static void Init(int zoom);
+    /// Takes a new zoom for the window that the device context draws on, and scales the scroll offset along; without a
+    /// device context nothing changes.
+    static void Init(const DeviceContext* dc, int zoom);
     /// Forgets zoom, origin and scroll offset.
     static void Reset();
     /// Puts the paper one inset away from this corner, given in window pixels.
@@ -27,6 +30,8 @@ public:
     /// The pixels that an inch of the page takes at this zoom, and where the scroll position puts the page.
     static int PixelsPerInch() { return s_Zoom * kPixelsPerZoomStep; }
     static POINT ScrollOffset() { return s_ScrollOffset; }
+    /// The zoom before the last Init.
+    static int PreviousZoom() { return s_PreviousZoom; }
     /// The window pixel at which the paper's corner now lies.
     static POINT PaperCorner() { return {s_Origin.x + s_ScrollOffset.x, s_Origin.y + s_ScrollOffset.y}; }
 
@@ -46,6 +51,7 @@ public:
 
 private:
     static inline int s_Zoom = 0;
+    static inline int s_PreviousZoom = 0;
     static inline POINT s_ScrollOffset;
     static inline POINT s_Origin;
 };

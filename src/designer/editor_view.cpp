@@ -85,8 +85,11 @@ void CFormEditor::ZoomBy(int steps)
 
 void CFormEditor::CalcZoomParms()
 {
-    Coord::Init(m_Zoom);
-    Coord::SetOrigin(m_ClipRect.TopLeft());
+    {
+        const DeviceContext dc = GetDC(m_Window);
+        Coord::Init(&dc, m_Zoom);
+        Coord::SetOrigin(m_ClipRect.TopLeft());
+    }
     m_GridSnap.UpdateStep();
     SetPlayArea();
     CreateGuides();

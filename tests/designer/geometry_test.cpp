@@ -13,10 +13,18 @@
 
 namespace {
 
+/// Coord takes a zoom only for a window that it can draw on.
+void InitZoom(int zoom)
+{
+    Surface surface{{1, 1}};
+    const DeviceContext dc{surface};
+    Coord::Init(&dc, zoom);
+}
+
 void StartAtZoom(int zoom)
 {
     Coord::Reset();
-    Coord::Init(zoom);
+    InitZoom(zoom);
 }
 
 TEST(Coord, RoundsHalfAwayFromZeroAndCarriesTheScrollOffsetOverAZoom)
@@ -31,8 +39,23 @@ TEST(Coord, RoundsHalfAwayFromZeroAndCarriesTheScrollOffsetOverAZoom)
     Coord::SetOrigin({100, 200});
     Coord::SetScrollOffset({-30, -7});
     EXPECT_EQ(Coord::ToWindow(POINT{0, 0}), (POINT{82, 205}));
-    Coord::Init(5);
+    InitZoom(5);
     EXPECT_EQ(Coord::ScrollOffset(), (POINT{-38, -9}));
+    EXPECT_EQ(Coord::PreviousZoom(), 4);
+
+    // Without a window to draw on, the zoom stays, and so do the offset and the zoom before.
+    LogRecorder log;
+    Coord::Init(nullptr, 6);
+    EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("dc != NULL")));
+    EXPECT_EQ(Coord::PixelsPerInch(), 80);
+    EXPECT_EQ(Coord::ScrollOffset(), (POINT{-38, -9}));
+    EXPECT_EQ(Coord::PreviousZoom(), 4);
+
+    Coord::Reset();
+    EXPECT_EQ(Coord::PreviousZoom(), 0);
+    Coord::SetScrollOffset({-30, -7});
+    InitZoom(2);
+    EXPECT_EQ(Coord::ScrollOffset(), (POINT{-30, -7}));
 }
 
 using Grid = CompanyFixture;
