@@ -2,8 +2,10 @@
 
 #include "core/style_registry.h"
 #include "designer/designer_ids.h"
+#include "host/windows/form_window.h"
 
-GridSnapDlg::GridSnapDlg(HWND parent, GridSnap& grid, bool& changed) : m_Edited(grid.GetSettings()), m_Grid(grid)
+GridSnapDlg::GridSnapDlg(HWND parent, GridSnap& grid, bool& changed)
+    : m_Parent(parent), m_Edited(grid.GetSettings()), m_Grid(grid)
 {
     const short result =
         Run(GetStyleInstance(), DesignerWindow::kGrid, parent,
@@ -11,4 +13,13 @@ GridSnapDlg::GridSnapDlg(HWND parent, GridSnap& grid, bool& changed) : m_Edited(
     changed = result == FormButton::kOk && DataHasChanged();
     if (changed)
         m_Grid.SetSettings(m_Edited);
+}
+
+bool GridSnapDlg::OnCreate()
+{
+    const HWND window = FormWinGetWindow(GetHFormWin());
+    const SIZE size = GlueGetWindowSize(window);
+    const SIZE parent = GlueGetWindowSize(m_Parent);
+    GlueSetWindowSizePos(window, {(parent.cx - size.cx) / 2, (parent.cy - size.cy) / 3}, size);
+    return true;
 }

@@ -14,9 +14,10 @@ public:
     bool DataHasChanged() const { return m_Edited != m_Grid.GetSettings(); }
 
 private:
-    /// The toolkit has placed the dialog over its parent, centred across and a third of the way down.
-    bool OnCreate() override { return true; }
+    /// Places the dialog over its parent, centred across and a third of the way down.
+    bool OnCreate() override;
 
+    HWND m_Parent;
     GridSettings m_Edited;
     GridSnap& m_Grid;
 };
