@@ -79,6 +79,7 @@ void CFormEditor::ZoomBy(int steps)
     SetZoomLevel(m_Zoom + steps);
     CalcZoomParms();
     m_Layout.ZoomParmChanged();
+    m_GridSnap.UpdateStep();
     UpdateSelBound();
     FormWinInvalObj(m_Window, EditorControl::kPane);
 }
@@ -90,7 +91,6 @@ void CFormEditor::CalcZoomParms()
         Coord::Init(&dc, m_Zoom);
         Coord::SetOrigin(m_ClipRect.TopLeft());
     }
-    m_GridSnap.UpdateStep();
     SetPlayArea();
     CreateGuides();
     SetScrollBarPositions();

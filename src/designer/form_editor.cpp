@@ -183,6 +183,7 @@ bool CFormEditor::OnCreate(FormWinTag* window)
     MeasurePane();
     ChooseZoomRange();
     CalcZoomParms();
+    m_GridSnap.UpdateStep();
     ChooseWindowSize();
 
     m_Layout.Construct(*m_Style);
