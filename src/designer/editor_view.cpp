@@ -250,7 +250,7 @@ void CFormEditor::DrawRuler(GDrawDevice& device)
     device.HLine(corner.left, corner.right, corner.bottom - 1, {});
 
     for (Ruler* ruler : {&m_HRuler, &m_VRuler}) {
-        if (!device.GetClipRgn().Intersects(*ruler))
+        if (!Overlaps(device.GetPaintRect(), *ruler))
             continue;
         ruler->Draw(device, device.GetPaintRect());
         // Old markers must go even where nothing else is being painted.
