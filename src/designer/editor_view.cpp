@@ -152,16 +152,16 @@ bool CFormEditor::Scroll(ScrollMessage horizontal, ScrollMessage vertical, POINT
     return true;
 }
 
-void CFormEditor::HScrollRectProc(ScrollBarTag*, ScrollMessage message, int position)
+void CFormEditor::HScrollRectProc(ScrollBarTag* bar, ScrollMessage message, int position)
 {
-    if (CFormEditor* editor = OpenEditor())
-        editor->Scroll(message, ScrollMessage::None, {position, 0});
+    if (CFormEditor* editor = bar ? OpenEditor() : nullptr)
+        editor->Scroll(message, ScrollMessage::None, {position, -1});
 }
 
-void CFormEditor::VScrollRectProc(ScrollBarTag*, ScrollMessage message, int position)
+void CFormEditor::VScrollRectProc(ScrollBarTag* bar, ScrollMessage message, int position)
 {
-    if (CFormEditor* editor = OpenEditor())
-        editor->Scroll(ScrollMessage::None, message, {0, position});
+    if (CFormEditor* editor = bar ? OpenEditor() : nullptr)
+        editor->Scroll(ScrollMessage::None, message, {-1, position});
 }
 
 bool CFormEditor::ScrollToView(const RECT& rect)
