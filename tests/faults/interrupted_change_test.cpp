@@ -9,6 +9,7 @@
 #include "support/style_fixture.h"
 
 #include <chrono>
+#include <optional>
 #include <random>
 
 namespace {
@@ -20,7 +21,10 @@ class InterruptedChange : public FaultFixture, public testing::WithParamInterfac
 protected:
     void SetUp() override
     {
-        m_Service.AddDesign("plain", DesignWith());
+        // A forked worker copies the allocator's locks as the parent's threads hold them, so the server's threads are
+        // started only where the change needs them.
+        if (GetParam() == "ApplyDesign")
+            m_Service.emplace().AddDesign("plain", DesignWith());
         m_Old = ReadCompany();
         Worker worker(CompanyFile(), [this] { Change(); });
         const auto start = std::chrono::steady_clock::now();
@@ -56,7 +60,7 @@ private:
             throw std::runtime_error("The design was not applied.");
     }
 
-    DesignService m_Service;
+    std::optional<DesignService> m_Service;
 };
 
 TEST_P(InterruptedChange, AKilledProcessLeavesTheOldOrTheNew)
