@@ -14,8 +14,8 @@ constexpr int kFullViewNames = 4300;
 constexpr std::size_t kMaxNumberLength = 20;
 constexpr std::size_t kMaxJobLength = 209;
 constexpr std::size_t kMaxTextLength = 4143;
-/// Rates and quantities are shown with all the decimals that the forms allow them: the two of Money2Str would print
-/// a rate of 1.125 as 1.13, and a line "3 @ 1.13 = 3.38" that does not add up.
+/// Rates and quantities keep all the decimals that the forms allow them, so that a customer who multiplies them out
+/// gets the amount of the line: a rate of 1.125 cut to cents would not.
 constexpr int kMaxDecimals = 5;
 constexpr int kCentDecimals = 2;
 
