@@ -1,10 +1,10 @@
 #include "app/default_templates.h"
 
 #include "app/form_kinds.h"
+#include "application/template_sets.h"
 #include "core/form_style.h"
 #include "core/style_registry.h"
 #include "forms/orders/order_invoice_styles.h"
-#include "host/application/template_sets.h"
 #include "host/company/company_file.h"
 #include "host/company/ledger.h"
 #include "host/company/preferences.h"

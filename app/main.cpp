@@ -1,5 +1,5 @@
 #include "app/commands.h"
-#include "host/application/runtime.h"
+#include "application/runtime.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,7 +1,7 @@
 #include "app/commands.h"
 #include "app/default_templates.h"
 #include "app/sample_company.h"
-#include "host/application/template_sets.h"
+#include "application/template_sets.h"
 #include "host/base/lists.h"
 #include "host/company/company_file.h"
 #include "host/company/data_file.h"

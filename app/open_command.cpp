@@ -1,7 +1,7 @@
 #include "app/commands.h"
 #include "app/form_kinds.h"
 #include "app/print_arguments.h"
-#include "host/application/desktop.h"
+#include "application/desktop.h"
 #include "host/company/company_file.h"
 #include "host/windows/form_window.h"
 

@@ -1,7 +1,7 @@
 #include "app/commands.h"
 #include "app/form_kinds.h"
 #include "app/print_arguments.h"
-#include "host/application/pdf_export.h"
+#include "application/pdf_export.h"
 #include "host/company/company_file.h"
 #include "host/company/ledger.h"
 

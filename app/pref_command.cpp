@@ -1,6 +1,6 @@
 #include "app/changed_company.h"
 #include "app/commands.h"
-#include "host/application/company_features.h"
+#include "application/company_features.h"
 #include "host/company/company_file.h"
 #include "host/company/preferences.h"
 

@@ -1,6 +1,6 @@
 #include "app/commands.h"
 #include "app/print_arguments.h"
-#include "host/application/pdf_export.h"
+#include "application/pdf_export.h"
 #include "host/base/clock.h"
 #include "host/company/company_file.h"
 #include "host/company/statement_records.h"

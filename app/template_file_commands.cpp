@@ -1,7 +1,7 @@
 #include "app/changed_company.h"
 #include "app/commands.h"
 #include "app/named_template.h"
-#include "host/application/template_files.h"
+#include "application/template_files.h"
 #include "host/company/company_file.h"
 
 #include <iostream>

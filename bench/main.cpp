@@ -1,7 +1,7 @@
 // Prints the table of docs/speed.md, and fails when a row misses its limit.
 #include "rows.h"
 
-#include "host/application/runtime.h"
+#include "application/runtime.h"
 #include "host/base/lists.h"
 
 #include <CLI/CLI.hpp>

@@ -1,7 +1,7 @@
 // Writes the standard template files into a folder. No company is open, so they hold no company's features.
+#include "application/runtime.h"
 #include "core/form_style.h"
 #include "core/style_registry.h"
-#include "host/application/runtime.h"
 #include "host/base/lists.h"
 #include "looks.h"
 

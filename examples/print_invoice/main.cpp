@@ -1,6 +1,6 @@
 // print_invoice COMPANY NUMBER FILE.pdf
-#include "host/application/pdf_export.h"
-#include "host/application/runtime.h"
+#include "application/pdf_export.h"
+#include "application/runtime.h"
 #include "host/company/company_file.h"
 #include "host/company/ledger.h"
 

@@ -1,4 +1,4 @@
-#include "host/application/company_features.h"
+#include "application/company_features.h"
 #include "host/company/preferences.h"
 #include "support/run_program.h"
 #include "support/style_fixture.h"

@@ -1,5 +1,6 @@
 // Every control that the templates, the customization windows and the layout designer name is in the layout of its
 // window, where its rule puts it.
+#include "application/desktop.h"
 #include "core/form_style.h"
 #include "core/style_registry.h"
 #include "customize/controls.h"
@@ -7,7 +8,6 @@
 #include "designer/designer_ids.h"
 #include "forms/orders/order_screen_controls.h"
 #include "forms/sales/sales_screen_controls.h"
-#include "host/application/desktop.h"
 #include "host/application/style_ui.h"
 #include "host/base/settings.h"
 #include "host/company/ledger.h"

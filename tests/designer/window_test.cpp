@@ -1,7 +1,7 @@
 #include "designer/designer_fixture.h"
 
-#include "host/application/pdf_export.h"
-#include "host/application/template_sets.h"
+#include "application/pdf_export.h"
+#include "application/template_sets.h"
 #include "host/company/ledger.h"
 #include "host/windows/form_manager.h"
 #include "print/default_entries.h"

@@ -1,7 +1,7 @@
 // What vtforms does when its input, its output or the company file is not as it should be: one sentence, the right exit
 // code, and the templates as they were.
+#include "application/template_files.h"
 #include "company/database.h"
-#include "host/application/template_files.h"
 #include "host/company/ledger.h"
 #include "host/company/preferences.h"
 #include "host/company/records.h"

@@ -1,7 +1,7 @@
 // A change of the company file that is cut short happens whole or not at all.
+#include "application/company_features.h"
+#include "application/template_files.h"
 #include "exchange/design/apply_design_command.h"
-#include "host/application/company_features.h"
-#include "host/application/template_files.h"
 #include "host/company/preferences.h"
 #include "support/design_service.h"
 #include "support/fault_fixture.h"

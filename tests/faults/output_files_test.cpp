@@ -1,5 +1,5 @@
-#include "host/application/pdf_export.h"
-#include "host/application/template_files.h"
+#include "application/pdf_export.h"
+#include "application/template_files.h"
 #include "host/company/ledger.h"
 #include "support/fault_fixture.h"
 

@@ -1,5 +1,5 @@
-#include "host/application/company_features.h"
-#include "host/application/template_files.h"
+#include "application/company_features.h"
+#include "application/template_files.h"
 #include "support/fault_fixture.h"
 #include "support/run_program.h"
 #include "support/style_fixture.h"

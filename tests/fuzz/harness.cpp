@@ -1,6 +1,6 @@
 #include "fuzz/fuzz_target.h"
 
-#include "host/application/runtime.h"
+#include "application/runtime.h"
 #include "host/base/messages.h"
 #include "host/base/tagged_buffer.h"
 #include "host/company/ledger.h"

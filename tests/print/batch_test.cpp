@@ -1,4 +1,4 @@
-#include "host/application/pdf_export.h"
+#include "application/pdf_export.h"
 #include "host/company/ledger.h"
 #include "host/company/records.h"
 #include "host/net/invoice_upload.h"

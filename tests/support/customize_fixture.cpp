@@ -1,7 +1,7 @@
 #include "support/customize_fixture.h"
 
+#include "application/pdf_export.h"
 #include "customize/texts.h"
-#include "host/application/pdf_export.h"
 #include "host/company/ledger.h"
 #include "host/company/stored_values.h"
 

@@ -1,6 +1,6 @@
 #include "support/fault_fixture.h"
 
-#include "host/application/template_files.h"
+#include "application/template_files.h"
 #include "host/base/messages.h"
 #include "host/company/preferences.h"
 #include "support/style_fixture.h"

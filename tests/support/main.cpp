@@ -1,4 +1,4 @@
-#include "host/application/runtime.h"
+#include "application/runtime.h"
 #include "host/base/settings.h"
 #include "support/temp_folder.h"
 

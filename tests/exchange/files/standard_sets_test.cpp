@@ -1,8 +1,8 @@
 #include "exchange/files/standard_sets.h"
 
+#include "application/pdf_export.h"
+#include "application/template_sets.h"
 #include "core/switches/all_templates.h"
-#include "host/application/pdf_export.h"
-#include "host/application/template_sets.h"
 #include "host/company/ledger.h"
 #include "host/company/records.h"
 #include "support/invoice_fixture.h"

@@ -1,7 +1,7 @@
 #include "host/company/template_file.h"
 
+#include "application/template_files.h"
 #include "core/style_registry.h"
-#include "host/application/template_files.h"
 #include "host/company/external_files.h"
 #include "support/invoice_fixture.h"
 #include "support/pictures.h"

@@ -1,7 +1,7 @@
+#include "application/pdf_export.h"
 #include "forms/orders/order_fields.h"
 #include "forms/orders/sales_order_style.h"
 #include "graphics/surface.h"
-#include "host/application/pdf_export.h"
 #include "host/company/ledger.h"
 #include "host/graphics/device_context.h"
 #include "order_fixture.h"

@@ -1,7 +1,7 @@
 // What the payment prints do with each answer of the print engine.
+#include "application/payment_printing.h"
 #include "forms/payments/bill_payment_style.h"
 #include "forms/payments/payment_receipt_style.h"
-#include "host/application/payment_printing.h"
 #include "payment_fixture.h"
 #include "support/print_engine_script.h"
 

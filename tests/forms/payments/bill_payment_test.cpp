@@ -1,7 +1,7 @@
+#include "application/payment_printing.h"
 #include "core/gfx_functions.h"
 #include "forms/payments/bill_payment_fields.h"
 #include "forms/payments/bill_payment_style.h"
-#include "host/application/payment_printing.h"
 #include "host/base/settings.h"
 #include "payment_fixture.h"
 #include "print/print_scopes.h"

@@ -1,6 +1,6 @@
 // What the sales receipt and the credit memo make of their forms on screen.
+#include "application/desktop.h"
 #include "forms/sales/cash_sale_style.h"
-#include "host/application/desktop.h"
 #include "host/company/ledger.h"
 #include "host/windows/form_window.h"
 #include "support/form_printing.h"

@@ -1,4 +1,5 @@
 // What the templates of the six kinds make of their forms on screen.
+#include "application/desktop.h"
 #include "forms/orders/build_style.h"
 #include "forms/orders/purchase_order_style.h"
 #include "forms/orders/sales_order_style.h"
@@ -6,7 +7,6 @@
 #include "forms/sales/credit_memo_style.h"
 #include "forms/sales/invoice_style.h"
 #include "forms/screen_bindings.h"
-#include "host/application/desktop.h"
 #include "host/application/style_ui.h"
 #include "host/base/settings.h"
 #include "host/company/ledger.h"

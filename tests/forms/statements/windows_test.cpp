@@ -1,7 +1,7 @@
 #include "statement_fixture.h"
 
+#include "application/statement_window.h"
 #include "customize/texts.h"
-#include "host/application/statement_window.h"
 #include "host/base/clock.h"
 #include "host/company/stored_values.h"
 #include "support/customize_fixture.h"

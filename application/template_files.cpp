@@ -1,4 +1,4 @@
-#include "host/application/template_files.h"
+#include "application/template_files.h"
 
 #include "core/form_style.h"
 #include "core/style_registry.h"

@@ -1,6 +1,6 @@
 // The main window: for one kind of form at a time, the transactions and the templates.
-#include "application/desktop_actions.h"
-#include "host/application/desktop.h"
+#include "application/desktop.h"
+#include "desktop_actions.h"
 #include "host/company/ledger.h"
 #include "host/company/preferences.h"
 #include "host/company/transaction.h"

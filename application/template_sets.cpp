@@ -1,4 +1,4 @@
-#include "host/application/template_sets.h"
+#include "application/template_sets.h"
 
 #include "core/switches/all_templates.h"
 #include "exchange/files/standard_sets.h"

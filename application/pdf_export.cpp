@@ -1,6 +1,5 @@
-#include "host/application/pdf_export.h"
+#include "application/pdf_export.h"
 
-#include "application/payment_job.h"
 #include "core/gfx_functions.h"
 #include "forms/orders/sales_order_style.h"
 #include "forms/statements/statement_style.h"
@@ -14,6 +13,7 @@
 #include "host/printing/forms_list.h"
 #include "host/printing/pdf_support.h"
 #include "host/windows/progress.h"
+#include "payment_job.h"
 #include "print/pdf_output.h"
 #include "print/print_batch.h"
 #include "print/print_scopes.h"

@@ -1,6 +1,5 @@
-#include "host/application/payment_printing.h"
+#include "application/payment_printing.h"
 
-#include "application/payment_job.h"
 #include "core/style_registry.h"
 #include "forms/payments/bill_payment_style.h"
 #include "forms/payments/payment_receipt_style.h"
@@ -10,6 +9,7 @@
 #include "host/company/ledger.h"
 #include "host/company/transaction.h"
 #include "host/net/merchant_service.h"
+#include "payment_job.h"
 
 namespace {
 

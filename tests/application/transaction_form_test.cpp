@@ -1,7 +1,7 @@
+#include "application/desktop.h"
 #include "customize/controls.h"
 #include "customize/screen_form.h"
 #include "customize/texts.h"
-#include "host/application/desktop.h"
 #include "host/company/ledger.h"
 #include "host/company/preferences.h"
 #include "host/company/stored_values.h"

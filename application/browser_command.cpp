@@ -1,4 +1,4 @@
-#include "application/browser_command.h"
+#include "browser_command.h"
 
 #include "host/base/command_map.h"
 #include "host/base/messages.h"

@@ -1,4 +1,4 @@
-#include "host/application/payment_printing.h"
+#include "application/payment_printing.h"
 #include "host/base/resources.h"
 #include "host/company/ledger.h"
 #include "host/windows/form_window.h"

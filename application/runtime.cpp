@@ -1,10 +1,10 @@
-#include "host/application/runtime.h"
+#include "application/runtime.h"
 
-#include "application/browser_command.h"
+#include "application/payment_printing.h"
+#include "browser_command.h"
 #include "core/style_registry.h"
 #include "estimates/estimate_style.h"
 #include "exchange/design/apply_design_command.h"
-#include "host/application/payment_printing.h"
 #include "host/application/template_windows.h"
 #include "host/base/log.h"
 #include "host/base/usage_tracking.h"

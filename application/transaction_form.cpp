@@ -1,6 +1,6 @@
 // An open transaction form: it keeps the transaction, saves it, and leads to printing and customization.
+#include "application/desktop.h"
 #include "application/transaction_form_ids.h"
-#include "application/transaction_form_parts.h"
 #include "core/style_registry.h"
 #include "customize/customization.h"
 #include "forms/orders/build_style.h"
@@ -9,7 +9,6 @@
 #include "forms/sales/cash_sale_style.h"
 #include "forms/sales/credit_memo_style.h"
 #include "forms/sales/invoice_style.h"
-#include "host/application/desktop.h"
 #include "host/application/list_choices.h"
 #include "host/application/style_ui.h"
 #include "host/base/messages.h"
@@ -19,6 +18,7 @@
 #include "host/windows/palette.h"
 #include "host/windows/table.h"
 #include "print/pdf_output.h"
+#include "transaction_form_parts.h"
 
 #include <algorithm>
 

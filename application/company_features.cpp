@@ -1,9 +1,9 @@
-#include "host/application/company_features.h"
+#include "application/company_features.h"
 
+#include "application/template_sets.h"
 #include "core/style_errors.h"
 #include "core/style_registry.h"
 #include "core/switches/all_templates.h"
-#include "host/application/template_sets.h"
 #include "host/base/messages.h"
 #include "host/base/scope.h"
 #include "host/company/company_file.h"

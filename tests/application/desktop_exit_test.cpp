@@ -1,4 +1,4 @@
-#include "host/application/desktop.h"
+#include "application/desktop.h"
 #include "host/windows/form_window.h"
 #include "support/scripted_user.h"
 #include "support/style_fixture.h"

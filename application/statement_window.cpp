@@ -1,4 +1,4 @@
-#include "host/application/statement_window.h"
+#include "application/statement_window.h"
 
 #include "forms/statements/statement_style.h"
 #include "host/base/clock.h"

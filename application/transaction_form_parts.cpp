@@ -1,5 +1,5 @@
 // The parts that the application puts into a transaction form: footer, name history, payment method and links.
-#include "application/transaction_form_parts.h"
+#include "transaction_form_parts.h"
 
 #include "application/transaction_form_ids.h"
 #include "company/view_traits.h"
