@@ -63,7 +63,7 @@ BaseCtrl* InsertInOrder(Layout::OwnedCtrls& list, std::unique_ptr<BaseCtrl> ctrl
 
 void Layout::Construct(const CFormStyle& style)
 {
-    for (FormField* field : style.GetFieldManager().GetFields()) {
+    for (FormField* field : style.GetFieldManager().MakeMainIterator()) {
         if (!field->GetIsPrinted() || dynamic_cast<const FormFixedArtField*>(field))
             continue;
         for (int index = 0; field->UsesData() && index < field->GetNumberOfDataFields(); ++index)

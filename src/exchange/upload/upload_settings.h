@@ -12,9 +12,9 @@ constexpr std::string_view kUploadAddress = "TemplateExportUVSServerURL";
 constexpr std::string_view kAppToken = "TemplateExportAppToken";
 
 /// The main entry point of the hosted database service, where users sign in, on the server that a setting names.
-constexpr std::string_view kDefaultSignInAddress = "";
+constexpr std::string_view kDefaultSignInAddress;
 /// The template upload service, before the upload identifier, on the server that a setting names.
-constexpr std::string_view kDefaultUploadAddress = "";
+constexpr std::string_view kDefaultUploadAddress;
 
 /// The setting's value; `absent` when it has none.
 inline Util::TString Get(std::string_view key, std::string_view absent = {})

@@ -129,6 +129,7 @@ std::vector<PaymentTableLine> CBillPaymentStyle::GetTableLines(const PaymentPrin
     if (!BuildBillPaymentDetail(info.edit->trans.GetRecNum(), bills, kMaxBills))
         return {};
     std::vector<PaymentTableLine> lines;
+    lines.reserve(bills.size());
     for (const BillDetailTag& bill : bills)
         lines.push_back({.index = static_cast<int>(lines.size()), .line = LineOf(bill)});
     return lines;

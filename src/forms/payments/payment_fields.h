@@ -31,7 +31,7 @@ public:
     {
         constexpr int kDrop = 4;
         // The footer's own placing: the sales contact lines' room for a company ID is none of this form's.
-        Base::FormLeftFixedFooterField::CalculatePosition(data, label, page);
+        Base::FormLeftFixedFooterField::CalculatePosition(data, label, page); // NOLINT(bugprone-parent-virtual-call)
         data.y += kDrop;
         label.y += kDrop;
     }

@@ -92,6 +92,7 @@ void FitFooterRows(PrintResource& resource, const FormFieldManager& fields, int 
 {
     const auto footers = PrintedFields(resource, fields, &FormFieldManager::GetFooterFieldByID);
     std::vector<PrintResourcePair*> pairs;
+    pairs.reserve(footers.size());
     for (const auto& footer : footers)
         pairs.push_back(footer.pair);
     for (int row = 1; row <= FormFooterField::kRowCount; ++row) {
