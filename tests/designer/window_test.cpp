@@ -242,6 +242,25 @@ TEST_F(DesignerWindowTest, ScrolledAndZoomedViewsAreThoseThatFreshPaintingGives)
     });
 }
 
+TEST_F(DesignerWindowTest, TheRulersMarkersGoWithTheViewThatAnUndoScrolls)
+{
+    Design([](Designer& designer) {
+        designer.Resize(500, 500);
+        FldCtrl& billTo = designer.Data(BILLTO);
+        const RECT start = billTo.Rect();
+        designer.Select(billTo);
+        designer.DragBy(Designer::Centre(billTo), 0, 200);
+        // The view leaves the control's first place behind, but still shows it and its markers where it now is.
+        designer.Scroll(kPane, true, ScrollMessage::ToPosition, start.bottom + RectTracker::kHandleSize + 40);
+        ASSERT_TRUE(Overlaps(Coord::ToPage(designer.Editor().GetClipRect()), billTo.Rect()));
+
+        // The undo brings the first place back into view, scrolling the vertical ruler's markers with the page.
+        designer.Undo();
+        ASSERT_EQ(billTo.Rect(), start);
+        EXPECT_TRUE(designer.LooksFreshlyPainted());
+    });
+}
+
 TEST_F(DesignerWindowTest, TheClosingButtonsStayInTheWindowAfterNarrowingAndWidening)
 {
     Design([](Designer& designer) {
