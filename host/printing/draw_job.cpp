@@ -36,6 +36,13 @@ void DrawJob::PaintPaper()
     m_Context->FillRect(paper, kWhite);
 }
 
+void DrawJob::EndPaint()
+{
+    if (m_Context)
+        ++m_PaintsEnded;
+    m_Context.reset();
+}
+
 void DrawJob::DrawField(const CF_FIELD& field, std::string_view text)
 {
     if (!m_Context)

@@ -2,6 +2,7 @@
 
 #include "host/base/geometry.h"
 #include "host/graphics/device_context.h"
+#include "host/printing/print_types.h"
 #include "printing/text_shaper.h"
 
 #include <optional>
@@ -20,7 +21,9 @@ public:
     void BeginPaint(const DeviceContext& context, const RECT& view);
     void PaintPaper();
     void DrawField(const CF_FIELD& field, std::string_view text);
-    void EndPaint() { m_Context.reset(); }
+    void EndPaint();
+    /// How many paints have ended, each begun and ended through the service.
+    int PaintsEnded() const { return m_PaintsEnded; }
 
 private:
     int ToPixels(std::int32_t units) const;
@@ -33,4 +36,8 @@ private:
     RECT m_View;
     std::optional<DeviceContext> m_Context;
     TextShaper m_Shaper;
+    int m_PaintsEnded = 0;
 };
+
+/// How many paints the designer's draw job of that number has been through; 0 for one that is not open.
+int EditorPaintsEnded(PrintJobNumber job);

@@ -188,6 +188,13 @@ private:
 
 } // namespace
 
+int EditorPaintsEnded(PrintJobNumber job)
+{
+    int paints = 0;
+    WithDrawJob(job, [&](const DrawJob& drawing) { paints = drawing.PaintsEnded(); });
+    return paints;
+}
+
 void RegisterPrintRendering()
 {
     Util::FactoryRegistrar::Register(GFX_FunctionsInterface::kFactoryKey,

@@ -4,7 +4,9 @@
 #include "application/template_sets.h"
 #include "host/company/ledger.h"
 #include "host/windows/form_manager.h"
+#include "host/windows/surface.h"
 #include "print/default_entries.h"
+#include "printing/draw_job.h"
 
 #include <set>
 
@@ -258,6 +260,19 @@ TEST_F(DesignerWindowTest, TheRulersMarkersGoWithTheViewThatAnUndoScrolls)
         designer.Undo();
         ASSERT_EQ(billTo.Rect(), start);
         EXPECT_TRUE(designer.LooksFreshlyPainted());
+    });
+}
+
+TEST_F(DesignerWindowTest, TheRenderingServicePaintsThePageEvenWhenOnlyARulerIsToBePainted)
+{
+    Design([](Designer& designer) {
+        const CFormEditor& editor = designer.Editor();
+        const RECT view = editor.GetClipRect();
+        const RECT horizontalRuler{view.left, editor.GetScrollRect().top, view.right, view.top};
+        const int before = EditorPaintsEnded(editor.GetJobNo());
+        InvalidateRgn(editor.GetWindow(), horizontalRuler);
+        designer.Editor().UpdateWindow();
+        EXPECT_EQ(EditorPaintsEnded(editor.GetJobNo()), before + 1);
     });
 }
 
