@@ -173,15 +173,22 @@ bool CFormEditor::TBarEnableBtn(short button, bool enable)
 {
     if (FormObjIsEnabled(FormWinGetObjHandle(m_Window, button)) == enable)
         return false;
-    FormWinEnableObj(m_Window, button, enable);
+    if (enable)
+        FormWinEnableObj(m_Window, button);
+    else
+        FormWinDisableObj(m_Window, button);
     return true;
 }
 
 void CFormEditor::UpdateToolbar()
 {
+    if (!Util::Ops::Verify(s_FormEditorHFormWin != nullptr, "_FormEditorHFormWin != NULL"))
+        return;
+    CFormEditor& editor = *OpenEditor();
+    editor.TBarEnableBtn(EditorControl::kAdd, true);
     for (const Command& command : Commands()) {
         if (command.can)
-            TBarEnableBtn(command.button, IsEnabled(command));
+            editor.TBarEnableBtn(command.button, editor.IsEnabled(command));
     }
 }
 

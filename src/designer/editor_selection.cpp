@@ -106,22 +106,26 @@ void CFormEditor::UpdateSelBound()
 
 void CFormEditor::UpdateStatus(const RECT* rect, bool refresh)
 {
-    const RECT shown = rect ? *rect : m_Paper;
+    if (!Util::Ops::Verify(s_FormEditorHFormWin != nullptr, "_FormEditorHFormWin != NULL"))
+        return;
+    CFormEditor& editor = *OpenEditor();
+    const RECT shown = rect ? *rect : editor.m_Paper;
     const D_RECT units = Coord::ToUnits(shown);
     // Only what differs from the last rectangle shown, in any designer, is written again.
     const std::optional<RECT> last = std::exchange(s_LastStatusRect, shown);
     if (!last || shown.left != last->left || shown.top != last->top) {
-        FormWinSetObjTitle(m_Window, EditorControl::kPositionStatus,
+        FormWinSetObjTitle(editor.m_Window, EditorControl::kPositionStatus,
                            Util::Format("%2.2f, %2.2f", Inches(units.left), Inches(units.top)));
         if (refresh)
-            UpdateWindow();
+            editor.UpdateWindow();
     }
     if (!last || shown.Width() != last->Width() || shown.Height() != last->Height()) {
-        FormWinSetObjTitle(m_Window, EditorControl::kSizeStatus,
+        FormWinSetObjTitle(editor.m_Window, EditorControl::kSizeStatus,
                            Util::Format("%2.2f x %2.2f", Inches(units.Width()), Inches(units.Height())));
         if (refresh)
-            UpdateWindow();
+            editor.UpdateWindow();
     }
-    const bool one = GetNumSelected() == 1 && Util::Ops::Verify(m_Anchor != nullptr, "s->m_Anchor != NULL");
-    FormWinSetObjTitle(m_Window, EditorControl::kStatusLine, one ? m_Anchor->GetDescription() : "");
+    const bool one =
+        editor.GetNumSelected() == 1 && Util::Ops::Verify(editor.m_Anchor != nullptr, "s->m_Anchor != NULL");
+    FormWinSetObjTitle(editor.m_Window, EditorControl::kStatusLine, one ? editor.m_Anchor->GetDescription() : "");
 }

@@ -89,12 +89,12 @@ public:
     void InvalidateRect(const RECT& rect, Repaint part);
     /// Paints what awaits painting.
     void UpdateWindow();
-    /// Shows place and size of the rectangle, or of the paper for null, and what is selected.
-    void UpdateStatus(const RECT* rect, bool refresh);
+    /// Shows place and size of the rectangle, or of the paper for null, and what is selected, in the open designer.
+    static void UpdateStatus(const RECT* rect, bool refresh);
     /// Moves the rulers' markers to the rectangle, or takes them away.
     void UpdateRuler(const RECT* rect, bool force);
-    /// Enables the buttons whose commands can be given.
-    void UpdateToolbar();
+    /// Enables the buttons of the open designer whose commands can be given.
+    static void UpdateToolbar();
 
     /// Where the mouse is, kept within the visible paper.
     POINT GetMousePos() const;

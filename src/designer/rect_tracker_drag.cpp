@@ -140,7 +140,7 @@ void RectTracker::DragTo(POINT point, TrackerHit hit, const RECT& saved)
 void RectTracker::DrawTrackerRect(const RECT& rect, DeviceContext& page) const
 {
     page.FrameRect(WithFarEdges(rect.Normalized()), {.mix = MixMode::Invert});
-    Editor().UpdateStatus(&m_Rect, true);
+    CFormEditor::UpdateStatus(&m_Rect, true);
     Editor().UpdateRuler(&m_Rect, false);
 }
 

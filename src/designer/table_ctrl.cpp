@@ -109,7 +109,7 @@ PressResult TableCtrl::OnLButtonDown(SelectMode mode, POINT point)
     const bool onBoundary = hit == TrackerHit::ColumnBoundary || hit == TrackerHit::RowBoundary;
     if (onBoundary && IsSelected() && m_Owner->GetNumSelected() == 1) {
         const bool dragged = hit == TrackerHit::ColumnBoundary ? TrackColumnWidth(point) : TrackRowHeight(point);
-        m_Owner->UpdateToolbar();
+        CFormEditor::UpdateToolbar();
         UpdateMinSize();
         return dragged ? PressResult::Dragged : PressResult::Missed;
     }

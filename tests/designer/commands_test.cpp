@@ -58,12 +58,21 @@ TEST_F(DesignerCommands, OnlyTheSixActionsAreRecordedAndNewControlsMustBeNamed)
         }
         designer.Editor().SetupUndo(UA_ADD);
         designer.Editor().SetupUndo(UA_DUPLICATE);
-        designer.Editor().UpdateToolbar();
+        CFormEditor::UpdateToolbar();
         EXPECT_FALSE(designer.IsEnabled(kUndo));
         EXPECT_THAT(log.lines, testing::Contains("Check failed: (action != UA_ADD && action != UA_DUPLICATE) || "
                                                  "pCtrlList != NULL")
                                    .Times(2));
     });
+}
+
+TEST(DesignerStatus, TheToolbarAndTheStatusBarNeedAnOpenDesigner)
+{
+    LogRecorder log;
+    CFormEditor::UpdateToolbar();
+    CFormEditor::UpdateStatus(nullptr, true);
+    EXPECT_THAT(log.lines,
+                ElementsAre("Check failed: _FormEditorHFormWin != NULL", "Check failed: _FormEditorHFormWin != NULL"));
 }
 
 TEST_F(DesignerCommands, CopyFormatReachesWhatGetsSelectedAndSurvivesUndoAndRedo)
