@@ -93,6 +93,7 @@ void CFormEditor::OnClick(short id, const PaneClick& click)
             return;
     } else if (!m_Selection.empty()) {
         // Also after the table's own drag of a boundary, which is no selecting click.
+        Util::Ops::Verify(m_Anchor != nullptr, "m_Anchor != NULL");
         ClearSelection();
         UpdateWindow();
         UpdateRuler(nullptr, false);
@@ -289,16 +290,24 @@ bool CFormEditor::OnBeforeKey(FormKey key)
 
 bool CFormEditor::HandleKey(FormKey key)
 {
+    // A key whose command cannot be given is taken all the same, and does nothing.
     switch (key) {
     case FormKey::CtrlY:
-        return OnDoMenuCommand(EditorCommand::kRedo);
+        if (CanRedo())
+            DoRedo();
+        return true;
     case FormKey::CtrlZ:
-        return OnDoMenuCommand(EditorCommand::kUndo);
+        if (CanUndo())
+            DoUndo();
+        return true;
     case FormKey::Delete:
-        return OnDoMenuCommand(EditorCommand::kRemove);
+        if (CanRemove())
+            DoRemove();
+        return true;
     case FormKey::Tab:
     case FormKey::ShiftTab:
-        return GetNumSelected() == 1 && m_Layout.SelectNextCtrl(m_Anchor, key == FormKey::ShiftTab);
+        return GetNumSelected() == 1 && Util::Ops::Verify(m_Anchor != nullptr, "m_Anchor != NULL") &&
+               m_Layout.SelectNextCtrl(m_Anchor, key == FormKey::ShiftTab);
     default:
         break;
     }

@@ -58,11 +58,13 @@ void CFormEditor::SetAnchor(BaseCtrl* anchor)
 
 void CFormEditor::Deselect(BaseCtrl& ctrl)
 {
-    std::erase(m_Selection, &ctrl);
     if (m_Anchor == &ctrl)
-        SetAnchor(m_Selection.empty() ? nullptr : m_Selection.front());
+        SetAnchor(nullptr);
     ctrl.SetSelected(false);
     InvalidateRect(ctrl, Repaint::HandlesOnly);
+    std::erase(m_Selection, &ctrl);
+    if (!m_Anchor && !m_Selection.empty())
+        SetAnchor(m_Selection.front());
     UpdateSelBound();
 }
 

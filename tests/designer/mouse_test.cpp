@@ -311,6 +311,22 @@ TEST_F(DesignerMouse, KeysNudgeWithinThePaperAtAnyZoomAndTabDoesNotWrap)
     });
 }
 
+TEST_F(DesignerMouse, KeysOfCommandsThatCannotBeGivenDoNothing)
+{
+    Design([](Designer& designer) {
+        const std::size_t entries = designer.Entries().size();
+        // A click on the desk beside the paper selects nothing, and nothing has been done.
+        const RECT view = designer.Editor().GetClipRect();
+        designer.Play(MouseScript().Click({view.left + 2, view.top + 40}));
+        ASSERT_EQ(designer.Editor().GetNumSelected(), 0);
+        LogRecorder log;
+        for (const FormKey key : {FormKey::CtrlZ, FormKey::CtrlY, FormKey::Delete})
+            designer.PressKey(key);
+        EXPECT_THAT(log.lines, testing::IsEmpty());
+        EXPECT_EQ(designer.Entries().size(), entries);
+    });
+}
+
 } // namespace
 
 TEST_F(DesignerMouse, TheStatusBarShowsTheSelectionAgainInTheNextWindow)
