@@ -322,6 +322,7 @@ void CFormEditor::DoCopyStyle(FldCtrl& ctrl)
         ctrl.SetPrintResInfo(attributes);
         NotifyChange(ctrl, ctrl);
     });
+    UpdateWindow();
 }
 
 void CFormEditor::DoCopyStyle()
