@@ -2,7 +2,7 @@
 
 #include "core/style_registry.h"
 #include "designer/designer_ids.h"
-#include "host/windows/form_window.h"
+#include "designer/dialog_placement.h"
 
 GridSnapDlg::GridSnapDlg(HWND parent, GridSnap& grid, bool& changed)
     : m_Parent(parent), m_Edited(grid.GetSettings()), m_Grid(grid)
@@ -17,9 +17,6 @@ GridSnapDlg::GridSnapDlg(HWND parent, GridSnap& grid, bool& changed)
 
 bool GridSnapDlg::OnCreate()
 {
-    const HWND window = FormWinGetWindow(GetHFormWin());
-    const SIZE size = GlueGetWindowSize(window);
-    const SIZE parent = GlueGetWindowSize(m_Parent);
-    GlueSetWindowSizePos(window, {(parent.cx - size.cx) / 2, (parent.cy - size.cy) / 3}, size);
+    PlaceOverParent(GetHFormWin(), m_Parent);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "core/page_info.h"
 #include "core/style_registry.h"
 #include "designer/designer_ids.h"
+#include "designer/dialog_placement.h"
 #include "host/base/resources.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ Util::TString TooLargeMessage(int largest)
 } // namespace
 
 CMarginDlg::CMarginDlg(HWND parent, bool& changed, D_RECT& margins, const CPageInfo& page, bool checkPrinter)
-    : m_Margins(margins), m_Original(margins), m_CheckPrinter(checkPrinter), m_Page(page)
+    : m_Parent(parent), m_Margins(margins), m_Original(margins), m_CheckPrinter(checkPrinter), m_Page(page)
 {
     BindingList bindings;
     for (const Side& side : kSides)
@@ -63,6 +64,12 @@ CMarginDlg::CMarginDlg(HWND parent, bool& changed, D_RECT& margins, const CPageI
     changed = Run(GetStyleInstance(), DesignerWindow::kMargins, parent, bindings) == FormButton::kOk && m_Changed;
     if (changed)
         margins = m_Margins;
+}
+
+bool CMarginDlg::OnCreate()
+{
+    PlaceOverParent(GetHFormWin(), m_Parent);
+    return true;
 }
 
 bool CMarginDlg::OnValidateField(short id, long long value)
@@ -115,13 +122,14 @@ bool CMarginDlg::ValidateMargins(bool ask)
 }
 
 CMarginErrorDlg::CMarginErrorDlg(HWND parent, short& result, const D_RECT& user, const PR_MARGINS& printer)
-    : m_User(user), m_Printer(printer)
+    : m_Parent(parent), m_User(user), m_Printer(printer)
 {
     result = Run(GetStyleInstance(), DesignerWindow::kMarginError, parent);
 }
 
 bool CMarginErrorDlg::OnCreate()
 {
+    PlaceOverParent(GetHFormWin(), m_Parent);
     const auto show = [&](short id, int margin) {
         FormWinSetObjTitle(GetHFormWin(), id, CDim(margin, DimUnit::kInch).GetNumericString());
     };

@@ -17,12 +17,13 @@ public:
     bool ValidateMargins(bool ask);
 
 private:
-    /// The toolkit has placed the dialog over its parent, centred across and a third of the way down.
-    bool OnCreate() override { return true; }
+    /// Places the dialog over its parent, centred across and a third of the way down.
+    bool OnCreate() override;
     bool OnValidateField(short id, long long value) override;
     ClickResult OnObjClick(short id) override;
     void OnDataChanged(short id) override;
 
+    HWND m_Parent;
     bool m_Changed = false;
     D_RECT m_Margins;
     const D_RECT& m_Original;
@@ -38,8 +39,10 @@ public:
     CMarginErrorDlg(HWND parent, short& result, const D_RECT& user, const PR_MARGINS& printer);
 
 private:
+    /// Places the dialog over its parent as the margins dialog is placed, and shows the margins.
     bool OnCreate() override;
 
+    HWND m_Parent;
     const D_RECT& m_User;
     const PR_MARGINS& m_Printer;
 };
