@@ -34,6 +34,8 @@ FldCtrl::FldCtrl(FormField& field, FldType type, const CPrintResInfo& attributes
 
 CPrintResInfo FldCtrl::GetFormFieldPrintResInfo(const FormField& field, FldType type, int index)
 {
+    if (!Util::Ops::Verify(index > kNewEntry, "m_FldIndex > -1"))
+        return {};
     return field.GetRes(SideOf(type), index);
 }
 
