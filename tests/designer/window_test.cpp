@@ -248,17 +248,32 @@ TEST_F(DesignerWindowTest, TheRulersMarkersGoWithTheViewThatAnUndoScrolls)
 {
     Design([](Designer& designer) {
         designer.Resize(500, 500);
-        FldCtrl& billTo = designer.Data(BILLTO);
-        const RECT start = billTo.Rect();
-        designer.Select(billTo);
-        designer.DragBy(Designer::Centre(billTo), 0, 200);
-        // The view leaves the control's first place behind, but still shows it and its markers where it now is.
-        designer.Scroll(kPane, true, ScrollMessage::ToPosition, start.bottom + RectTracker::kHandleSize + 40);
-        ASSERT_TRUE(Overlaps(Coord::ToPage(designer.Editor().GetClipRect()), billTo.Rect()));
+        designer.Scroll(kPane, true, ScrollMessage::ToPosition, 0);
+        designer.Scroll(kPane, false, ScrollMessage::ToPosition, 0);
+        // A control in the view, with room below it to be dragged four times its height.
+        const RECT view = Coord::ToPage(designer.Editor().GetClipRect()).Inflated(-20, -20);
+        const auto roomy = [&](const FldCtrl* entry) {
+            return Encloses(view, entry->Rect().Moved(0, 4 * entry->Height()));
+        };
+        const auto entries = designer.Entries();
+        const auto found = std::find_if(entries.begin(), entries.end(), roomy);
+        ASSERT_NE(found, entries.end());
+        FldCtrl& entry = **found;
+        const RECT start = entry.Rect();
+        const int drop = 4 * start.Height();
+        designer.Select(entry);
+        designer.DragBy(Designer::Centre(entry), 0, drop);
+        ASSERT_EQ(entry.Rect(), start.Moved(0, drop));
+
+        // The view leaves the control's first place behind, and shows it and its markers where it now is.
+        const int top = Coord::ToPage(designer.Editor().GetClipRect()).top;
+        designer.Scroll(kPane, true, ScrollMessage::ToPosition, start.bottom + 2 * start.Height() - top);
+        ASSERT_FALSE(Overlaps(Coord::ToPage(designer.Editor().GetClipRect()), start.Inflated(7, 7)));
+        ASSERT_TRUE(Overlaps(Coord::ToPage(designer.Editor().GetClipRect()), entry.Rect()));
 
         // The undo brings the first place back into view, scrolling the vertical ruler's markers with the page.
         designer.Undo();
-        ASSERT_EQ(billTo.Rect(), start);
+        ASSERT_EQ(entry.Rect(), start);
         EXPECT_TRUE(designer.LooksFreshlyPainted());
     });
 }
