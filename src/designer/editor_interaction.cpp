@@ -210,16 +210,22 @@ CFormEditor::DragScroll CFormEditor::OnDragScroll(POINT point)
 void CFormEditor::OnLMouseUp(SelectMode mode, POINT point)
 {
     if (std::exchange(m_Moving, false)) {
+        // The outlines have shown the status bar and the rulers the place that the selection now takes.
         MoveSelection(DrawMovingRect(m_DragStart, point));
         ShowSelection(true);
         ShowIdleCursor();
-    } else {
-        DrawRubberBand(m_DragStart, point);
-        const RECT band = RECT{m_DragStart.x, m_DragStart.y, point.x, point.y}.Normalized();
-        if (band.Width() >= kSmallestBand && band.Height() >= kSmallestBand)
-            m_Layout.DoSelect(mode, band);
+        UpdateToolbar();
+        return;
     }
-    Refresh();
+    DrawRubberBand(m_DragStart, point);
+    const RECT band = RECT{m_DragStart.x, m_DragStart.y, point.x, point.y}.Normalized();
+    if (band.Width() >= kSmallestBand && band.Height() >= kSmallestBand)
+        m_Layout.DoSelect(mode, band);
+    if (!m_Selection.empty())
+        UpdateWindow();
+    UpdateStatus(AnchorRect(), true);
+    UpdateRuler(AnchorRect(), true);
+    UpdateToolbar();
 }
 
 void CFormEditor::MoveSelection(POINT offset)
