@@ -149,8 +149,10 @@ bool CFormStyle::UpdateLogoFrom82(UpdateInfoTag& info)
 void CFormStyle::UpdateOplFooter(bool print)
 {
     const Util::TString name = m_GetStyleName();
+    if (!m_Read(name, true, true))
+        return;
     FormField* link = m_FieldMgr.GetFieldByID(FOOTERURL);
-    if (!m_Read(name, true, true) || !link)
+    if (!link)
         return;
     link->SetIsPrinted(print);
     m_Write(name);
