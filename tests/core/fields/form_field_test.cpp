@@ -1,11 +1,14 @@
 #include "small_template.h"
+#include "support/no_memory.h"
 #include "support/recorders.h"
 
 #include <gmock/gmock.h>
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsNull;
 
 namespace {
 
@@ -252,6 +255,20 @@ TEST(FormField, TakesItsDataFromTheEnginesFormBeforeItsLabels)
         engine.fields.push_back(Record(tag, 1, 2, 3, 4));
     field.LoadCFFAttributes(engine, true);
     EXPECT_THAT(field.calls, ElementsAre("data 0", "data 1", "label 0"));
+}
+
+TEST(FieldSet, GivesNoBinderWhenThereIsNoMemoryForOne)
+{
+    SmallTemplate form;
+    std::vector<Binder> made(5);
+    {
+        const NoMemory noMemory;
+        made = {form[ITEM].IsPrintedBinder(), form.fields.GetScreenTitleBinderByID(LOGO),
+                form.fields.GetOrderBinderByID(QTY), form.fields.GetIsOnScreenBinderByID(DATE),
+                form.fields.GetIsVisibleBinderByID(STYLE_FIELDS{200})};
+    }
+    EXPECT_THAT(made, Each(IsNull()));
+    EXPECT_NE(form[ITEM].IsPrintedBinder(), nullptr);
 }
 
 TEST(FieldSet, BindersReachTheKindAndRefuseForMissingFields)
