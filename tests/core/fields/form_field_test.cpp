@@ -257,6 +257,29 @@ TEST(FormField, TakesItsDataFromTheEnginesFormBeforeItsLabels)
     EXPECT_THAT(field.calls, ElementsAre("data 0", "data 1", "label 0"));
 }
 
+TEST(FieldSet, OrderAndTitleBindersHandOverTheFieldsOwnValues)
+{
+    SmallTemplate form;
+    const auto seen = [](const Binder& binder) {
+        const void* value = nullptr;
+        binder->GetValue([&value](const void* given) { value = given; });
+        return value;
+    };
+    FormColumnField& quantity = form.Column(QTY);
+    const auto* order = static_cast<const short*>(seen(form.fields.GetOrderBinderByID(QTY)));
+    EXPECT_EQ(order, &quantity.GetOrder());
+    quantity.SetOrder(7);
+    EXPECT_EQ(*order, 7);
+    EXPECT_EQ(seen(form.fields.GetScreenTitleBinderByID(TERMS)), &form[TERMS].GetScreenTitle());
+
+    const auto* noOrder = static_cast<const short*>(seen(form.fields.GetOrderBinderByID(TERMS)));
+    const auto* noTitle = static_cast<const Util::TString*>(seen(form.fields.GetScreenTitleBinderByID(DATE)));
+    EXPECT_EQ(noOrder, &form.fields.GetEmptyOrder());
+    EXPECT_EQ(noTitle, &form.fields.GetEmptyScreenTitle());
+    EXPECT_EQ(*noOrder, 0);
+    EXPECT_EQ(*noTitle, "");
+}
+
 TEST(FieldSet, GivesNoBinderWhenThereIsNoMemoryForOne)
 {
     SmallTemplate form;
