@@ -86,6 +86,7 @@ void CFormStyle::m_SetStyleName(std::string_view name)
     m_StyleName = Util::TString(Util::CutToBytes(name, kMaxStyleNameLength));
 }
 
+// The statement and payment kinds number their fields in their own way, so their title has another identifier.
 Util::TString CFormStyle::m_GetTitle() const
 {
     const FormField* field = m_FieldMgr.GetFieldByID(GetTitleFieldID());

@@ -173,4 +173,16 @@ TEST(StyleRegistry, TheVirtualOperationsThatOutsideKindsRelyOnKeepTheirPlaces)
     EXPECT_EQ(SlotOf(&FormField::GetEdlistData54), 48U);
 }
 
+// The statement and payment kinds number their fields in their own way, so their title is not where the others' is.
+TEST(StyleKinds, TheTitleIsTheTextOfTheKindsOwnTitleField)
+{
+    using enum CustomFormType;
+    const std::pair<CustomFormType, const char*> kTitles[] = {{Invoice, "Invoice"},
+                                                              {Statement, "Statement"},
+                                                              {PaymentReceipt, "Payment Receipt"},
+                                                              {BillPayment, "Bill Payment Stub"}};
+    for (const auto& [kind, title] : kTitles)
+        EXPECT_EQ(MakeStyle(kind, nullptr)->m_GetTitle(), title) << static_cast<int>(kind);
+}
+
 } // namespace
