@@ -208,7 +208,13 @@ bool CFormStyle::m_Write(std::string_view name, bool overwrite)
 
     m_ReleaseStyleLock();
     const ListLockScope list(GetCustomStyleListPtr());
-    return list.IsLocked() && namesake.AcquireWriteLock() && WriteToElement(namesake);
+    if (!list.IsLocked() || !namesake.AcquireWriteLock())
+        return false;
+    const bool written = WriteToElement(namesake);
+    // The element's lock goes before the list's, the reverse of the order in which they were taken.
+    namesake.ReleaseWriteLock();
+    m_ReleaseStyleLock();
+    return written;
 }
 
 bool CFormStyle::WriteToElement(const CCustomStyle& element)
