@@ -220,6 +220,8 @@ PrintJobNumber PrintGeneric::StartCustomPrintJob(DOC_INFO& document, bool previe
 bool PrintGeneric::PrintJob(const DOC_INFO& document, void* userData, PrintJobNumber job)
 {
     RunningJob* running = PrintJobs::Instance().Find(job);
+    if (const auto& scripted = ScriptedAnswers().print; running && scripted && !scripted())
+        return false;
     return running && running->Print(*this, document, userData, job);
 }
 

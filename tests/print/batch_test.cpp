@@ -100,6 +100,30 @@ TEST_F(Batches, CheckedFormsPrintAsOneJobByTemplateAndLoseTheirMarks)
     EXPECT_EQ(messages.ids.back(), kNoFormsSelectedMessage);
 }
 
+TEST_F(Batches, FormsWhoseKindShowsNoTemplateAreGroupedUnderTheOneThatBearsTheDefaultsName)
+{
+    GiveTemplate({"W3"}, "Legal", [](CFormStyle& style) { UsePaper(style, PaperSize::kLegal); });
+    // The default template was stored anew and all are hidden, so W1, W2 and W4 print on the defaults of their kind.
+    const Util::TString defaults = NewTemplate()->m_GetStyleName();
+    ASSERT_TRUE(CCustomStyle::Named(defaults).DeleteElement());
+    StoreTemplate(*NewTemplate(), defaults);
+    for (CCustomStyle element : ListCustomStyles({CustomFormType::Invoice})) {
+        element.SetIsHidden(true);
+        ASSERT_TRUE(element.Save());
+    }
+    ScriptedUser user;
+    user.OnEveryMessage("print correctly");
+    std::vector<std::string> groups;
+    user.OnWindow(10050, [&](ScriptedForm& window) {
+        for (int row = 0; row < window.RowCount(10051); ++row)
+            groups.push_back(window.Cell(10051, row, 0) + ' ' + window.Cell(10051, row, 1));
+        window.Click(FormButton::kCancel);
+    });
+    PrintList();
+    // In the order of their records.
+    EXPECT_THAT(groups, ElementsAre("Legal 1", defaults + " 3"));
+}
+
 TEST_F(Batches, OnlyFormsThatPrintedLoseTheirMarksButThoseThatDidNotFitGoOnlineToo)
 {
     MessageRecorder messages;
@@ -189,6 +213,14 @@ TEST_F(Batches, TheUploadIsOfferedAfterAPrintThatWentOnlineEvenWhenNoInvoicePrin
     engine.EndJobs({JOB_END_TYPE::Printed});
     PrintList();
     EXPECT_THAT(NumbersPrinted(), IsEmpty());
+    EXPECT_THAT(messages.texts, Contains(HasSubstr("can be paid online")));
+    EXPECT_EQ(TransUploadList::Pending().GetTxnCount(), 0U);
+
+    // Nor when the first form stops the job, so that no invoice is there to send.
+    messages.texts.clear();
+    engine.RefuseForm("", PR_REG_ERR_TYPE::Failed);
+    engine.EndJobs({JOB_END_TYPE::Printed});
+    PrintList();
     EXPECT_THAT(messages.texts, Contains(HasSubstr("can be paid online")));
     EXPECT_EQ(TransUploadList::Pending().GetTxnCount(), 0U);
 }

@@ -236,6 +236,32 @@ TEST_F(BatchAnswers, TheMoneyBarOffersARefusedFormAgainToTheNextRun)
     EXPECT_THAT(StillMarked(), SizeIs(4));
 }
 
+TEST_F(BatchAnswers, AFormThatFailsToPrintAndThoseAfterItKeepTheirMarks)
+{
+    m_Engine.FailPrint("W2");
+    m_Engine.EndJobs({Printed});
+    PrintList();
+    EXPECT_EQ(m_Engine.Registrations(), 2);
+    EXPECT_THAT(PrintCounts(), ElementsAre(1, 0, 0, 0));
+    EXPECT_THAT(StillMarked(), ElementsAre("W2", "W3", "W4"));
+}
+
+TEST_F(BatchAnswers, TheConfirmationOffersEveryFormThatRegisteredThoughItDidNotPrint)
+{
+    std::vector<RecNum> transactions;
+    for (const char* number : {"W1", "W2", "W3", "W4"}) {
+        transactions.push_back(Invoice(number)->GetRecNum());
+        ASSERT_TRUE(SetTransactionToBePrinted(transactions.back(), false));
+    }
+    m_Engine.FailPrint("W3");
+    m_Engine.EndJobs({Printed});
+    // Asked whether the forms came out well, the user wants them printed again.
+    m_Messages.answers = {1};
+    NewTemplate()->PrintMoneyBarTransaction(transactions, kInvoiceTitle);
+    EXPECT_THAT(PrintCounts(), ElementsAre(1, 1, 0, 0));
+    EXPECT_THAT(StillMarked(), ElementsAre("W1", "W2", "W3"));
+}
+
 TEST_F(BatchAnswers, AFormThatCannotBeRegisteredAtAllStopsTheJobAndNothingIsMarked)
 {
     m_Engine.RefuseForm("W2", PR_REG_ERR_TYPE::Failed);

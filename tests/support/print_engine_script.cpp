@@ -18,11 +18,13 @@ PrintEngineScript::PrintEngineScript()
     };
     answers.registration = [this](const TEditTag* edit) -> std::optional<PR_REG_ERR_TYPE> {
         ++m_Registrations;
+        m_Registered = edit && edit->transaction ? edit->transaction->GetDocNumber() : std::string();
         auto refused = m_Refused.find({});
-        if (refused == m_Refused.end() && edit && edit->transaction)
-            refused = m_Refused.find(edit->transaction->GetDocNumber());
+        if (refused == m_Refused.end())
+            refused = m_Refused.find(m_Registered);
         return refused != m_Refused.end() ? std::optional(refused->second) : std::nullopt;
     };
+    answers.print = [this] { return !m_Failing.contains(m_Registered); };
     answers.end = [this](JOB_END_TYPE own, JOB_REPORT& report) {
         JOB_END_TYPE answer = own;
         if (!m_EndAnswers.empty()) {
@@ -65,6 +67,11 @@ void PrintEngineScript::EndJobStoppingAt(JOB_END_TYPE answer, std::string docume
 void PrintEngineScript::RefuseForm(std::string number, PR_REG_ERR_TYPE error)
 {
     m_Refused[std::move(number)] = error;
+}
+
+void PrintEngineScript::FailPrint(std::string number)
+{
+    m_Failing.insert(std::move(number));
 }
 
 void PrintEngineScript::SetMinimumMargins(const PR_MARGINS& margins)

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 
 /// While it lives, the print engine gives these answers in place of its own, each list in order; once a list has run
@@ -29,6 +30,8 @@ public:
     /// The form of the transaction with this number is refused whenever it is registered; with an empty number,
     /// every form is.
     void RefuseForm(std::string number, PR_REG_ERR_TYPE error);
+    /// The form of the transaction with this number registers, but fails whenever it is printed.
+    void FailPrint(std::string number);
     /// What the printers cannot reach.
     void SetMinimumMargins(const PR_MARGINS& margins);
 
@@ -59,6 +62,9 @@ private:
     std::deque<PrintJobNumber> m_Starts;
     std::deque<End> m_EndAnswers;
     std::map<std::string, PR_REG_ERR_TYPE> m_Refused;
+    std::set<std::string> m_Failing;
+    /// The number of the transaction whose form registered last.
+    std::string m_Registered;
     std::vector<Start> m_Started;
     std::size_t m_StartsTaken = 0;
     std::vector<JOB_END_TYPE> m_Ends;
