@@ -26,6 +26,9 @@
 
 namespace {
 
+/// The property of a progress dialog that is being watched.
+constexpr const char* kWatched = "scriptedUserWatches";
+
 /// Something that is to come up, and what the user does with it.
 struct Expectation
 {
@@ -111,6 +114,7 @@ public:
     std::list<Expectation> expected;
     std::vector<std::string> messages;
     std::optional<int> stopAt;
+    std::vector<int> reached;
 
 private:
     bool eventFilter(QObject* receiver, QEvent* event) override
@@ -128,7 +132,13 @@ private:
 
     void WatchProgress(QProgressDialog& dialog)
     {
-        connect(dialog.findChild<QProgressBar*>(), &QProgressBar::valueChanged, this, [this, &dialog](int done) {
+        if (dialog.property(kWatched).toBool())
+            return;
+        dialog.setProperty(kWatched, true);
+        const std::size_t bar = reached.size();
+        reached.push_back(0);
+        connect(dialog.findChild<QProgressBar*>(), &QProgressBar::valueChanged, this, [this, &dialog, bar](int done) {
+            reached[bar] = std::max(reached[bar], done);
             if (stopAt && done >= *stopAt) {
                 stopAt.reset();
                 dialog.findChild<QPushButton*>()->click();
@@ -278,6 +288,11 @@ void ScriptedUser::OnDialog(const std::string& title, std::function<void(Scripte
 void ScriptedUser::StopProgressAt(int step)
 {
     m_Watcher->stopAt = step;
+}
+
+const std::vector<int>& ScriptedUser::ProgressReached() const
+{
+    return m_Watcher->reached;
 }
 
 const std::vector<std::string>& ScriptedUser::Messages() const

@@ -208,6 +208,8 @@ public:
     void OnDialog(const std::string& title, std::function<void(ScriptedDialog&)> script);
     /// Stop is pressed when a progress bar has reached that step.
     void StopProgressAt(int step);
+    /// The step that each progress bar reached, in the order in which they came up.
+    const std::vector<int>& ProgressReached() const;
 
     /// The texts of all message boxes so far.
     const std::vector<std::string>& Messages() const;

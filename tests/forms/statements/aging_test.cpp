@@ -1,6 +1,7 @@
 #include "forms/statements/aging.h"
 
 #include "statement_fixture.h"
+#include "support/scripted_user.h"
 
 #include <random>
 
@@ -56,6 +57,17 @@ TEST_F(Aging, RemindsOnlyOfSomethingAndLogsTheBalancesOfEachName)
     const std::string owed = query.GetAgingBalances(Named("Ash")).ToString();
     EXPECT_EQ(owed, query.GetAgingBalances(Named("Ash:Roof")).ToString());
     EXPECT_THAT(log.lines, UnorderedElementsAre("Ash\t" + owed, "Roof\t" + owed));
+}
+
+TEST_F(Aging, CountsEachChangeOfNameAsAStep)
+{
+    // Ash's invoices come before and after Beech's, and only two of the five names have any.
+    UseLedger(Sale("invoice", "1", "2026-03-02", "Ash", "5.00") + Sale("invoice", "2", "2026-03-03", "Beech", "5.00") +
+              Sale("invoice", "3", "2026-03-04", "Ash", "5.00") + Sale("invoice", "4", "2026-03-05", "Ash", "5.00"));
+    const ScriptedUser user;
+    AgingBalancesQuery query;
+    ASSERT_EQ(query.Execute(m_Run), kOk);
+    EXPECT_THAT(user.ProgressReached(), ElementsAre(3));
 }
 
 /// Invoices, part payments and unapplied credits, kept in cents and in days before the statement date.
