@@ -114,6 +114,12 @@ void CTabList::SetFormObj(FormObjTag* table)
     m_Table = dynamic_cast<ZoritTableTag*>(table);
 }
 
+void CTabList::SetFormObjStyle(int style)
+{
+    if (m_Table)
+        m_Table->SetListStyle(style);
+}
+
 void CTabList::SetRowCount(int count)
 {
     m_RowCount = count;

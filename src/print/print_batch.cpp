@@ -18,6 +18,8 @@ namespace {
 constexpr int kPrintBatchesWindow = 10050;
 constexpr short kBatchTable = 10051;
 constexpr int kTemplateColumn = 0;
+/// Whole rows, all on the table's white.
+constexpr int kBatchListStyle = kListWholeRows | kListPlainRows;
 constexpr RecNum kNoSelection = -2;
 
 /// What the forms of one job must have in common.
@@ -152,6 +154,7 @@ bool CFormStyle::PrintBatchBase::OnCreate(FormWinTag* window)
 {
     FormObjTag* table = FormWinGetObjHandle(window, kBatchTable);
     m_TabList.SetFormObj(table);
+    m_TabList.SetFormObjStyle(kBatchListStyle);
     FormObjSetColor(table, GetZoritColor(ZoritColor::White));
     return true;
 }

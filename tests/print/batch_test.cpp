@@ -307,6 +307,30 @@ TEST_F(Batches, ATemplateThatCannotBeReadIsComparedWithTheDefaultsOfItsKind)
     EXPECT_THAT(m_Printer.TakePages(), IsEmpty());
 }
 
+TEST_F(Batches, TheWindowListsTheGroupsOnPlainRows)
+{
+    // Pixels down the table's left edge: below a header and a row of 24 pixels, in the second row, and below both.
+    constexpr int kSecondRow = 64;
+    constexpr int kBelowTheRows = 100;
+    GiveTemplate({"W3"}, "Legal", [](CFormStyle& style) { UsePaper(style, PaperSize::kLegal); });
+    ScriptedUser user;
+    user.OnEveryMessage("print correctly");
+    int windows = 0;
+    user.OnWindow(10050, [&](ScriptedForm& window) {
+        ++windows;
+        const RECT table = window.Rect(10051);
+        ASSERT_EQ(window.RowCount(10051), 2);
+        ASSERT_GT(table.bottom - table.top, kBelowTheRows);
+        const auto color = [&](int y) {
+            return window.Pixels({table.left + 3, table.top + y, table.left + 4, table.top + y + 1}).at(0);
+        };
+        EXPECT_EQ(color(kSecondRow), color(kBelowTheRows));
+        window.Click(FormButton::kCancel);
+    });
+    PrintList();
+    EXPECT_EQ(windows, 1);
+}
+
 TEST_F(Batches, TwoPaperSizesArePrintedGroupByGroupFromTheWindow)
 {
     constexpr int kTable = 10051;

@@ -1,6 +1,7 @@
 #include "windows/controls/table_control.h"
 
 #include "host/base/scope.h"
+#include "host/windows/table.h"
 #include "windows/control_values.h"
 #include "windows/window.h"
 
@@ -100,12 +101,10 @@ public:
     {
         setModel(&table.m_Model);
         setItemDelegate(new CellDelegate(table.m_Model, this));
-        setSelectionBehavior(SelectRows);
         setSelectionMode(SingleSelection);
         setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
         setHorizontalScrollMode(ScrollPerPixel);
         setTabKeyNavigation(false);
-        setAlternatingRowColors(true);
         setShowGrid(false);
         setWordWrap(false);
         verticalHeader()->hide();
@@ -175,7 +174,9 @@ private:
 ZoritTableTag::ZoritTableTag(FormMgrTag& form, const ItemDescription& item, Binding binding)
     : FormObjTag(form, item, std::move(binding)), m_Columns(LoadColumnList(form.GetModule(), item.columnList)),
       m_Model(*this, m_Columns), m_View(std::make_unique<RowView>(*this, &MakeWidget<QWidget>()))
-{}
+{
+    SetListStyle(kDefaultListStyle);
+}
 
 ZoritTableTag::~ZoritTableTag() = default;
 
@@ -305,6 +306,13 @@ void ZoritTableTag::Reset()
     FitColumns();
     if (m_Footer)
         m_Footer->Form().Reset();
+}
+
+void ZoritTableTag::SetListStyle(int style)
+{
+    m_View->setSelectionBehavior(style & kListWholeRows ? QAbstractItemView::SelectRows
+                                                        : QAbstractItemView::SelectItems);
+    m_View->setAlternatingRowColors(!(style & kListPlainRows));
 }
 
 void ZoritTableTag::SetColor(const GlueColorTag& color)

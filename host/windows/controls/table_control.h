@@ -19,6 +19,8 @@ public:
     void Reload(bool fromStart);
     /// Changes a column, if the table has it, and lays the columns out again.
     void ChangeColumn(int columnId, const std::function<void(TableModel::Column&)>& change);
+    /// Chooses how rows are chosen and shaded, by ListStyle bits.
+    void SetListStyle(int style);
     /// The footer's form, built now if it has not been; null when the table has none.
     FormMgrTag* Footer();
     /// What TableGetDataWord answers.

@@ -65,6 +65,17 @@ void TableFtrHide(ZoritTableTag* table, int cell);
 /// Sets the title of a cell of the footer.
 void TableSetFtrFieldTitle(ZoritTableTag* table, int cell, std::string_view title);
 
+/// The bits of a list's style.
+enum ListStyle : int {
+    /// A click chooses a whole row, one at a time; without it, one cell.
+    kListWholeRows = 0x01,
+    /// Every row lies on the table's own colour; without it, every second row is shaded.
+    kListPlainRows = 0x40,
+};
+
+/// The style of a table that has not been given one.
+constexpr int kDefaultListStyle = kListWholeRows;
+
 /// Supplies the rows of a Bind::Rows table. The window's procedure passes it the events of that table.
 class CTabList
 {
@@ -73,6 +84,8 @@ public:
 
     /// Names the table.
     void SetFormObj(FormObjTag* table);
+    /// Gives the table that names a style of ListStyle bits.
+    void SetFormObjStyle(int style);
     /// Sets the number of rows and has them read again.
     void SetRowCount(int count);
     /// Answers FormEvent::GetRowCount and FormEvent::GetRow; 0 to any other event.
