@@ -9,6 +9,7 @@
 #include "host/base/settings.h"
 #include "host/company/transaction.h"
 #include "host/net/merchant_service.h"
+#include "host/printing/print_values.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ Util::TString DescribeElectronicPayment(const CTransaction& payment)
     const TransTag& trans = payment.GetTrans();
     const TargType& header = *trans.GetTarget(0);
     return Line(payment.GetPaymentMethod().GetName(), kEndOfLine) +
-           Line(DisclosureText::TransactionDate, DateToString(trans.GetMaster()->GetDate()), kEndOfParagraph) +
+           Line(DisclosureText::TransactionDate, DateToString(ZoritDateToPrintDate(trans.GetMaster()->GetDate())),
+                kEndOfParagraph) +
            Line(DisclosureText::CustomerName, header.GetCustomerName().GetName(), kEndOfLine) +
            Line(DisclosureText::TransactionId, header.GetEPaymentTxnID(), kEndOfLine);
 }
