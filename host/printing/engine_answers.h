@@ -13,8 +13,9 @@ struct EngineAnswers
     std::function<std::optional<PrintJobNumber>(const DOC_INFO& document, bool preview)> start;
     /// Asked once a form has been laid out and has fitted; an error refuses it.
     std::function<std::optional<PR_REG_ERR_TYPE>(const TEditTag* edit)> registration;
-    /// Asked as the registered form is to print; false fails the print before anything of it is drawn.
-    std::function<bool()> print;
+    /// Asked as the registered form is to print, which it does with the document as this leaves it; false fails the
+    /// print before anything of it is drawn.
+    std::function<bool(DOC_INFO& document)> print;
     /// Asked as a job ends, with the engine's own answer; it may change the report too.
     std::function<JOB_END_TYPE(JOB_END_TYPE own, JOB_REPORT& report)> end;
     /// The borders that the printer of a printer type cannot reach; the setting's when none.

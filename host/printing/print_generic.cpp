@@ -219,8 +219,14 @@ PrintJobNumber PrintGeneric::StartCustomPrintJob(DOC_INFO& document, bool previe
 
 bool PrintGeneric::PrintJob(const DOC_INFO& document, void* userData, PrintJobNumber job)
 {
+    DOC_INFO kept = document;
+    return PrintJob(kept, userData, job);
+}
+
+bool PrintGeneric::PrintJob(DOC_INFO& document, void* userData, PrintJobNumber job)
+{
     RunningJob* running = PrintJobs::Instance().Find(job);
-    if (const auto& scripted = ScriptedAnswers().print; running && scripted && !scripted())
+    if (const auto& scripted = ScriptedAnswers().print; running && scripted && !scripted(document))
         return false;
     return running && running->Print(*this, document, userData, job);
 }

@@ -24,7 +24,10 @@ PrintEngineScript::PrintEngineScript()
             refused = m_Refused.find(m_Registered);
         return refused != m_Refused.end() ? std::optional(refused->second) : std::nullopt;
     };
-    answers.print = [this] { return !m_Failing.contains(m_Registered); };
+    answers.print = [this](DOC_INFO& document) {
+        document.shadingDesired = m_Shading.value_or(document.shadingDesired);
+        return !m_Failing.contains(m_Registered);
+    };
     answers.end = [this](JOB_END_TYPE own, JOB_REPORT& report) {
         JOB_END_TYPE answer = own;
         if (!m_EndAnswers.empty()) {
@@ -72,6 +75,11 @@ void PrintEngineScript::RefuseForm(std::string number, PR_REG_ERR_TYPE error)
 void PrintEngineScript::FailPrint(std::string number)
 {
     m_Failing.insert(std::move(number));
+}
+
+void PrintEngineScript::ShadeWhilePrinting(bool shading)
+{
+    m_Shading = shading;
 }
 
 void PrintEngineScript::SetMinimumMargins(const PR_MARGINS& margins)

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -32,6 +33,8 @@ public:
     void RefuseForm(std::string number, PR_REG_ERR_TYPE error);
     /// The form of the transaction with this number registers, but fails whenever it is printed.
     void FailPrint(std::string number);
+    /// As each form prints, the user's wish to shade every second row becomes this.
+    void ShadeWhilePrinting(bool shading);
     /// What the printers cannot reach.
     void SetMinimumMargins(const PR_MARGINS& margins);
 
@@ -63,6 +66,7 @@ private:
     std::deque<End> m_EndAnswers;
     std::map<std::string, PR_REG_ERR_TYPE> m_Refused;
     std::set<std::string> m_Failing;
+    std::optional<bool> m_Shading;
     /// The number of the transaction whose form registered last.
     std::string m_Registered;
     std::vector<Start> m_Started;

@@ -85,4 +85,14 @@ TEST_F(StatementAnswers, AJobThatIsRefusedOrWithoutItsFormPrintsNoStatement)
     EXPECT_THAT(m_Printer.TakePages(), IsEmpty());
 }
 
+TEST_F(StatementAnswers, KeepsTheShadingWishThatAStatementsPrintChanged)
+{
+    const StylePtr style = ReadTemplate(kTemplate);
+    style->SetShadingDesired(false);
+    m_Engine.ShadeWhilePrinting(true);
+    ASSERT_TRUE(Statement(style).PreparePrintStatements(m_Run));
+    EXPECT_TRUE(Statement(style).PrintAllStatements(m_Run, m_Outcome));
+    EXPECT_TRUE(style->GetShadingDesired());
+}
+
 } // namespace

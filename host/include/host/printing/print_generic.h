@@ -98,6 +98,8 @@ public:
                                        const ThumbNailParams* thumbnail = nullptr);
     /// Prints the registered form once, from a new page on: asks for header and footer, then for the rows.
     bool PrintJob(const DOC_INFO& document, void* userData, PrintJobNumber job);
+    /// The same; the engine may change the shading wish of `document` as the form prints.
+    bool PrintJob(DOC_INFO& document, void* userData, PrintJobNumber job);
     /// Ends a job, whatever its number, and shows the preview if it was one. Unless `printed`, its output is dropped.
     static JOB_END_TYPE EndCustomPrintJob(PrintJobNumber job, bool printed, JOB_REPORT* report = nullptr);
 
