@@ -216,7 +216,7 @@ TEST_F(Batches, TheUploadIsOfferedAfterAPrintThatWentOnlineEvenWhenNoInvoicePrin
     EXPECT_THAT(messages.texts, Contains(HasSubstr("can be paid online")));
     EXPECT_EQ(TransUploadList::Pending().GetTxnCount(), 0U);
 
-    // Nor when the first form stops the job, so that no invoice is there to send.
+    // So too when the first form stops the job, and no invoice is there to send.
     messages.texts.clear();
     engine.RefuseForm("", PR_REG_ERR_TYPE::Failed);
     engine.EndJobs({JOB_END_TYPE::Printed});

@@ -256,7 +256,8 @@ TEST_F(BatchAnswers, TheConfirmationOffersEveryFormThatRegisteredThoughItDidNotP
     m_Engine.FailPrint("W3");
     m_Engine.EndJobs({Printed});
     // Asked whether the forms came out well, the user wants them printed again.
-    m_Messages.answers = {1};
+    constexpr int kPrintAgain = 1;
+    m_Messages.answers = {kPrintAgain};
     NewTemplate()->PrintMoneyBarTransaction(transactions, kInvoiceTitle);
     EXPECT_THAT(PrintCounts(), ElementsAre(1, 1, 0, 0));
     EXPECT_THAT(StillMarked(), ElementsAre("W1", "W2", "W3"));
