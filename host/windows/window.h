@@ -2,6 +2,7 @@
 
 #include "host/base/messages.h"
 #include "host/windows/form_window.h"
+#include "host/windows/nav_bar.h"
 #include "windows/form.h"
 
 #include <QDialog>
@@ -51,6 +52,8 @@ public:
     bool IsShown() const { return m_State == State::Showing || m_State == State::Running; }
     /// Whether the opening events are over, and the window waits for its user.
     bool IsRunning() const { return m_State == State::Running; }
+    /// The navigation bar of a modeless window that shows a transaction; null for any other.
+    CVTNavBar* NavBar() { return !m_Modal && m_Spec.view != 0 ? &m_NavBar : nullptr; }
 
     /// Asks the procedure whether an edit may be made.
     bool AllowsEdit();
@@ -114,6 +117,7 @@ private:
     QWidget* m_MenuBar = nullptr;
     std::unique_ptr<FormMgrTag> m_Form;
     std::vector<std::shared_ptr<void>> m_Retired;
+    CVTNavBar m_NavBar;
 };
 
 /// The widget for a dialog of the host to open over: the given window, or else the one in front; may be null.

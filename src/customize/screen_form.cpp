@@ -8,6 +8,7 @@
 #include "host/base/settings.h"
 #include "host/company/views.h"
 #include "host/windows/form_window.h"
+#include "host/windows/nav_bar.h"
 #include "host/windows/surface.h"
 #include "host/windows/table.h"
 
@@ -29,16 +30,6 @@ bool IsOneOf(CustomFormType view, std::initializer_list<CustomFormType> views)
 FormObjTag* ControlOf(FormWinTag* window, const FormField& field)
 {
     return FormWinGetObjHandle(window, field.GetScreenFieldID());
-}
-
-void MoveCommonControls(FormWinTag* window, SIZE change, bool laidOutAsInvoice)
-{
-    using namespace ScreenControl;
-    MoveControls(window, change, kCommonMoves);
-    if (laidOutAsInvoice)
-        MoveControls(window, change, kSheetMoves);
-    if (change.cy != 0 && RCFAccess::GetFeatureParamAsBool("UTM", "UTM_AllowAmountsIncludeTax"))
-        MoveControls(window, change, kAmountsIncludeTaxMoves);
 }
 
 /// Starts the pass in which the boxes share the table's width.
@@ -169,13 +160,26 @@ void CFormStyle::m_RepositionObjs(FormWinTag* window)
 
 Result CFormStyle::m_Resize(FormWinTag* window, int width, int height, bool force)
 {
+    using namespace ScreenControl;
     FormMgrTag* form = FormWinGetMgrHandle(window);
     const SIZE change = SizeChange(window, width, height);
     int greyBarWidth = width;
+    MoveControls(window, change, kTitleMoves);
+    if (CVTNavBar* bar = CVTNavBar::GetNavBarFromHWND(FormWinGetWindow(window)))
+        bar->UpdateWindow();
     WMSetRedraw(FormWinGetWindow(window), false);
-    MoveCommonControls(window, change, m_ScreenFormKind);
+    if (change.cx != 0 && m_ScreenFormKind)
+        MoveControls(window, change, kBillToMoves);
+    if (change.cy != 0) {
+        MoveControls(window, change, kNotesMoves);
+        if (RCFAccess::GetFeatureParamAsBool("UTM", "UTM_AllowAmountsIncludeTax"))
+            MoveControls(window, change, kAmountsIncludeTaxMoves);
+    }
 
     if (change != SIZE{} || force) {
+        MoveControls(window, change, kClosingMoves);
+        if (m_ScreenFormKind)
+            MoveControls(window, change, kSheetMoves);
         FMResizeObjRect(form, m_ScreenTableID, change.cx, change.cy);
         if (change.cx != 0 || force)
             ShareWidthAmongBoxes(window, m_FieldMgr, FormMgrGetObjRect(form, m_ScreenTableID));

@@ -60,13 +60,15 @@ constexpr short kTaxCode = 660;
 constexpr short kPickedMessageCell = 1;
 constexpr short kTypedMessageCell = 2;
 
-/// What every form moves when its size changes: the notes along its lower edge go down, the closing buttons with the
-/// corner.
-constexpr ControlMoves kCommonMoves{
-    .widened = {kTitle}, .down = {657, 654, 700, 656, 722, 661, 723}, .corner = {kSaveAndClose, kSave, kClose}};
-/// What a form laid out as the invoice is moves besides: the sheet grows, the bill-to block goes right, the memo down.
-constexpr ControlMoves kSheetMoves{
-    .grown = {kSheet}, .right = {649, 70, kBillToLabel, kBillTo, 614}, .down = {kMemoLabel, kMemo}};
+/// What every form moves when its size changes, in turn: its title widens, the notes along its lower edge go down,
+/// and, once the size has changed at all, the closing buttons go with the corner.
+constexpr ControlMoves kTitleMoves{.widened = {kTitle}};
+constexpr ControlMoves kNotesMoves{.down = {657, 654, 700, 656, 722, 661, 723}};
+constexpr ControlMoves kClosingMoves{.corner = {kSaveAndClose, kSave, kClose}};
+/// What a form laid out as the invoice is moves besides: the bill-to block goes right, and, once the size has changed
+/// at all, the memo goes down and the sheet grows.
+constexpr ControlMoves kBillToMoves{.right = {649, 70, kBillToLabel, kBillTo, 614}};
+constexpr ControlMoves kSheetMoves{.grown = {kSheet}, .down = {kMemoLabel, kMemo}};
 /// Where amounts may be entered with their tax, the box that says so goes down.
 constexpr ControlMoves kAmountsIncludeTaxMoves{.down = {kAmountsIncludeTax}};
 } // namespace ScreenControl

@@ -130,9 +130,10 @@ protected:
     /// What the window's template moves itself, and what the base moves for it.
     static std::vector<const ControlMoves*> MovesOf(const ScreenWindow& window, const CFormStyle& style)
     {
-        std::vector<const ControlMoves*> moves{&ScreenControl::kCommonMoves, &ScreenControl::kAmountsIncludeTaxMoves};
+        using namespace ScreenControl;
+        std::vector<const ControlMoves*> moves{&kTitleMoves, &kNotesMoves, &kClosingMoves, &kAmountsIncludeTaxMoves};
         if (Kind::IsLaidOutAsInvoice(style))
-            moves.push_back(&ScreenControl::kSheetMoves);
+            moves.insert(moves.end(), {&kBillToMoves, &kSheetMoves});
         moves.insert(moves.end(), window.moves.begin(), window.moves.end());
         return moves;
     }

@@ -12,6 +12,7 @@
 #include "host/company/ledger.h"
 #include "host/company/preferences.h"
 #include "host/windows/form_window.h"
+#include "host/windows/nav_bar.h"
 #include "host/windows/table.h"
 #include "support/form_printing.h"
 #include "support/scripted_user.h"
@@ -174,6 +175,22 @@ TEST_F(ScreenRules, WithoutTheNameHistoryTheSheetTakesItsRoom)
     window.Choose(696, NameOf(Invoice, false));
     EXPECT_EQ(window.Rect(kTable).right, table.right + NameHistorySubform::kWidth);
     EXPECT_THAT(window.LayoutProblems(), IsEmpty());
+}
+
+TEST_F(ScreenRules, EveryResizeBringsTheNavigationBarUpToDate)
+{
+    for (const auto& [kind, number] : {std::pair(Invoice, "1001"), {SalesOrder, "301"}, {BuildAssembly, "701"}}) {
+        SCOPED_TRACE(number);
+        ScriptedForm window = Open(kind, number);
+        const CVTNavBar* bar = CVTNavBar::GetNavBarFromHWND(FormWinGetWindow(window.Window()));
+        ASSERT_TRUE(bar);
+        const int before = bar->GetUpdateCount();
+        window.Resize(1100, 760);
+        EXPECT_EQ(bar->GetUpdateCount(), before + 1);
+        FormWinSendEvent(window.Window(), FormEvent::Reposition);
+        EXPECT_EQ(bar->GetUpdateCount(), before + 2);
+        FormWinClose(window.Window());
+    }
 }
 
 template <typename Style, typename Transaction>
