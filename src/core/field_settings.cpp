@@ -33,8 +33,8 @@ bool CFormStyle::IsFieldPrinted(STYLE_FIELDS id) const
 void CFormStyle::SetFieldUse(STYLE_FIELDS id, bool onScreen, bool printed)
 {
     if (FormField* field = m_FieldMgr.GetFieldByID(id)) {
-        field->SetIsOnScreen(onScreen);
         field->SetIsPrinted(printed);
+        field->SetIsOnScreen(onScreen);
     }
 }
 

@@ -60,14 +60,16 @@ void TransactionStyle::ShowTrackingColumns()
         SetFieldUse(SERIALLOTNUMBER, true, false);
 }
 
-void TransactionStyle::ShowBalanceDue(StyleGetDefaultOption option)
+void TransactionStyle::ShowBalanceDue()
 {
     SetFieldUse(BALANCEDUE, true, true);
     SetFieldUse(PREPAYMENT, false, true);
-    if (option == StyleGetDefaultOption::Complete) {
-        SetupIndividualFont(SETUPFONT_TYPE::Quiet, TOTAL, EntrySide::Label, StockFont::kSubtotal);
-        SetupIndividualFont(SETUPFONT_TYPE::Quiet, BALANCEDUE, EntrySide::Label, StockFont::kTotal);
-    }
+}
+
+void TransactionStyle::SetupBalanceFonts()
+{
+    SetupIndividualFont(SETUPFONT_TYPE::Quiet, TOTAL, EntrySide::Label, StockFont::kSubtotal);
+    SetupIndividualFont(SETUPFONT_TYPE::Quiet, BALANCEDUE, EntrySide::Label, StockFont::kTotal);
 }
 
 void TransactionStyle::RetireFieldsNewInCastrel(bool keepPrinted)

@@ -68,8 +68,10 @@ protected:
 
     /// Puts site, bin and serial number on screen, as far as the company tracks them on sales.
     void ShowTrackingColumns();
-    /// Has payments and balance due print, the latter with the total font when the reset is complete.
-    void ShowBalanceDue(StyleGetDefaultOption option);
+    /// Has payments and balance due print, and only the balance due show on screen.
+    void ShowBalanceDue();
+    /// Gives the total's label the subtotal font, and the balance due's the total font.
+    void SetupBalanceFonts();
     /// Resets subtotal, sales tax, payments, balance due and account number, and takes them off the screen; off the
     /// page too, unless `keepPrinted`.
     void RetireFieldsNewInCastrel(bool keepPrinted);

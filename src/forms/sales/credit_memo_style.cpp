@@ -104,9 +104,12 @@ void CreditMemoStyle::AddLaterFields()
 void CreditMemoStyle::m_GetDefaults(StyleGetDefaultOption option)
 {
     CFormStyle::m_GetDefaults(option);
-    if (option == StyleGetDefaultOption::Complete)
+    const bool complete = option == StyleGetDefaultOption::Complete;
+    if (complete)
         ShowTrackingColumns();
-    ShowBalanceDue(option);
+    ShowBalanceDue();
+    if (complete)
+        SetupBalanceFonts();
 }
 
 void CreditMemoStyle::CastrelStyleUpdate(UTagBufReader&, const UTag&)

@@ -80,11 +80,14 @@ void InvoiceStyle::AddLaterFields()
 void InvoiceStyle::m_GetDefaults(StyleGetDefaultOption option)
 {
     CFormStyle::m_GetDefaults(option);
-    ShowBalanceDue(option);
+    const bool complete = option == StyleGetDefaultOption::Complete;
+    if (complete)
+        ShowTrackingColumns();
+    ShowBalanceDue();
     SetFieldUse(CUSTOMERTOTAL_BALANCE, false, false);
     SetFieldUse(JOBTOTAL_BALANCE, false, false);
-    if (option == StyleGetDefaultOption::Complete) {
-        ShowTrackingColumns();
+    if (complete) {
+        SetupBalanceFonts();
         SetupIndividualFont(SETUPFONT_TYPE::Quiet, FOOTERURL, EntrySide::Data, StockFont::kLink);
     }
 }
