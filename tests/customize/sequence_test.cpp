@@ -49,6 +49,15 @@ private:
     CStyleUI m_Form{*m_Invoice};
 };
 
+/// Stands in for the form on which payments are received.
+FormWinTag* OpenReceivePayments()
+{
+    static const std::string folder = TestsFolder() / "customize/resources";
+    static const Module module{folder};
+    return FormWinMultiPosCreateWithTxnView(
+        {.module = &module, .itemList = PaymentWindow::kReceivePayments, .proc = Ignore});
+}
+
 void MoveAField(ScriptedForm& designer)
 {
     designer.Play(MouseScript().Key(FormKey::Tab).Key(FormKey::Down));
@@ -170,10 +179,7 @@ TEST_F(Sequence, APaymentWindowCustomizesItsOwnTemplateOrElseTheDefault)
     for (const char* name : {"Usual", "Special"})
         StoreTemplate(*NewTemplate(CustomFormType::PaymentReceipt), name);
     ASSERT_TRUE(PrefsTag::SetStyle(TemplateUse::PaymentReceipt, CCustomStyle::Named("Usual")));
-    static const std::string folder = TestsFolder() / "customize/resources";
-    static const Module module{folder};
-    FormWinTag* payments = FormWinMultiPosCreateWithTxnView(
-        {.module = &module, .itemList = PaymentWindow::kReceivePayments, .proc = Ignore});
+    FormWinTag* payments = OpenReceivePayments();
 
     for (const auto& [current, name] :
          {std::pair(CCustomStyle::Named("Special").GetRecNum(), "Special"), {kNoRecord, "Usual"}}) {
@@ -184,6 +190,26 @@ TEST_F(Sequence, APaymentWindowCustomizesItsOwnTemplateOrElseTheDefault)
         });
         FormsCustomizationProcess("AdvancedBody", payments);
     }
+    FormWinClose(payments);
+}
+
+TEST_F(Sequence, APaymentFormWithoutATemplateGoesOnWithANewOneWhenTheSelectionLeavesNone)
+{
+    StoreTemplate(*NewTemplate(CustomFormType::PaymentReceipt), "Usual");
+    FormWinTag* payments = OpenReceivePayments();
+    CReceivePaymentsForm::SetCurrentTemplate(kNoRecord);
+
+    // The company has no default receipt template until one is chosen while the selection is open; the form, which
+    // uses none, goes on with a new template rather than that default.
+    m_User.OnWindow(kSelectStyleWindow, [](ScriptedForm& window) {
+        ASSERT_TRUE(PrefsTag::SetStyle(TemplateUse::PaymentReceipt, CCustomStyle::Named("Usual")));
+        window.Click(kCancel);
+    });
+    m_User.OnWindow(kBasic, [](ScriptedForm& window) {
+        EXPECT_EQ(window.Text(WindowControl::kName), "");
+        window.Click(kCancel);
+    });
+    FormsCustomizationProcess(Util::TString(CustomizeEntry::kTemplateSelection), payments);
     FormWinClose(payments);
 }
 
