@@ -221,8 +221,11 @@ void CFormStyle::ConvertFormLabelsToUpperCase(FormWinTag* window)
 {
     ZoritTableTag* table = FormWinGetObjRefHandle(window, m_ScreenTableID);
     FormMgrTag* footer = TableGetFooterForm(table);
-    // The number of a column is no control's id.
-    for (const FormField* field : m_FieldMgr.GetNonColumnFields()) {
+    for (int identifier = 0; identifier < STYLE_NUMFIELDS; ++identifier) {
+        const FormField* field = m_FieldMgr.GetFieldByID(static_cast<STYLE_FIELDS>(identifier));
+        // The number of a column is no control's id.
+        if (!field || m_FieldMgr.GetColumnFieldByID(field->GetID()))
+            continue;
         const int id = field->GetScreenFieldID();
         const Util::TString title = Util::MakeUppercase(field->GetScreenTitle());
         FormObjTag* control = FormWinGetObjHandle(window, id);

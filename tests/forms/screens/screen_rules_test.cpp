@@ -8,6 +8,7 @@
 #include "forms/sales/invoice_style.h"
 #include "forms/screen_bindings.h"
 #include "host/application/style_ui.h"
+#include "host/application/template_windows.h"
 #include "host/base/settings.h"
 #include "host/company/ledger.h"
 #include "host/company/preferences.h"
@@ -15,6 +16,7 @@
 #include "host/windows/nav_bar.h"
 #include "host/windows/table.h"
 #include "support/form_printing.h"
+#include "support/recorders.h"
 #include "support/scripted_user.h"
 
 #include <gmock/gmock.h>
@@ -191,6 +193,28 @@ TEST_F(ScreenRules, EveryResizeBringsTheNavigationBarUpToDate)
         EXPECT_EQ(bar->GetUpdateCount(), before + 2);
         FormWinClose(window.Window());
     }
+}
+
+TEST_F(ScreenRules, AFormWithoutATableFooterHasItsFooterTitlesLoggedByFieldIdentifier)
+{
+    FormWinTag* window =
+        FormWinMultiPosCreateWithTxnView({.module = GetVTWinInstance(), .itemList = AccessPointWindow::kId});
+    ASSERT_TRUE(window);
+    InvoiceStyle style;
+    std::vector<std::string> expected;
+    for (int id = 0; id < STYLE_NUMFIELDS; ++id)
+        if (const FormField* footer = style.GetFieldManager().GetFooterFieldByID(static_cast<STYLE_FIELDS>(id)))
+            expected.push_back("hTable->hFooterForm is NULL, m_View is 0, title is " +
+                               Util::MakeUppercase(footer->GetScreenTitle()));
+    ASSERT_THAT(expected, SizeIs(Gt(2u)));
+
+    const LogRecorder log;
+    style.ConvertFormLabelsToUpperCase(window);
+    std::vector<std::string> logged;
+    std::ranges::copy_if(log.lines, std::back_inserter(logged),
+                         [](const std::string& line) { return line.starts_with("hTable->hFooterForm"); });
+    EXPECT_EQ(logged, expected);
+    FormWinClose(window);
 }
 
 template <typename Style, typename Transaction>
