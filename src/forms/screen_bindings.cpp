@@ -151,11 +151,8 @@ long long SalesOrderStyleTableEventProc(ZoritTableTag* table, TableMessage messa
     case 131:
         return Forward(ui, table, message, {data, Low16(a), High16(b), Low16(b)}, Answer::Long);
     case kSalesOrderMessage:
-        if (ui.GetTransaction().GetView() == TViewType::SalesOrder)
-            return Forward(ui, table, message, {Low16(a)}, Answer::Short);
-        break;
+        return Forward(ui, table, message, {Low16(a)}, Answer::Short);
     default:
-        break;
+        return StyleUITableProc(table, message, a, b);
     }
-    return StyleUITableProc(table, message, a, b);
 }
