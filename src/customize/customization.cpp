@@ -109,6 +109,8 @@ Customization::~Customization() = default;
 
 void Customization::MakeStyle(CustomFormType view)
 {
+    // The old object, with any lock that its record holds, goes before the next one is made.
+    m_pStyle.reset();
     m_pStyle.reset(StyleNew(view, &m_CustomStyle, kDefaultFeature));
 }
 

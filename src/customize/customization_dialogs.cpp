@@ -69,6 +69,7 @@ short CustTemplateSelectUI::Run(HWND parent, CustomFormType view, FormWinTag* wi
     if (!style)
         return closingId;
 
+    style.reset();
     CustomFormType kind = m_Record.GetStyleView();
     // With no template left in the selection, a payment form goes on with the one that it uses, or a new one.
     if (const auto payment = CurrentPaymentTemplateOf(window); payment && m_Record.GetName().empty()) {
