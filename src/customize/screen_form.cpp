@@ -66,13 +66,14 @@ void MoveControls(FormWinTag* window, SIZE change, const ControlMoves& moves)
     for (const short id : moves.widened)
         if (FormMgrGetObjHandle(form, id))
             FMResizeObjRect(form, id, change.cx, 0);
-    for (const short id : moves.grown)
+    const bool changed = change != SIZE{};
+    for (const short id : changed ? moves.grown : std::initializer_list<short>{})
         FMResizeObjRect(form, id, change.cx, change.cy);
-    for (const short id : moves.right)
+    for (const short id : change.cx != 0 ? moves.right : std::initializer_list<short>{})
         FMOffsetObjRect(form, id, change.cx, 0);
-    for (const short id : moves.down)
+    for (const short id : change.cy != 0 ? moves.down : std::initializer_list<short>{})
         FMOffsetObjRect(form, id, 0, change.cy);
-    for (const short id : moves.corner)
+    for (const short id : changed ? moves.corner : std::initializer_list<short>{})
         FMOffsetObjRect(form, id, change.cx, change.cy);
 }
 

@@ -13,8 +13,8 @@ class FormFieldManager;
 long long StyleInvoiceProcShell(FormWinTag* window, FormEvent event, FormObjTag* object, short id, long long value1,
                                 long long value2);
 
-/// How some controls follow the size of their window. The widened ones are skipped where the window lacks them; the
-/// host logs any other that is missing.
+/// How some controls follow the size of their window. The widened ones go with every change, and are skipped where
+/// the window lacks them; the others move only along a side that changed, and the host logs any that is missing.
 struct ControlMoves
 {
     /// Their right edges go with the width; the bottom edges of `grown` with the height too.

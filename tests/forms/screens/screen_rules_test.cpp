@@ -217,6 +217,44 @@ TEST_F(ScreenRules, AFormWithoutATableFooterHasItsFooterTitlesLoggedByFieldIdent
     FormWinClose(window);
 }
 
+TEST_F(ScreenRules, AResizeMovesControlsOnlyAlongTheSidesThatChanged)
+{
+    // A bare window lacks every control, so the host names each control that a template tries to move.
+    FormWinTag* window =
+        FormWinMultiPosCreateWithTxnView({.module = GetVTWinInstance(), .itemList = AccessPointWindow::kId});
+    ASSERT_TRUE(window);
+    const auto looksFor = [](const std::vector<std::string>& lines, int id) {
+        return std::ranges::any_of(lines, [id](const std::string& line) {
+            return line.ends_with(" has no control " + std::to_string(id) + " to move.");
+        });
+    };
+    InvoiceStyle invoice;
+    SalesOrderStyle order;
+    BuildStyle build;
+    const struct
+    {
+        CFormStyle& style;
+        int right, down, both;
+    } forms[] = {{invoice, 615, 657, 63}, {order, 30013, 30026, 30001}, {build, 30522, 30507, 30556}};
+    const struct
+    {
+        SIZE change;
+        bool right, down, both;
+    } cases[] = {{{0, 40}, false, true, true}, {{40, 0}, true, false, true}, {{0, 0}, false, false, false}};
+    for (const auto& form : forms) {
+        for (const auto& each : cases) {
+            SCOPED_TRACE(testing::Message() << form.right << ", " << each.change.cx << " x " << each.change.cy);
+            const SIZE size = FormWinGetSize(window);
+            const LogRecorder log;
+            form.style.m_Resize(window, size.cx + each.change.cx, size.cy + each.change.cy, false);
+            EXPECT_EQ(looksFor(log.lines, form.right), each.right);
+            EXPECT_EQ(looksFor(log.lines, form.down), each.down);
+            EXPECT_EQ(looksFor(log.lines, form.both), each.both);
+        }
+    }
+    FormWinClose(window);
+}
+
 template <typename Style, typename Transaction>
 FormWinTag* ShowWithoutShipToBox(TViewType view, const char* number)
 {
