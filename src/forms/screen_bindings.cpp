@@ -1,5 +1,6 @@
 #include "forms/screen_bindings.h"
 
+#include "core/form_style.h"
 #include "forms/sales/sales_custom_fields.h"
 #include "host/windows/palette.h"
 #include "host/windows/table.h"
@@ -128,6 +129,14 @@ long long Forward(CStyleUI& ui, ZoritTableTag* table, TableMessage message, std:
 }
 
 } // namespace
+
+long long OrderFormStyleInvoiceProc(CFormStyle& style, FormWinTag* window, FormEvent event, FormObjTag* object,
+                                    short id, long long value1, long long value2)
+{
+    if (event == FormEvent::Click)
+        return 0;
+    return style.CFormStyle::m_StyleInvoiceProc(window, event, object, id, value1, value2);
+}
 
 long long SalesOrderStyleTableEventProc(ZoritTableTag* table, TableMessage message, long long a, long long b)
 {

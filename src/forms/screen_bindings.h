@@ -54,6 +54,11 @@ private:
     BindingList m_List;
 };
 
+/// The window procedure that the sales order and the build share: a click in their forms is the form's own business,
+/// and every other event goes to the base.
+long long OrderFormStyleInvoiceProc(CFormStyle& style, FormWinTag* window, FormEvent event, FormObjTag* object,
+                                    short id, long long value1, long long value2);
+
 /// The table procedure of the sales order, which the build shares: it hands the messages of ordered lines to the form
 /// with their values split, and the rest to StyleUITableProc.
 long long SalesOrderStyleTableEventProc(ZoritTableTag* table, TableMessage message, long long a, long long b);

@@ -25,10 +25,7 @@ long long BuildStyleTableEventProc(ZoritTableTag* table, TableMessage message, l
 long long BuildStyle::m_StyleInvoiceProc(FormWinTag* window, FormEvent event, FormObjTag* object, short id,
                                          long long value1, long long value2)
 {
-    // A click in the build's form is the form's own business.
-    if (event == FormEvent::Click)
-        return 0;
-    return CFormStyle::m_StyleInvoiceProc(window, event, object, id, value1, value2);
+    return OrderFormStyleInvoiceProc(*this, window, event, object, id, value1, value2);
 }
 
 FormWinTag* BuildStyle::m_Show(RecNum recNo, CBuildAssembly& build, CStyleUI& ui)

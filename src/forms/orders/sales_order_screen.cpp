@@ -21,6 +21,12 @@ FormWinTag* SalesOrderStyle::m_Show(RecNum recNo, CSalesOrder& order, CStyleUI& 
     return window;
 }
 
+long long SalesOrderStyle::m_StyleInvoiceProc(FormWinTag* window, FormEvent event, FormObjTag* object, short id,
+                                              long long value1, long long value2)
+{
+    return OrderFormStyleInvoiceProc(*this, window, event, object, id, value1, value2);
+}
+
 Result SalesOrderStyle::m_Resize(FormWinTag* window, int width, int height, bool force)
 {
     MoveControls(window, SizeChange(window, width, height), kMoves);

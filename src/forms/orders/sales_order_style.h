@@ -29,6 +29,8 @@ public:
     FontIndex SetupFontSubtotal(SETUPFONT_TYPE type) override;
     std::span<const STYLE_FIELDS> GetFooterFields(bool texts) const override;
 
+    long long m_StyleInvoiceProc(FormWinTag* window, FormEvent event, FormObjTag* object, short id, long long value1,
+                                 long long value2) override;
     Result m_Resize(FormWinTag* window, int width, int height, bool force) override;
     /// Opens the form on screen, whose `ui` must hold this object; null when it cannot be opened.
     virtual FormWinTag* m_Show(RecNum recNo, CSalesOrder& order, CStyleUI& ui);
