@@ -71,6 +71,23 @@ TEST_F(InvoiceTemplate, FollowsTheCompanysPreferences)
     }
 }
 
+TEST_F(InvoiceTemplate, ADefaultsResetBeforeAnAssignmentSetsTheFooterAmountsButNoFont)
+{
+    InvoiceStyle style;
+    style.m_GetDefaults(StyleGetDefaultOption::ForAssignment);
+    const auto use = [&](STYLE_FIELDS id) {
+        return std::pair(Field(style, id).GetIsOnScreen(), style.IsFieldPrinted(id));
+    };
+    EXPECT_EQ(use(BALANCEDUE), std::pair(true, true));
+    EXPECT_EQ(use(PREPAYMENT), std::pair(false, true));
+    EXPECT_EQ(use(CUSTOMERTOTAL_BALANCE), std::pair(false, false));
+    EXPECT_EQ(use(JOBTOTAL_BALANCE), std::pair(false, false));
+    EXPECT_THAT(style.GetFontManager()->GetFontIndexes(), IsEmpty());
+
+    style.m_GetDefaults(StyleGetDefaultOption::Complete);
+    EXPECT_THAT(style.GetFontManager()->GetFontIndexes(), SizeIs(3));
+}
+
 TEST_F(InvoiceTemplate, FooterRowsCloseUpAndOnlyLabelsAndTheMessageRepeatOnEveryPage)
 {
     ChangePreferences([](Preferences& preferences) { preferences.salesTax = preferences.extendedTax = true; });
