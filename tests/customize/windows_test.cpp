@@ -231,6 +231,31 @@ TEST_F(Windows, AFailedSaveKeepsEachWindowOpenAndOffersNoUpload)
     OtherUser().Does([] { EXPECT_TRUE(CCustomStyle::Named(kMine).AcquireWriteLock()); });
 }
 
+TEST_F(Windows, CancelInTheBasicWindowOffersTheUploadOnceAfterASaveAndAChange)
+{
+    OverrideSetting(IniFile::Data, "Upload", "HostedTemplates", "on");
+    const StylePtr style = ReadTemplate(kMine);
+    const struct
+    {
+        bool change;
+        short button;
+        bool offered;
+    } windows[] = {{false, kCancel, false}, {false, kOk, true},    {false, kCancel, false},
+                   {false, kOk, true},      {true, kCancel, true}, {true, kCancel, false}};
+    for (const auto& each : windows) {
+        const MessageScript messages;
+        if (each.offered)
+            m_User.OnMessage("upload the changed template", UserReply::No);
+        m_User.OnWindow(CustomizeWindow::kBasic, [&each](ScriptedForm& window) {
+            if (each.change)
+                window.Click(CompanyControl::kPhone);
+            window.Click(each.button);
+        });
+        style->m_BasicCustomization(nullptr, nullptr, nullptr, {});
+        EXPECT_EQ(messages.Ids().size(), each.offered ? 1u : 0u) << &each - windows;
+    }
+}
+
 TEST_F(Windows, UpdateInformationChangesWhatPrints)
 {
     m_User.OnWindow(CompanyInfoWindow::kId, [](ScriptedForm& window) {
