@@ -2,6 +2,9 @@
 
 #include "company/company.h"
 #include "company/preference_keys.h"
+#include "host/base/log.h"
+
+#include <string>
 
 namespace {
 
@@ -80,9 +83,12 @@ CCustomStyle PrefsTag::GetStyle(TemplateUse use) const
 
 bool PrefsTag::SetStyle(TemplateUse use, const CCustomStyle& style)
 {
-    return style.IsValid() && ChangePreferences([&](Preferences& values) {
-               values.templates.at(static_cast<std::size_t>(use)) = style.GetRecNum();
-           });
+    if (!style.IsValid()) {
+        Log(LogLevel::Trace, "No template to choose for use " + std::to_string(static_cast<int>(use)));
+        return false;
+    }
+    return ChangePreferences(
+        [&](Preferences& values) { values.templates.at(static_cast<std::size_t>(use)) = style.GetRecNum(); });
 }
 
 const Util::TString& CDynamicPrefs::GetEmailAddress()

@@ -6,8 +6,12 @@
 #include "host/company/ledger.h"
 #include "host/company/records.h"
 #include "support/invoice_fixture.h"
+#include "support/recorders.h"
 
+using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Shipping = VTStyle::ShippingTemplatePrefSetResult;
 
 namespace {
@@ -116,6 +120,19 @@ TEST_F(StandardSets, TheInventoryInvoiceStartsWithTheItem)
     ASSERT_TRUE(style);
     EXPECT_EQ(style->GetFieldManager().GetColumnFieldByID(ITEM)->GetOrder(), 1);
     EXPECT_EQ(style->GetFieldManager().GetColumnFieldByID(QTY)->GetOrder(), 2);
+}
+
+TEST_F(StandardSets, TheInventoryInvoiceIsChosenOnlyWhenItCouldBeStored)
+{
+    StyleCreateStandard(0);
+    const LogRecorder log;
+    {
+        const FailingWrites failing;
+        MakeStyle(CustomFormType::Invoice, nullptr, kInternalFeature)->m_CreateAdvancedInventoryProductInvoice();
+    }
+    EXPECT_FALSE(CCustomStyle::Named("Inventory Product Invoice").IsValid());
+    EXPECT_EQ(DefaultOf(TemplateUse::Invoice), "Product Invoice");
+    EXPECT_THAT(log.lines, Not(Contains(HasSubstr("No template to choose"))));
 }
 
 TEST_F(StandardSets, AdvancedInventoryMakesItsInvoiceOnceAndTheDefaultWhileItIsOn)

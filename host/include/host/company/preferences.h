@@ -177,7 +177,7 @@ public:
 
     /// The template chosen for a use; no element when none was.
     CCustomStyle GetStyle(TemplateUse use) const;
-    /// Chooses the template for a use; an element that is not valid is ignored.
+    /// Chooses the template for a use; an element that is not valid is ignored, and the attempt logged.
     static bool SetStyle(TemplateUse use, const CCustomStyle& style);
 
 private:
