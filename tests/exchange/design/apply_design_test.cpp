@@ -79,6 +79,30 @@ TEST_F(ApplyDesign, ARuledTableIsOpenAtBothSides)
     EXPECT_EQ(Field(DESC).GetLabelRes(0).GetBorder(), kBottom | kTwoPoints);
 }
 
+TEST_F(ApplyDesign, TheTableStylesOnlyTheFirstTitleAndEntryOfAColumn)
+{
+    std::string font;
+    ASSERT_EQ(Apply(DesignWith(),
+                    [this, &font](CFormStyle& form) {
+                        // A stored record may give a column more entries than the designer lets it have.
+                        FormField& column = *form.GetFieldManager().GetFieldByID(DESC);
+                        CPrintResInfo entry = column.GetDataRes(0);
+                        entry.SetBorder(kNone);
+                        entry.SetRect(entry.GetRect().Moved(0, kUnitsPerInch));
+                        font = FontOf(entry);
+                        column.FormField::AddDataField(entry);
+                        column.FormField::AddLabelField(entry, "Second");
+                    }),
+              kOk);
+    const FormField& column = Field(DESC);
+    ASSERT_EQ(std::pair(column.GetNumberOfLabelFields(), column.GetNumberOfDataFields()), std::pair(2, 2));
+    EXPECT_EQ(column.GetDataRes(0).GetBorder(), kAllSides | kTwoPoints);
+    for (const CPrintResInfo& second : {column.GetLabelRes(1), column.GetDataRes(1)}) {
+        EXPECT_EQ(second.GetBorder(), kNone);
+        EXPECT_EQ(FontOf(second), font);
+    }
+}
+
 TEST_F(ApplyDesign, NamedFieldsAreAddedAndDeleted)
 {
     ASSERT_EQ(
