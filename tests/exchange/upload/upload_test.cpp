@@ -323,6 +323,15 @@ TEST_F(Upload, WithoutAnUploadIdentifierNothingIsSentAndNothingIsSaid)
     EXPECT_THAT(received, IsEmpty());
 }
 
+TEST(UploadWithoutACompany, FailsAndSaysNothing)
+{
+    const MessageRecorder messages;
+    Util::TString error = "before";
+    EXPECT_FALSE(UploadTemplates(Authorize, "id", error));
+    EXPECT_EQ(error, "");
+    EXPECT_THAT(messages.ids, IsEmpty());
+}
+
 TEST_F(Upload, ThePasswordIsNotSentInTheClearToAnotherMachine)
 {
     Set(UploadSetting::kSignInAddress, "http://service.invalid/db/main");
@@ -405,6 +414,14 @@ TEST_F(Upload, AnEmptyAnswerIsAWholeOneAndAnyBytesArriveAsSent)
         EXPECT_EQ(answer, body);
     }
     EXPECT_TRUE(std::filesystem::is_empty(GetTempPathA()));
+}
+
+TEST_F(Upload, NoServiceIsBuiltInSoTheProgramAsksForItsAddress)
+{
+    const ProgramResult result = RunVtforms({"upload", TheCompany().Path()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.errors, HasSubstr("address is not set"));
+    EXPECT_THAT(received, IsEmpty());
 }
 
 TEST_F(Upload, AnUnattendedRunStopsAtTheFirstRefusalAndSaysSo)
