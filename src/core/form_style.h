@@ -464,6 +464,13 @@ public:
     /// The template's layout as JSON. Both leave `name` escaped.
     std::string ExportTemplateToJSON(Util::TString& name);
     std::string ExportToJSONAsCellsAndTable(Util::TString& name);
+    /// The JSON pieces of a field. With `withHeader`, appends the field's item to `out`; without, appends nothing and
+    /// records the field's label and data cells for the table.
+    void WriteFormattedString(FormField*& field, Util::TString& out, bool withHeader);
+    /// The field's first entry of kind "Label" or "Data": appended to `out` as an item's entry, or else recorded.
+    void InternalWriteFormattedString(FormField*& field, Util::TString kind, Util::TString& out, bool write);
+    /// Appends the item of entry `index` of a text field, kind "Text", or of an image field, kind "Image".
+    void WriteTextAndImageFormattedString(FormField** field, Util::TString kind, Util::TString& out, int index);
 
     // ---- Locks. A refusal becomes a delayed message; the window may be null ----
 

@@ -9,6 +9,7 @@
 #include "host/company/external_files.h"
 
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -110,7 +111,7 @@ std::int64_t HeightOf(const CellFormatRecord& cell)
 }
 
 /// Adds rectangle, font, border and fill as an item's entry has them.
-JsonObject InternalWriteFormattedString(JsonObject object, const CellFormatRecord& entry)
+JsonObject WriteEntry(JsonObject object, const CellFormatRecord& entry)
 {
     object.Object("rect", Edges(entry.rect, HeightOf(entry)).Number("x", entry.rect.left).Number("y", entry.rect.top));
     if (entry.font)
@@ -122,13 +123,42 @@ JsonObject InternalWriteFormattedString(JsonObject object, const CellFormatRecor
     return object;
 }
 
-JsonObject Item(const FormField& field, std::string_view text, std::span<const JsonObject> entries)
+template <typename Entries>
+JsonObject Item(const FormField& field, std::string_view text, const Entries& entries)
 {
     return JsonObject()
         .Number("id", field.GetID())
         .Text("text", text)
         .Text("fieldtype", ConvertStyleFieldToString(field.GetID()))
-        .Array("type", entries);
+        .Array("type", std::span(entries));
+}
+
+using CellTable = std::map<int, CellFormatRecord>;
+
+CellTable& LabelCells()
+{
+    static CellTable cells;
+    return cells;
+}
+
+CellTable& DataCells()
+{
+    static CellTable cells;
+    return cells;
+}
+
+Util::TString KindOf(EntrySide side)
+{
+    return side == EntrySide::Label ? "Label" : "Data";
+}
+
+/// The side of an entry kind; none for the kinds of free texts and pictures.
+std::optional<EntrySide> SideOfKind(std::string_view kind)
+{
+    for (const EntrySide side : kEntrySides)
+        if (Util::CompareStrings(kind, KindOf(side)) == 0)
+            return side;
+    return std::nullopt;
 }
 
 } // namespace
@@ -163,51 +193,97 @@ JsonObject& AddColor(JsonObject& object, const Util::TString& prefix, GlueColorT
         .Number(prefix + "bcolor", color.blue);
 }
 
-CellFormatRecord RecordCell(CFormStyle& style, const FormField& field, EntrySide side)
+void ClearCellTables()
 {
-    if (!field.Uses(side))
-        return {.id = field.GetID()};
-    CellFormatRecord cell = Describe(style, field.GetRes(side, 0));
-    cell.text = TextOf(field);
-    cell.id = field.GetID();
-    return cell;
+    LabelCells().clear();
+    DataCells().clear();
 }
 
-JsonObject WriteFormattedString(CFormStyle& style, const FormField& field)
+CellFormatRecord& LabelCell(int id)
 {
-    std::vector<JsonObject> entries;
-    for (const EntrySide side : kEntrySides)
-        if (field.Uses(side))
-            entries.push_back(
-                InternalWriteFormattedString(JsonObject().Text("value", side == EntrySide::Label ? "Label" : "Data"),
-                                             RecordCell(style, field, side)));
-    return Item(field, TextOf(field), entries);
+    return LabelCells()[id];
 }
 
-JsonObject WriteTextAndImageFormattedString(CFormStyle& style, const FormField& field, int index)
+CellFormatRecord& DataCell(int id)
 {
-    const auto* images = field.GetID() == IMAGE ? dynamic_cast<const FormImageField*>(&field) : nullptr;
-    const auto* texts = dynamic_cast<const FormTextField*>(&field);
-    Util::TString text = images ? images->GetFileName(index) : texts ? texts->GetText(index) : field.GetTitle(index);
-    JsonObject start = JsonObject().Text("value", field.GetID() == IMAGE ? "Image" : "Text");
-    if (field.GetID() == IMAGE)
+    return DataCells()[id];
+}
+
+bool HasDataCell(int id)
+{
+    return DataCells().contains(id);
+}
+
+bool CompareColumnsByLabelLeft(unsigned int a, unsigned int b)
+{
+    return LabelCell(static_cast<int>(a)).rect.left < LabelCell(static_cast<int>(b)).rect.left;
+}
+
+void CFormStyle::WriteFormattedString(FormField*& field, Util::TString& out, bool withHeader)
+{
+    if (!field)
+        return;
+    std::vector<std::string> entries;
+    for (const EntrySide side : kEntrySides) {
+        if (!field->Uses(side))
+            continue;
+        Util::TString entry;
+        InternalWriteFormattedString(field, KindOf(side), entry, withHeader);
+        entries.push_back(entry);
+    }
+    if (withHeader)
+        out += Item(*field, TextOf(*field), entries).ToString();
+}
+
+void CFormStyle::InternalWriteFormattedString(FormField*& field, Util::TString kind, Util::TString& out, bool write)
+{
+    if (!field)
+        return;
+    const std::optional<EntrySide> side = SideOfKind(kind);
+    const CPrintResInfo entry = side ? field->GetRes(*side, 0) : CPrintResInfo();
+    CellFormatRecord cell = Describe(*this, entry);
+    if (write) {
+        out += WriteEntry(JsonObject().Text("value", kind), cell).ToString();
+        return;
+    }
+    if (!side)
+        return;
+    cell.text = field->GetID() == LOGO ? GetImagesFolderPath(true) + LogoFileName(*field) : TextOf(*field);
+    cell.id = field->GetID();
+    (*side == EntrySide::Label ? LabelCell(cell.id) : DataCell(cell.id)) = cell;
+}
+
+void CFormStyle::WriteTextAndImageFormattedString(FormField** field, Util::TString kind, Util::TString& out, int index)
+{
+    if (!field || !*field)
+        return;
+    const bool isImage = Util::CompareStrings(kind, "Image") == 0;
+    const auto* images = isImage ? dynamic_cast<const FormImageField*>(*field) : nullptr;
+    const auto* texts = dynamic_cast<const FormTextField*>(*field);
+    Util::TString text = images  ? images->GetFileName(index)
+                         : texts ? texts->GetText(index)
+                                 : (*field)->GetTitle(index);
+    JsonObject start = JsonObject().Text("value", kind);
+    if (isImage)
         start.Object("image", JsonObject().Text("value", ReadImageFileAsBase64(PictureFolderPath(text))));
     StripChars(text, '\n');
     StripChars(text, '\r');
-    return Item(field, text, std::array{InternalWriteFormattedString(start, Describe(style, field.GetDataRes(index)))});
+    out += Item(**field, text, std::array{WriteEntry(start, Describe(*this, (*field)->GetDataRes(index)))}).ToString();
 }
 
-JsonObject WriteCellFormattedString(const CellFormatRecord& cell, EntrySide side)
+void WriteCellFormattedString(int id, Util::TString kind, Util::TString& out)
 {
+    const bool isData = Util::CompareStrings(kind, "Data") == 0;
+    const CellFormatRecord& cell = isData ? DataCell(id) : LabelCell(id);
     JsonObject object = JsonObject().Text("value", cell.text);
-    if (side == EntrySide::Label)
-        object.Text("fieldtype", ConvertStyleFieldToString(cell.id));
-    return WithCellFormat(object, cell, "regular", HeightOf(cell));
+    if (!isData)
+        object.Text("fieldtype", ConvertStyleFieldToString(static_cast<STYLE_FIELDS>(id)));
+    out += WithCellFormat(object, cell, "regular", HeightOf(cell)).ToString();
 }
 
-JsonObject WriteLogo(CFormStyle& style, const FormField& logo)
+JsonObject WriteLogo(const FormField& logo)
 {
-    const CellFormatRecord picture = RecordCell(style, logo, EntrySide::Data);
+    const CellFormatRecord& picture = DataCell(LOGO);
     CellFormatRecord caption = picture;
     caption.rect.bottom = caption.rect.top + 1;
     return JsonObject()

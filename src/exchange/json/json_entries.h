@@ -31,20 +31,23 @@ struct CellFormatRecord
     STYLE_FIELDS id = DATE;
 };
 
-/// A field's first entry on one side; the defaults when it has no such side.
-CellFormatRecord RecordCell(CFormStyle& style, const FormField& field, EntrySide side);
+/// The cells that an export records for its table: those of the printed columns and of the logo, by field identifier,
+/// apart for labels and data. They are the export's alone, and are emptied as it starts. Looking up a cell that was
+/// not recorded adds one with the defaults.
+void ClearCellTables();
+CellFormatRecord& LabelCell(int id);
+CellFormatRecord& DataCell(int id);
+/// Whether a data cell was recorded or looked up for the field.
+bool HasDataCell(int id);
 
-/// The item of a field, with its first label and its first data entry.
-JsonObject WriteFormattedString(CFormStyle& style, const FormField& field);
+/// Appends the table cell of the field from the data cells for kind "Data", else from the label cells.
+void WriteCellFormattedString(int id, Util::TString kind, Util::TString& out);
 
-/// The item of one free text or picture.
-JsonObject WriteTextAndImageFormattedString(CFormStyle& style, const FormField& field, int index);
+/// Whether column `a` stands left of column `b` in the table: their label cells' left edges.
+bool CompareColumnsByLabelLeft(unsigned int a, unsigned int b);
 
-/// A cell of the table of columns.
-JsonObject WriteCellFormattedString(const CellFormatRecord& cell, EntrySide side);
-
-/// The logo with its picture.
-JsonObject WriteLogo(CFormStyle& style, const FormField& logo);
+/// The logo with its picture, from the logo's data cell.
+JsonObject WriteLogo(const FormField& logo);
 
 /// The folder of the company's template pictures, "<company> - Images/": beside the company file with `full`, else the
 /// folder's name alone.

@@ -9,21 +9,10 @@ namespace {
 constexpr int kTableId = 6;
 constexpr int kTableBorderStyle = 5;
 
-struct TableColumn
-{
-    CellFormatRecord label;
-    CellFormatRecord data;
-};
-
 /// Whether the field prints, and the user can say so on a customization page.
 bool IsExported(const FormField* field)
 {
     return field && field->GetSetupPrintID() != SCREEN_FIELD_NOTUSED && field->GetIsPrinted();
-}
-
-bool CompareColumnsByLabelLeft(const TableColumn& a, const TableColumn& b)
-{
-    return a.label.rect.left < b.label.rect.left;
 }
 
 JsonObject ColorObject(GlueColorTag color)
@@ -43,39 +32,15 @@ JsonObject Margins(const D_RECT& margins)
         .Number("width", InclusiveLength(margins.left, margins.right));
 }
 
-std::vector<JsonObject> FieldItems(CFormStyle& style)
-{
-    std::vector<JsonObject> items;
-    for (const FormField* field : style.GetFieldManager().GetNonColumnFields()) {
-        const STYLE_FIELDS id = field->GetID();
-        if (id == TEXT || id == IMAGE)
-            for (int index = 0; index < field->GetNumberOfDataFields(); ++index)
-                items.push_back(WriteTextAndImageFormattedString(style, *field, index));
-        if (id == CONAME || id == COADDRESS || (id != LOGO && IsExported(field)))
-            items.push_back(WriteFormattedString(style, *field));
-    }
-    return items;
-}
-
-std::vector<TableColumn> TableColumns(CFormStyle& style)
-{
-    std::vector<TableColumn> columns;
-    for (const FormColumnField* column : style.GetFieldManager().GetColumns())
-        if (IsExported(column))
-            columns.push_back(
-                {RecordCell(style, *column, EntrySide::Label), RecordCell(style, *column, EntrySide::Data)});
-    std::ranges::stable_sort(columns, CompareColumnsByLabelLeft);
-    return columns;
-}
-
-JsonObject Row(const std::vector<TableColumn>& columns, const CellFormatRecord& leading, EntrySide side)
+JsonObject Row(const std::vector<STYLE_FIELDS>& columns, const CellFormatRecord& leading, EntrySide side)
 {
     const bool isLabel = side == EntrySide::Label;
     std::int64_t width = 0;
-    std::vector<JsonObject> cells;
-    for (const TableColumn& column : columns) {
-        width += InclusiveLength(column.label.rect.left, column.label.rect.right);
-        cells.push_back(WriteCellFormattedString(isLabel ? column.label : column.data, side));
+    std::vector<std::string> cells;
+    for (const STYLE_FIELDS id : columns) {
+        const D_RECT& label = LabelCell(id).rect;
+        width += InclusiveLength(label.left, label.right);
+        WriteCellFormattedString(id, isLabel ? "Label" : "Data", cells.emplace_back());
     }
     return JsonObject()
         .Number("id", isLabel ? 0 : 1)
@@ -85,9 +50,9 @@ JsonObject Row(const std::vector<TableColumn>& columns, const CellFormatRecord& 
         .Array("cell", cells);
 }
 
-JsonObject Table(const std::vector<TableColumn>& columns)
+JsonObject Table(const std::vector<STYLE_FIELDS>& columns, STYLE_FIELDS anchor)
 {
-    const CellFormatRecord leading = columns.empty() ? CellFormatRecord{} : columns.front().label;
+    const CellFormatRecord leading = LabelCell(columns.empty() ? anchor : columns.front());
     JsonObject table;
     table.Number("id", kTableId).Text("name", "Activity Table");
     table.Number("width", 0).Number("leftindent", 0).Number("topindent", 0).Flag("textwrapping", true);
@@ -109,6 +74,7 @@ std::string CFormStyle::ExportTemplateToJSON(Util::TString& name)
 
 std::string CFormStyle::ExportToJSONAsCellsAndTable(Util::TString& name)
 {
+    ClearCellTables();
     JsonObject page;
     page.Object("pagemargin", JsonObject()
                                   .Object("margins", Margins(m_PageInfo.GetMargins()))
@@ -116,10 +82,37 @@ std::string CFormStyle::ExportToJSONAsCellsAndTable(Util::TString& name)
                                   .Object("foregroundcolor", ColorObject(m_ScreenForeColor))
                                   .Object("anchorcolumn", JsonObject().Number("value", m_FieldMgr.GetAnchorColumn())));
     page.Text("watermark", "");
-    // The logo's data entry is the one that holds its picture.
-    if (const FormField* logo = m_FieldMgr.GetFieldByID(LOGO); IsExported(logo) && logo->UsesData())
-        page.Object("templatelogo", WriteLogo(*this, *logo));
-    page.Object("body", JsonObject().Array("field", FieldItems(*this)).Object("table", Table(TableColumns(*this))));
+
+    std::vector<STYLE_FIELDS> printedColumns;
+    for (const FormColumnField* column : m_FieldMgr.MakeColumnIterator())
+        if (IsExported(column))
+            printedColumns.push_back(column->GetID());
+
+    // The printed columns and the logo are only recorded here: they have places of their own in the document.
+    std::vector<std::string> items;
+    for (FormField* each : m_FieldMgr.MakeMainIterator()) {
+        const STYLE_FIELDS id = each->GetID();
+        if (id == TEXT || id == IMAGE)
+            for (int index = 0; index < each->GetNumberOfDataFields(); ++index)
+                WriteTextAndImageFormattedString(&each, id == TEXT ? "Text" : "Image", items.emplace_back(), index);
+        FormField* field = m_FieldMgr.GetFieldByID(id);
+        if (id != CONAME && id != COADDRESS && !IsExported(field))
+            continue;
+        Util::TString recorded;
+        if (id == LOGO || std::ranges::find(printedColumns, id) != printedColumns.end())
+            WriteFormattedString(field, recorded, false);
+        else
+            WriteFormattedString(field, items.emplace_back(), true);
+    }
+
+    std::vector<STYLE_FIELDS> tableColumns = printedColumns;
+    std::ranges::stable_sort(tableColumns, [](STYLE_FIELDS a, STYLE_FIELDS b) {
+        return CompareColumnsByLabelLeft(static_cast<unsigned int>(a), static_cast<unsigned int>(b));
+    });
+    if (HasDataCell(LOGO))
+        page.Object("templatelogo", WriteLogo(*m_FieldMgr.GetFieldByID(LOGO)));
+    page.Object("body",
+                JsonObject().Array("field", items).Object("table", Table(tableColumns, m_FieldMgr.GetAnchorColumn())));
 
     const JsonObject design = JsonObject()
                                   .Object("templateinfo", JsonObject().Text("temmplatename", name))

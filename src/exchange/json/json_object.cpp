@@ -1,5 +1,7 @@
 #include "exchange/json/json_object.h"
 
+#include <vector>
+
 void EscapeQuotes(Util::TString& text)
 {
     Util::TString escaped;
@@ -41,9 +43,17 @@ JsonObject& JsonObject::Object(std::string_view key, const JsonObject& object)
 
 JsonObject& JsonObject::Array(std::string_view key, std::span<const JsonObject> objects)
 {
-    std::string elements;
+    std::vector<std::string> written;
     for (const JsonObject& object : objects)
-        elements.append(elements.empty() ? "\n" : ",\n").append(object.ToString());
+        written.push_back(object.ToString());
+    return Array(key, written);
+}
+
+JsonObject& JsonObject::Array(std::string_view key, std::span<const std::string> written)
+{
+    std::string elements;
+    for (const std::string& object : written)
+        elements.append(elements.empty() ? "\n" : ",\n").append(object);
     return Member(key, '[' + elements + ']');
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 /// Makes a text fit between the quotes of a JSON string, and doubles its single quotes, as the readers of the
 /// documents expect.
@@ -19,6 +20,8 @@ public:
     JsonObject& Flag(std::string_view key, bool flag);
     JsonObject& Object(std::string_view key, const JsonObject& object);
     JsonObject& Array(std::string_view key, std::span<const JsonObject> objects);
+    /// An array of objects that are written already, each as ToString gives it.
+    JsonObject& Array(std::string_view key, std::span<const std::string> written);
 
     /// The object with its braces.
     std::string ToString() const { return '{' + m_Members + '}'; }

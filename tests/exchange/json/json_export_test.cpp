@@ -85,6 +85,29 @@ TEST_F(JsonExport, PrintedColumnsAreTheTablesCellsFromLeftToRight)
     EXPECT_TRUE(FontCountsMatchEntries(*style));
 }
 
+TEST_F(JsonExport, AFieldWrittenWithoutItsHeaderOnlyLendsItsCellsAndOthersHaveTheDefaults)
+{
+    ClearCellTables();
+    FormField* field = &Field(*style, DESC);
+    Util::TString out;
+    style->WriteFormattedString(field, out, false);
+    EXPECT_EQ(out, "");
+
+    const auto cell = [](STYLE_FIELDS id) {
+        Util::TString written;
+        WriteCellFormattedString(id, "Label", written);
+        return QJsonDocument::fromJson(QByteArray::fromStdString(written)).object();
+    };
+    const QJsonObject recorded = cell(DESC);
+    EXPECT_EQ(std::pair(TextOf(recorded["value"]), TextOf(recorded["fieldtype"])),
+              std::pair(Field(*style, DESC).GetTitle(0), std::string("DESC")));
+    const QJsonObject other = cell(SHIPVIA);
+    EXPECT_THAT((std::vector{TextOf(other["value"]), TextOf(other["fieldtype"]), TextOf(other["font"]["name"]),
+                             TextOf(other["font"]["size"]), TextOf(other["borderformat"]["borderstyle"]),
+                             TextOf(other["borderformat"]["borderrcolor"])}),
+                ElementsAre("", "SHIPVIA", "Arial", "9", "475007", "128"));
+}
+
 TEST_F(JsonExport, OnlyFilesOfThePicturesFolderAreEmbedded)
 {
     const std::string bytes("\0\xFFpicture", 9);
