@@ -81,7 +81,7 @@ void FitFooterRows(PrintResource& resource, const FormFieldManager& fields, int 
 
 std::vector<FormColumnField*> PrintedColumns(const FormFieldManager& fields)
 {
-    std::vector<FormColumnField*> printed = fields.GetColumns();
+    std::vector<FormColumnField*> printed = fields.MakeColumnIterator();
     std::erase_if(printed, [](const FormColumnField* column) { return !column->GetIsPrinted(); });
     return printed;
 }

@@ -9,6 +9,13 @@
 #include <utility>
 
 namespace {
+
+CF_FIELD* FindRecordOfTag(CUSTOM_FORM& form, PrintTag tag)
+{
+    const auto record = std::ranges::find(form.fields, tag, &CF_FIELD::tag);
+    return record != form.fields.end() ? &*record : nullptr;
+}
+
 constexpr int kTagsPerEntryIndex = 2 * STYLE_NUMFIELDS;
 
 template <class T>
@@ -360,9 +367,17 @@ int FormField::GetIndexFromTag(PrintTag tag)
 
 CF_FIELD* FormField::FindCFField(CUSTOM_FORM& form, EntrySide side, int index) const
 {
-    const PrintTag tag = side == EntrySide::Label ? GetLabelTag(index) : GetDataTag(index);
-    const auto record = std::ranges::find(form.fields, tag, &CF_FIELD::tag);
-    return record != form.fields.end() ? &*record : nullptr;
+    return side == EntrySide::Label ? FindLabelCFField(form, index) : FindDataCFField(form, index);
+}
+
+CF_FIELD* FormField::FindLabelCFField(CUSTOM_FORM& form, int index) const
+{
+    return FindRecordOfTag(form, GetLabelTag(index));
+}
+
+CF_FIELD* FormField::FindDataCFField(CUSTOM_FORM& form, int index) const
+{
+    return FindRecordOfTag(form, GetDataTag(index));
 }
 
 void FormField::LoadEntry(EntrySide side, int index, const CF_FIELD& record, bool overwrite)

@@ -216,13 +216,10 @@ protected:
     /// The entry, or null.
     const Entry* FindEntry(EntrySide side, int index) const;
     Entry* FindEntry(EntrySide side, int index);
-    /// The engine's record of an entry, or null.
+    /// The engine's record of an entry, found by the entry's tag, or null.
     CF_FIELD* FindCFField(CUSTOM_FORM& form, EntrySide side, int index) const;
-    CF_FIELD* FindLabelCFField(CUSTOM_FORM& form, int index) const
-    {
-        return FindCFField(form, EntrySide::Label, index);
-    }
-    CF_FIELD* FindDataCFField(CUSTOM_FORM& form, int index) const { return FindCFField(form, EntrySide::Data, index); }
+    CF_FIELD* FindLabelCFField(CUSTOM_FORM& form, int index) const;
+    CF_FIELD* FindDataCFField(CUSTOM_FORM& form, int index) const;
     /// Loads the engine's record into an entry.
     void LoadEntry(EntrySide side, int index, const CF_FIELD& record, bool overwrite);
 

@@ -94,7 +94,7 @@ Result ApplyGridStyle(CFormStyle& form, const DesignXMLParser& design, FirstColu
     const FieldDesignInfo styles[] = {ColumnStyle(design, EntrySide::Label), ColumnStyle(design, EntrySide::Data)};
     FormColumnField* leftmost = nullptr;
     FormColumnField* rightmost = nullptr;
-    for (FormColumnField* column : form.GetFieldManager().GetColumns()) {
+    for (FormColumnField* column : form.GetFieldManager().MakeColumnIterator()) {
         if (!column->GetIsPrinted())
             continue;
         const EntryPair before = FirstEntries(*column);
@@ -127,7 +127,9 @@ Result ApplyGlobalFontsToStyleTemplate(CFormStyle& form, const DesignXMLParser& 
     EntryPair reference = first.field ? FirstEntries(*first.field) : EntryPair{};
     ChangeSides(reference.data, kNone, ruled ? kLeft : kNone);
 
-    for (FormField* field : form.GetFieldManager().GetNonColumnFields()) {
+    for (FormField* field : form.GetFieldManager().MakeMainIterator()) {
+        if (dynamic_cast<const FormColumnField*>(field))
+            continue;
         if (first.field && grid != DesignStyle::kAsTemplate && HasTableLook(*field, first.before)) {
             CopyTableLook(*field, reference, ruled);
         } else {

@@ -69,7 +69,8 @@ ICError HTTPPost(std::string_view url, std::string_view body, std::string_view h
 
     if (const ICError code = ICInitialize(0); code != ICError::None)
         return fail("ICInitialize", code);
-    // The session closes before the context goes, and that waits for the callback: a late answer still finds it.
+    // The session closes before the context goes, and that waits for the callback: a late answer still finds it. A
+    // post that fails leaves no session, with its request and thread, behind.
     HTTPPostContext context;
     std::future<ICError> ended = context.ended.get_future();
     ICError code = ICError::None;

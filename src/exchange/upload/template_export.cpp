@@ -119,12 +119,13 @@ public:
         screen.AddAttribute("version", kVersion);
         AddPageData();
         AddLogo();
-        for (const FormField* field : style.GetFieldManager().GetNonColumnFields())
-            if ((field->GetIsPrinted() || field->GetIsOnScreen()) && !dynamic_cast<const FormLogoField*>(field))
+        for (const FormField* field : style.GetFieldManager().MakeMainIterator())
+            if ((field->GetIsPrinted() || field->GetIsOnScreen()) && !dynamic_cast<const FormColumnField*>(field) &&
+                !dynamic_cast<const FormLogoField*>(field))
                 AddField(*field);
         AddDefaultStyle(m_DefaultLabelStyle, m_DefaultLabelFont, StockFont::kLabel);
         AddDefaultStyle(m_DefaultDataStyle, m_DefaultDataFont, StockFont::kData);
-        for (const FormColumnField* column : style.GetFieldManager().GetColumns()) {
+        for (const FormColumnField* column : style.GetFieldManager().MakeColumnIterator()) {
             if (column->GetIsPrinted())
                 CreateColumnInfoNode(m_PrintColumns.AddChild("column"), *column, true);
             if (HasScreenControl(*column))

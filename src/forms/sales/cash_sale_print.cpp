@@ -52,14 +52,14 @@ void CashSaleStyle::ShowOnlyMTLFieldsOnPrint()
     AddIfMissing<FormMTLDataFieldTransactionData>(m_FieldMgr, MTLTRANS);
     AddIfMissing<FormMTLDataFieldTotal>(m_FieldMgr, MTLTOTAL);
     AddIfMissing<FormMTLDataFieldLegal>(m_FieldMgr, MTLLEGL);
-    for (FormField* field : m_FieldMgr.GetFields())
+    for (FormField* field : m_FieldMgr.MakeMainIterator())
         field->SetHideOnPrint(!IsIn(field->GetID(), kDisclosurePageFields));
 }
 
 void CashSaleStyle::HideMTLFieldsOnPrint()
 {
     m_MTLPrintMode = false;
-    for (FormField* field : m_FieldMgr.GetFields()) {
+    for (FormField* field : m_FieldMgr.MakeMainIterator()) {
         // Serial numbers that print below the description must not come back as a column too.
         field->SetHideOnPrint(field->GetID() == SERIALLOTNUMBER && m_appendSNToDesc);
     }

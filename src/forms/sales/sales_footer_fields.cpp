@@ -48,7 +48,7 @@ void FormInvoiceStaticTextFooterField::CalculatePosition(PrintGenericResType& da
     int lastRow = GetFooterRowNumber();
     int lastFreeRow = kRowCount;
     if (const FormFieldManager* fields = GetFormFieldManager()) {
-        for (const FormFooterField* footer : fields->GetFooters()) {
+        for (const FormFooterField* footer : fields->MakeFooterIterator()) {
             const int row = footer->GetFooterRowNumber();
             lastRow = std::max(lastRow, row);
             // The text runs down beside the amounts, but not over the contacts below it.
