@@ -19,7 +19,7 @@ CAddFieldDialog::CAddFieldDialog(const Layout& layout, const FormFieldManager& f
     const auto byName = [](const FormField* a, const FormField* b) {
         return a->GetLayoutDesignerStr() < b->GetLayoutDesignerStr();
     };
-    for (FormField* field : fields.GetNonColumnFields()) {
+    for (FormField* field : fields.MakeNonColumnIterator()) {
         if (field->CanBeAddedByUser())
             InsertSorted(m_Rows, field, byName);
     }
