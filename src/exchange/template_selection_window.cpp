@@ -182,7 +182,6 @@ void TemplateSelectionWindow::OnObjClick(short id)
 void TemplateSelectionWindow::OnRowActivated()
 {
     m_PreviewDirty = true;
-    FormWinInvalObj(m_Window, kPreviewArea);
 }
 
 void TemplateSelectionWindow::OnPaint(const PaintInfo& paint)

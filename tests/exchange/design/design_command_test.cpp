@@ -169,6 +169,29 @@ TEST_F(DesignCommand, TheSelectionEditsTheCallersListOneEntryAtATimeAndKeepsItsP
     EXPECT_EQ(checked, std::vector{invoice});
 }
 
+TEST_F(DesignCommand, EachRowIsPreviewedWhenItIsActivatedAndOnlyOnce)
+{
+    std::vector<RecNum> checked;
+    TemplateSelectionWindow selection(TemplateSelectionWindow::kApplyDesignList, checked, "Invoice", nullptr, nullptr,
+                                      nullptr);
+    ScriptedUser user;
+    user.OnWindow(TemplateSelectionWindow::kApplyDesignList, [&](ScriptedForm& window) {
+        ASSERT_GT(window.RowCount(kTable), 1);
+        const CFormStyle* first = selection.GetTableData().at(0).preview.get();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(selection.GetTableData().at(1).preview, nullptr);
+        const std::vector<std::uint32_t> shown = window.Pixels(window.Rect(kPreview));
+        window.SelectRow(kTable, 1);
+        EXPECT_NE(selection.GetTableData().at(1).preview, nullptr);
+        EXPECT_NE(window.Pixels(window.Rect(kPreview)), shown);
+        window.SelectRow(kTable, 0);
+        EXPECT_EQ(selection.GetTableData().at(0).preview.get(), first);
+        EXPECT_EQ(window.Pixels(window.Rect(kPreview)), shown);
+        window.Click(FormButton::kCancel);
+    });
+    selection.ShowWindow();
+}
+
 TEST_F(DesignCommand, CancelChangesNoTemplate)
 {
     ScriptedUser user;
