@@ -166,8 +166,12 @@ ICError ICInitiate(ICSession& session)
     if (session.thread.joinable())
         return ICError::NotStarted;
     try {
-        session.thread = std::jthread(
-            [&session](const std::stop_token& stop) { session.callback(ICStatus::Ended, session.Post(stop)); });
+        session.thread = std::jthread([&session, end = Scripted(ICStep::Callback)](const std::stop_token& stop) {
+            if (end)
+                return session.callback(*end == ICError::None ? ICStatus::NoRecord : ICStatus::Ended,
+                                        ICCompletion{*end});
+            session.callback(ICStatus::Ended, session.Post(stop));
+        });
     } catch (const std::system_error&) {
         return ICError::NotStarted;
     }

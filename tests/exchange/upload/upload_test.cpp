@@ -363,8 +363,8 @@ TEST_F(Upload, ASilentServerTimesOut)
 TEST_F(Upload, AFailingStepOfTheClientEndsTheRequestUnderItsNameWithItsCode)
 {
     using enum ICStep;
-    const std::vector<ICStep> steps{Initialize, OpenInet,    NeedsInternetSetup, RunInternetSetupEx,
-                                    Connect,    SetHTTPInfo, Initiate,           CloseInet};
+    const std::vector<ICStep> steps{Initialize,  OpenInet, NeedsInternetSetup, RunInternetSetupEx, Connect,
+                                    SetHTTPInfo, Initiate, Callback,           CloseInet};
     const std::tuple<ICStep, ICError, const char*> cases[] = {
         {NeedsInternetSetup, ICError::None, nullptr},  {Initialize, ICError::NotReady, "ICInitialize"},
         {OpenInet, ICError::NotReady, "ICOpenInet"},   {RunInternetSetupEx, ICError::BadArgument, "ICOpenInet"},
@@ -398,6 +398,22 @@ TEST_F(Upload, AFailingStepOfTheClientEndsTheRequestUnderItsNameWithItsCode)
                                                               ICGetErrorString(code).c_str())));
         EXPECT_THAT(log.lines, testing::Contains("Error IC version of HTTPPost()"));
     }
+}
+
+TEST_F(Upload, ARequestThatEndsWithoutARecordIsAnsweredWithNothingAndOneWithAnErrorFailsWithIt)
+{
+    const std::tuple<ICError, ICError, Util::TString> cases[] = {
+        {ICError::None, ICError::None, ""},
+        {ICError::Refused, ICError::Refused, ICGetErrorString(ICError::Refused)},
+    };
+    for (const auto& [end, result, text] : cases) {
+        ScriptedInternetClient client;
+        client.Answer(ICStep::Callback, end);
+        Util::TString answer = "before";
+        EXPECT_EQ(HTTPPost(Url("/sb/templateUpload/v2/id"), "x", "", answer, "text/plain"), result);
+        EXPECT_EQ(answer, text);
+    }
+    EXPECT_THAT(received, IsEmpty());
 }
 
 TEST_F(Upload, AnEmptyAnswerIsAWholeOneAndAnyBytesArriveAsSent)
