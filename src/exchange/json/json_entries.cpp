@@ -57,8 +57,11 @@ CellFormatRecord Describe(CFormStyle& style, const CPrintResInfo& entry)
             .vJust = entry.GetVJust()};
 }
 
-const Util::TString& TextOf(const FormField& field)
+/// A field's text in a document: the logo's is the path of its picture.
+Util::TString TextOf(const FormField& field)
 {
+    if (field.GetID() == LOGO)
+        return GetImagesFolderPath(true) + LogoFileName(field);
     return field.UsesLabel() ? field.GetTitle(0) : field.GetDefaultTitle();
 }
 
@@ -248,7 +251,7 @@ void CFormStyle::InternalWriteFormattedString(FormField*& field, Util::TString k
     }
     if (!side)
         return;
-    cell.text = field->GetID() == LOGO ? GetImagesFolderPath(true) + LogoFileName(*field) : TextOf(*field);
+    cell.text = TextOf(*field);
     cell.id = field->GetID();
     (*side == EntrySide::Label ? LabelCell(cell.id) : DataCell(cell.id)) = cell;
 }

@@ -85,13 +85,18 @@ TEST_F(JsonExport, PrintedColumnsAreTheTablesCellsFromLeftToRight)
     EXPECT_TRUE(FontCountsMatchEntries(*style));
 }
 
-TEST_F(JsonExport, AFieldWrittenWithoutItsHeaderOnlyLendsItsCellsAndOthersHaveTheDefaults)
+TEST_F(JsonExport, TheWritersRecordCellsByFieldWithDefaultsAndNameTheLogoByItsPicture)
 {
     ClearCellTables();
     FormField* field = &Field(*style, DESC);
     Util::TString out;
     style->WriteFormattedString(field, out, false);
     EXPECT_EQ(out, "");
+    FormField* logo = &Field(*style, LOGO);
+    logo->SetScreenTitle("logo.png");
+    style->WriteFormattedString(logo, out, true);
+    EXPECT_EQ(TextOf(QJsonDocument::fromJson(QByteArray::fromStdString(out)).object()["text"]),
+              GetImagesFolderPath(true) + "logo.png");
 
     const auto cell = [](STYLE_FIELDS id) {
         Util::TString written;
