@@ -198,7 +198,8 @@ TEST_F(StatementOptions, WhatTheLinesShow)
         {{"--no-due-dates"}, "03/05/2026 Gate hinges $10.00 $10.00"},
         {{"--no-memos"}, "03/05/2026 Due 03/31/2026. $10.00 $10.00"},
         // A charge has no number, so its memo starts on the line below.
-        {{"--item-details", "--no-due-dates"}, "03/05/2026 $10.00 $10.00 Gate hinges --- Fitting, 4 @ $2.50 = 10.00"},
+        {{"--item-details", "--no-due-dates"},
+         "03/05/2026 $10.00 $10.00 Gate hinges --- Fitting, 4.00 @ $2.50 = 10.00"},
     };
     for (const Case& test : cases) {
         std::vector<std::string> options = March({"--customer", "Oak Works:North Wing"});

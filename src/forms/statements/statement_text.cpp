@@ -14,10 +14,6 @@ constexpr int kFullViewNames = 4300;
 constexpr std::size_t kMaxNumberLength = 20;
 constexpr std::size_t kMaxJobLength = 209;
 constexpr std::size_t kMaxTextLength = 4143;
-/// Rates and quantities keep all the decimals that the forms allow them, so that a customer who multiplies them out
-/// gets the amount of the line: a rate of 1.125 cut to cents would not.
-constexpr int kMaxDecimals = 5;
-constexpr int kCentDecimals = 2;
 
 Util::TString TypeAndNumber(const TargType& target, TViewType view)
 {
@@ -48,7 +44,8 @@ Util::TString DescribeLine(const TargType& line, const TargType& previous, TView
     const Util::TString& name = line.GetItem().GetName();
     const BalType amount = BalNegate(line.GetForeignAmount());
     const BalType quantity = line.GetQuantity().Abs();
-    const Util::TString price = FormatDecimal(line.GetUnitPrice().Abs(), kCentDecimals, kMaxDecimals);
+    const Util::TString price = Money2Str(line.GetUnitPrice().Abs());
+    const Util::TString quantityText = Money2Str(quantity);
 
     if (type == SalesTax || type == SalesTaxGroup) {
         if (view == TViewType::StatementCharge)
@@ -62,9 +59,9 @@ Util::TString DescribeLine(const TargType& line, const TargType& previous, TView
     Util::TString text = (bracketsGroup ? "\n=== " : "\n--- ") + (name.empty() ? line.GetStrMemo() : name);
     if (price.empty() && amount.IsZero())
         return text;
-    if (quantity.IsUnset() || quantity == BalType::Quantity(1) || amount.IsZero())
+    if (quantity == BalType::Quantity(1) || amount.IsZero() || quantityText.empty())
         return text.append(" ").append(currency) + Money2Str(amount);
-    text += ", " + FormatDecimal(quantity, 0, kMaxDecimals) + " @ ";
+    text += ", " + quantityText + " @ ";
     return text.append(currency) + price + " = " + Money2Str(amount);
 }
 

@@ -126,7 +126,7 @@ TEST_F(StatementLines, ListTheItemsOfAnInvoiceWithItsGroupsAndTax)
 
     EXPECT_THAT(Rows(Print().at(0)),
                 ElementsAre(_, "03/02/2026 Invoice #1. Due 03/17/2026. $30.66 $30.66", "Spring",
-                            "--- Shelf, 3 @ $1.125 = 3.38", "=== Set", "--- Fitting $20.00", "=== Total Set $20.00",
+                            "--- Shelf, 3.00 @ $1.13 = 3.38", "=== Set", "--- Fitting $20.00", "=== Total Set $20.00",
                             "--- A set $7.00", "--- Tax: City @ 8.25% = 0.28"));
 }
 
@@ -136,7 +136,7 @@ TEST_F(StatementLines, OfAChargeWithoutNumberStartWithTheSeparatorOfItsMemo)
                   "lines": [{"item": "Shelf", "description": "Oak", "quantity": "3", "rate": "2.50"}]},)");
     m_Run.skipZeroBalance = m_Run.showMemos = m_Run.itemDetails = true;
     // With the item details, the memo goes below an empty first line.
-    EXPECT_THAT(Rows(Print().at(0)), ElementsAre(_, "03/09/2026 $7.50 $7.50", "Oak", "--- Shelf, 3 @ $2.50 = 7.50"));
+    EXPECT_THAT(Rows(Print().at(0)), ElementsAre(_, "03/09/2026 $7.50 $7.50", "Oak", "--- Shelf, 3.00 @ $2.50 = 7.50"));
 }
 
 TEST_F(StatementLines, OfAForeignCustomerAreInItsCurrency)
@@ -150,7 +150,7 @@ TEST_F(StatementLines, OfAForeignCustomerAreInItsCurrency)
     m_Run.openTransactions = m_Run.itemDetails = true;
     const PrintedPage page = Print().at(0);
     EXPECT_THAT(Rows(page), ElementsAre("03/02/2026 Invoice #1. Orig. Amount GBP 5.00. £5.00 £5.00",
-                                        "--- Shelf, 2 @ GBP 2.50 = 5.00"));
+                                        "--- Shelf, 2.00 @ GBP 2.50 = 5.00"));
     EXPECT_THAT(AgingRow(page), EndsWith(" £5.00"));
 }
 
