@@ -38,7 +38,10 @@ bool PaymentStyle::BuildFormDataToPrint(TEditTag* edit, const TargType* line, Pr
     }
     if (const auto added = GetValues().Add(*this, *edit, line, tag, result, lineIndex))
         return *added;
-    return !line && AddValue(result, tag, GetLetterheadValue(tag));
+    // A payment's form leaves the company ID out, even where a template has the field.
+    if (line || FormField::GetIDFromTag(tag) == GetLetterheadFields().companyId)
+        return false;
+    return AddValue(result, tag, GetLetterheadValue(tag));
 }
 
 bool PaymentStyle::PrintTableData(void* printInfo, CUSTOM_FORM_INFO& form, PrintJobNumber job)

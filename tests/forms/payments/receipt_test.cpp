@@ -1,5 +1,6 @@
 #include "application/payment_printing.h"
 #include "designer/designer_ids.h"
+#include "forms/payments/bill_payment_fields.h"
 #include "forms/payments/payment_receipt_style.h"
 #include "forms/payments/receipt_fields.h"
 #include "host/application/payment_forms.h"
@@ -358,6 +359,35 @@ TEST_F(Receipt, ItsCustomizationWindowsChangeWhatPrints)
         window.Click(FormButton::kCancel);
     });
     TheStyle().m_Setup(nullptr);
+}
+
+using PaymentLetterhead = CompanyFixture;
+
+/// These kinds are never given the field by the library itself; one that a caller adds prints without a value.
+TEST_F(PaymentLetterhead, LeavesOutTheCompanyIdOfATemplateThatWasGivenOne)
+{
+    UseSampleCompany();
+    struct Case
+    {
+        CustomFormType kind;
+        TViewType view;
+        const char* payment;
+        STYLE_FIELDS id;
+        void (*add)(FormFieldManager&);
+    };
+    const Case cases[] = {
+        {CustomFormType::PaymentReceipt, TViewType::Payment, "77", ReceiptField::kCompanyID,
+         [](FormFieldManager& fields) { fields.Add<CFormPaymentReceiptCompanyID>(1, FieldTitle::CompanyID); }},
+        {CustomFormType::BillPayment, TViewType::BillPayment, "2041", StubField::kCompanyID,
+         [](FormFieldManager& fields) { fields.Add<CFormBillPaymentCompanyID>(1, FieldTitle::CompanyID); }}};
+    for (const Case& test : cases) {
+        const StylePtr style = NewTemplate(test.kind);
+        test.add(style->GetFieldManager());
+        Field(*style, test.id).SetIsPrinted(true);
+        const auto payment = OpenTransaction(test.view, test.payment);
+        EXPECT_EQ(ValueOf(*style, *payment, style->GetCompanyNameFieldID()), "Alder Joinery");
+        EXPECT_EQ(ValueOf(*style, *payment, test.id), "(none)") << test.payment;
+    }
 }
 
 } // namespace
