@@ -2,6 +2,7 @@
 
 #include "forms/orders/purchase_order_fields.h"
 #include "host/company/preferences.h"
+#include "host/windows/system_metrics.h"
 
 namespace {
 
@@ -23,6 +24,10 @@ constexpr STYLE_FIELDS kTrackingColumns[] = {RECEIVEDQTY, BACKORDERQTY, BILLEDQT
 constexpr int kBoxesPageLayout = 12320;
 constexpr int kColumnsPageLayout = 12321;
 
+/// The screens whose text is drawn in dark grey, and that grey, in each 16-bit channel.
+constexpr std::uint8_t kFewColorBits = 4;
+constexpr std::uint16_t kDarkGrey = 0x4000;
+
 } // namespace
 
 bool PurchaseOrderField::UsesReceiveWorkflow()
@@ -35,6 +40,9 @@ PurchaseOrderStyle::PurchaseOrderStyle(CCustomStyle* record, FeatureType feature
 {
     m_TabLists.boxes.layout = kBoxesPageLayout;
     m_TabLists.columns.layout = kColumnsPageLayout;
+    // A screen of few colours has no shade of grey as light as the other forms' text.
+    if (VTGetSystemMetrics().colorBits <= kFewColorBits)
+        m_ScreenForeColor = {kDarkGrey, kDarkGrey, kDarkGrey};
 
     // The fields are stored in this order, and the columns in use are numbered by it.
     AddHeaderFields();

@@ -1,6 +1,10 @@
 #include "forms/orders/order_fields.h"
+#include "host/base/settings.h"
 #include "host/base/tagged_buffer.h"
 #include "order_fixture.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 using namespace testing;
 
@@ -99,6 +103,25 @@ TEST_F(PurchaseOrder, TheOldestTemplatesGetTheJobColumnBeforeTheAmountAndNoAccou
     EXPECT_EQ(Column(*m_Style, AMOUNT).GetOrder(), 10);
     EXPECT_TRUE(m_Style->IsFieldPrinted(SHIPTO));
     EXPECT_FALSE(m_Style->m_FieldInUse(ACCNUM));
+}
+
+TEST_F(PurchaseOrder, ExportsADarkerGreyTextForAScreenOfFewColours)
+{
+    const auto foreground = [this] {
+        Util::TString name = "N";
+        const QJsonDocument json =
+            QJsonDocument::fromJson(QByteArray::fromStdString(NewTemplate(m_Kind)->ExportTemplateToJSON(name)));
+        const QJsonValue color = json["destemplate"]["formtype"]["page"]["pagemargin"]["foregroundcolor"];
+        std::vector<int> channels;
+        for (const char* channel : {"rcolor", "gcolor", "bcolor"})
+            channels.push_back(color[channel].toVariant().toInt());
+        return channels;
+    };
+    UseOrder(Shelves());
+    for (const auto& [bits, grey] : {std::pair{"1", 0x4000}, {"4", 0x4000}, {"5", 0x6666}, {"24", 0x6666}}) {
+        OverrideSetting(IniFile::Data, "Display", "ColorBits", bits);
+        EXPECT_THAT(foreground(), ElementsAre(grey, grey, grey)) << bits;
+    }
 }
 
 } // namespace
