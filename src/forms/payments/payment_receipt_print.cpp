@@ -6,6 +6,7 @@
 #include "host/base/scope.h"
 #include "host/company/transaction.h"
 #include "host/net/merchant_service.h"
+#include "host/windows/window_transaction.h"
 #include "print/disclosure_page.h"
 #include "print/print_scopes.h"
 
@@ -82,6 +83,7 @@ CPaymentReceiptStyle::PrintPaymentReceiptAsPerTemplate(TEditTag* edit, const Tra
 {
     // A request not to upload holds for one print.
     const ScopeExit uploadAgain([] { SetUploadReqest(true); });
+    const ScopedValue titles(m_PrepaymentTitles, true);
     auto info = std::make_unique<PayRcptPrintInfoTag>();
     info->edit = edit;
     info->trans = trans;
@@ -96,17 +98,25 @@ CPaymentReceiptStyle::PrintPaymentReceiptAsPerTemplate(TEditTag* edit, const Tra
 
 JOB_END_TYPE CPaymentReceiptStyle::PrintAllPaymentReceiptsAsPerTemplate(const FOTxlTag* list, bool preview)
 {
+    const ScopedValue titles(m_PrepaymentTitles, true);
     return PrintPayments(list, preview);
+}
+
+bool CPaymentReceiptStyle::PrintForm(FormWinTag* window, TEditTag* edit, bool preview, DoRegisterFlagTag mode, HDC dc,
+                                     const RECT& area)
+{
+    const ScopedValue titles(m_PrepaymentTitles, window && StyleGetTEdit(window));
+    return PaymentStyle::PrintForm(window, edit, preview, mode, dc, area);
 }
 
 Util::TString CPaymentReceiptStyle::GetLabelString(const PrintGenericResType& record, TEditTag* edit)
 {
-    const CReceivePayment* payment = PaymentOf(edit);
-    if (payment && UsesPrepayments() && FormField::GetIndexFromTag(record.tag) == 0) {
+    if (m_PrepaymentTitles && UsesPrepayments() && FormField::GetIndexFromTag(record.tag) == 0) {
         const STYLE_FIELDS id = FormField::GetIDFromTag(record.tag);
+        const CReceivePayment* payment = PaymentOf(edit);
         if (id == kInvoiceNumber)
             return LoadFieldTitle(FieldTitle::ReceiptInvoiceNumber);
-        if (id == kTableTitle && payment->IsPrepayment() && IsPredefined())
+        if (id == kTableTitle && payment && payment->IsPrepayment() && IsPredefined())
             return LoadFieldTitle(payment->GetPrepaidView() == TViewType::SalesOrder ? FieldTitle::SalesOrdersPrepaid
                                                                                      : FieldTitle::EstimatesPrepaid);
     }

@@ -20,7 +20,13 @@ public:
     /// Prints the receipts of a list's checked payments as one job, and uploads none.
     JOB_END_TYPE PrintAllPaymentReceiptsAsPerTemplate(const FOTxlTag* list, bool preview);
 
-    /// With prepayments on, two titles print as the application words them; the template keeps its own.
+    using PaymentStyle::PrintForm;
+
+    /// A window's payment gives the preview its prepayment titles.
+    bool PrintForm(FormWinTag* window, TEditTag* edit, bool preview, DoRegisterFlagTag mode, HDC dc,
+                   const RECT& area) override;
+    /// With prepayments on, a payment's print, or the preview of a window's payment, gives two titles as the
+    /// application words them; the template keeps its own.
     Util::TString GetLabelString(const PrintGenericResType& record, TEditTag* edit) override;
     void ShowOnlyMTLFieldsOnPrint() override;
     void HideMTLFieldsOnPrint() override;
@@ -56,4 +62,7 @@ private:
     bool PrintPaymentReceipt(PayRcptPrintInfoTag* info);
 
     static bool UsesPrepayments();
+
+    /// Set while a print gives the prepayment titles.
+    bool m_PrepaymentTitles = false;
 };

@@ -4,6 +4,7 @@
 #include "forms/payments/payment_receipt_style.h"
 #include "forms/payments/receipt_fields.h"
 #include "host/application/payment_forms.h"
+#include "host/application/style_ui.h"
 #include "host/base/resources.h"
 #include "host/base/settings.h"
 #include "host/windows/form_window.h"
@@ -36,6 +37,16 @@ protected:
     }
 
     static void UseDisclosure() { OverrideSetting(IniFile::Remote, "VTDT_PAYMENTS_MTL", "MTLReceipts", "on"); }
+
+    /// A Receive Payments window, of the payment of `form` when one is given; it needs a ScriptedUser.
+    static FormWinTag* OpenPaymentWindow(CStyleUI* form = nullptr)
+    {
+        static const std::string folder = TestsFolder() / "customize/resources";
+        static const Module module{folder};
+        const auto ignore = [](FormWinTag*, FormEvent, FormObjTag*, short, long long, long long) { return 0LL; };
+        return FormWinMultiPosCreateWithTxnView(
+            {.module = &module, .itemList = PaymentWindow::kReceivePayments, .proc = ignore, .refCon = form});
+    }
 };
 
 TEST_F(Receipt, ShowsWhoPaidWhatAndWhatIsLeft)
@@ -236,6 +247,26 @@ TEST_F(Receipt, PrepaymentTitlesPrintButDoNotReachTheTemplate)
                 ElementsAre(HasSubstr("template=customTemplate"), HasSubstr("template=defaultTemplate")));
 }
 
+TEST_F(Receipt, APreviewHasThePrepaymentTitlesOnlyOfTheWindowsPayment)
+{
+    TheStyle().SetIsPreDefinedFlag(true);
+    const auto payment = Payment("80");
+    ScriptedUser user;
+    const auto prepaid = [&](FormWinTag* window, TEditTag* edit) {
+        user.OnDialog("Print Preview", [](ScriptedDialog& preview) { preview.Click("Print..."); });
+        user.OnDialog("Print -", [](ScriptedDialog& dialog) { dialog.Click("Print"); });
+        EXPECT_TRUE(TheStyle().PrintForm(window, edit, true));
+        return m_Printer.TakePages().at(0).Contains("Sales Orders Prepaid");
+    };
+    EXPECT_FALSE(prepaid(nullptr, payment->GetTEditHandle()));
+
+    CStyleUI form(*payment);
+    FormWinTag* window = OpenPaymentWindow(&form);
+    EXPECT_TRUE(prepaid(window, nullptr));
+    FormWinClose(window);
+    EXPECT_FALSE(prepaid(nullptr, payment->GetTEditHandle())) << "the template keeps its own titles";
+}
+
 TEST_F(Receipt, TellsWhyNothingPrintedAndHandsOverItsLockOnlyAfterAPrint)
 {
     const auto payment = Payment("77");
@@ -297,11 +328,7 @@ TEST_F(Receipt, ItsTwoSwitchesAreOnUnlessTheirOwnKeysSayOtherwise)
 TEST_F(Receipt, TheRibbonOfAPaymentFormReportsTwoOfItsEntries)
 {
     const ScriptedUser user;
-    static const std::string folder = TestsFolder() / "customize/resources";
-    static const Module module{folder};
-    const auto ignore = [](FormWinTag*, FormEvent, FormObjTag*, short, long long, long long) { return 0LL; };
-    FormWinTag* form = FormWinMultiPosCreateWithTxnView(
-        {.module = &module, .itemList = PaymentWindow::kReceivePayments, .proc = ignore});
+    FormWinTag* form = OpenPaymentWindow();
     for (const char* entry : {"TemplateSelection", "AdvancedBody", "AdvancedHeader"}) {
         CPaymentReceiptStyle::TrackPaymentReceiptFromRibbon(entry, form);
         CPaymentReceiptStyle::TrackPaymentReceiptFromRibbon(entry, nullptr);
