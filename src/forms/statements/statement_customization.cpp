@@ -117,7 +117,7 @@ Result CStatementStyle::m_SetupDefault(FormWinTag* window, FormMgrTag* page)
 {
     PrintOnlyStyle::m_SetupDefault(window, page);
     const int tab = EditRecordOf(window).tabID;
-    if (tab == FieldTab::kFormat || tab == FieldTab::kAdvancedPrint) {
+    if (tab == FieldTab::kFormat) {
         ShowPrintTrailingZerosUI(page);
         FormMgrRefresh(page);
         m_Changed = true;

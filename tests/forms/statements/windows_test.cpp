@@ -96,6 +96,32 @@ TEST_F(StatementWindows, TheSetupWindowOffersDecimalsOnlyForAPrintedQuantity)
     EXPECT_THAT(messages.Entries(), ElementsAre(kResetStatement));
 }
 
+TEST_F(StatementWindows, DefaultOnTheAdditionalPrintPageLeavesItsDecimalsUntilThePageIsShownAgain)
+{
+    using namespace FormatControl;
+    const StylePtr style = ReadTemplate(kTemplate);
+    m_User.OnWindow(CustomizeWindow::kAdditional, [this, &style](ScriptedForm& window) {
+        window.SelectTab(FieldTab::kColumns);
+        window.SetChecked(Row(kQuantity).print);
+        window.SelectTab(FieldTab::kAdvancedPrint);
+        window.SetChecked(kPrintZeros);
+        window.Choose(kDecimalPlaces, "Four");
+
+        // Only the Format page of the setup window asks for the statement's decimals at once.
+        m_User.OnMessage("Reset this template");
+        window.Click(FormButton::kDefault);
+        EXPECT_EQ(style->GetPageInfo()->GetMinTrailingZeros(), 0);
+        EXPECT_EQ(window.Text(kDecimalPlaces), "");
+        EXPECT_FALSE(window.IsEnabled(kDecimalPlaces));
+
+        window.SelectTab(FieldTab::kColumns);
+        window.SelectTab(FieldTab::kAdvancedPrint);
+        EXPECT_EQ(window.Text(kDecimalPlaces), "Two");
+        window.Click(FormButton::kCancel);
+    });
+    style->m_AdvancedCustomization(nullptr, nullptr, {});
+}
+
 TEST_F(StatementWindows, TheBasicWindowSwitchesTheStatementsOwnLetterhead)
 {
     m_User.OnWindow(CustomizeWindow::kBasic, [this](ScriptedForm& window) {
