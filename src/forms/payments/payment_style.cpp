@@ -65,8 +65,7 @@ bool PaymentStyle::PrintTableData(void* printInfo, CUSTOM_FORM_INFO& form, Print
             }
         }
         EndTable(*info);
-    } catch (const std::exception& error) {
-        Log(LogLevel::Failure, error.what());
+    } catch (const std::exception&) {
         LogLine(LogLevel::Failure, "PrintTableData: failed to extract table data for Print");
         return false;
     }

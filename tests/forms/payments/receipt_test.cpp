@@ -221,6 +221,27 @@ TEST_F(Receipt, ARefusedRowEndsTheTableWhichStillCountsAsPrinted)
     EXPECT_THAT(style.indices, ElementsAre(1)) << "the row of A2 is the second of what the payment applied to";
 }
 
+TEST_F(Receipt, ATableThatCannotBeBuiltIsNotHandledAndSaysOnlyThat)
+{
+    struct Failing : CPaymentReceiptStyle
+    {
+        int BuildDataToPrint(PrintData&, TEditTag*, const TargType*, int) override
+        {
+            throw std::runtime_error("out of order");
+        }
+    };
+    Failing style;
+    ASSERT_TRUE(style.m_Read(kMine, true, true));
+    const auto payment = Payment("77");
+    PayRcptPrintInfoTag info;
+    info.edit = payment->GetTEditHandle();
+    CUSTOM_FORM_INFO form;
+    EXPECT_FALSE(style.PrintTableData(&info, form, kNoJob));
+    EXPECT_THAT(LogLinesWith("PrintTableData"),
+                ElementsAre(HasSubstr("PayRcptCustomize:: PrintTableData: failed to extract table data for Print")));
+    EXPECT_THAT(LogLinesWith("out of order"), IsEmpty());
+}
+
 TEST_F(Receipt, NothingIsUploadedWithoutInformationOrCardData)
 {
     const auto check = Payment("77");
