@@ -38,6 +38,17 @@ protected:
 
     static void UseDisclosure() { OverrideSetting(IniFile::Remote, "VTDT_PAYMENTS_MTL", "MTLReceipts", "on"); }
 
+    /// Has `style`, read as the stored template, print the table of a payment outside a job.
+    bool PrintTable(CPaymentReceiptStyle& style, std::string_view number)
+    {
+        EXPECT_TRUE(style.m_Read(kMine, true, true));
+        const auto payment = Payment(number);
+        PayRcptPrintInfoTag info;
+        info.edit = payment->GetTEditHandle();
+        CUSTOM_FORM_INFO form;
+        return style.PrintTableData(&info, form, kNoJob);
+    }
+
     /// A Receive Payments window, of the payment of `form` when one is given; it needs a ScriptedUser.
     static FormWinTag* OpenPaymentWindow(CStyleUI* form = nullptr)
     {
@@ -210,12 +221,7 @@ TEST_F(Receipt, ARefusedRowEndsTheTableWhichStillCountsAsPrinted)
         {"kind": "payment", "number": "1", "date": "2026-02-10", "name": "Birch Cafe", "applied": [
             {"invoice": "A1", "amount": "0"}, {"invoice": "A2", "amount": "5"}]}])"));
     LineIndexRecorder style;
-    ASSERT_TRUE(style.m_Read(kMine, true, true));
-    const auto payment = Payment("1");
-    PayRcptPrintInfoTag info;
-    info.edit = payment->GetTEditHandle();
-    CUSTOM_FORM_INFO form;
-    EXPECT_TRUE(style.PrintTableData(&info, form, kNoJob));
+    EXPECT_TRUE(PrintTable(style, "1"));
     EXPECT_THAT(LogLinesWith("failed to print form"), SizeIs(1));
     EXPECT_THAT(LogLinesWith("Invoice item is null"), SizeIs(1));
     EXPECT_THAT(style.indices, ElementsAre(1)) << "the row of A2 is the second of what the payment applied to";
@@ -231,12 +237,7 @@ TEST_F(Receipt, ATableThatCannotBeBuiltIsNotHandledAndSaysOnlyThat)
         }
     };
     Failing style;
-    ASSERT_TRUE(style.m_Read(kMine, true, true));
-    const auto payment = Payment("77");
-    PayRcptPrintInfoTag info;
-    info.edit = payment->GetTEditHandle();
-    CUSTOM_FORM_INFO form;
-    EXPECT_FALSE(style.PrintTableData(&info, form, kNoJob));
+    EXPECT_FALSE(PrintTable(style, "77"));
     EXPECT_THAT(LogLinesWith("PrintTableData"),
                 ElementsAre(HasSubstr("PayRcptCustomize:: PrintTableData: failed to extract table data for Print")));
     EXPECT_THAT(LogLinesWith("out of order"), IsEmpty());
