@@ -40,12 +40,15 @@ bool PaymentStyle::StartJob(PrintJobScope& job, PaymentPrintInfo& info, const DO
     return job.IsRunning();
 }
 
-bool PaymentStyle::PrintPages(PaymentPrintInfo& info, PrintJobScope& job, const DOC_INFO& document)
+bool PaymentStyle::PrintPages(PaymentPrintInfo& info, PrintJobScope& job, const DOC_INFO& document,
+                              std::string_view failureLog)
 {
     info.attempted = true;
     // After a refused registration the job would print with the form that it had before.
     const bool printed = job.IsRegistered() && PrintPaymentForm(info);
     info.printedCount += printed;
+    if (!printed && !failureLog.empty())
+        Log(LogLevel::Failure, failureLog);
     PrintFurtherPages(info, job, document, printed);
     return printed;
 }
@@ -87,9 +90,7 @@ PaymentPrintResult PaymentStyle::PrintPayment(PaymentPrintInfo& info, bool& prin
             refused = true;
             return JOB_END_TYPE::Failed;
         }
-        printed = PrintPages(info, job, document);
-        if (!printed)
-            Log(LogLevel::Failure, m_Payment->printFailedLog);
+        printed = PrintPages(info, job, document, m_Payment->printFailedLog);
         return EndJob(job, printed);
     });
     // A job that the spooler holds keeps what was printed into it, but only one that printed is a success. A run

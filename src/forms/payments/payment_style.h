@@ -115,7 +115,9 @@ private:
     bool Reread();
     bool StartJob(PrintJobScope& job, PaymentPrintInfo& info, const DOC_INFO& document, DoRegisterFlagTag mode,
                   const ThumbNailParams* thumbnail = nullptr);
-    bool PrintPages(PaymentPrintInfo& info, PrintJobScope& job, const DOC_INFO& document);
+    /// Prints the form and what follows it; `failureLog`, unless empty, is logged as soon as the form did not print.
+    bool PrintPages(PaymentPrintInfo& info, PrintJobScope& job, const DOC_INFO& document,
+                    std::string_view failureLog = {});
     JOB_END_TYPE RunJobs(PaymentPrintInfo& info, DOC_INFO& document, std::string_view accessPoint,
                          const std::function<JOB_END_TYPE()>& runOnce) const;
     bool DoPreview(PaymentPrintInfo& info, DOC_INFO& document, const ThumbNailParams* thumbnail);

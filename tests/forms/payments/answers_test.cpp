@@ -2,6 +2,7 @@
 #include "application/payment_printing.h"
 #include "forms/payments/bill_payment_style.h"
 #include "forms/payments/payment_receipt_style.h"
+#include "host/base/settings.h"
 #include "payment_fixture.h"
 #include "support/print_engine_script.h"
 
@@ -102,6 +103,16 @@ TEST_F(ReceiptAnswers, OnlyAPrintedOrHeldJobPrintsTheReceiptAndOnlyAPrintedOneIs
     EXPECT_THAT(LogLinesWith("PrintPaymentReceiptAsPerTemplate failed with printing error"), SizeIs(1));
     EXPECT_THAT(messages.texts, ElementsAre(HasSubstr("does not fit")));
     EXPECT_TRUE(IsFree("77"));
+}
+
+TEST_F(ReceiptAnswers, AReceiptThatWasRefusedIsToldOfBeforeItsDisclosurePage)
+{
+    OverrideSetting(IniFile::Remote, "VTDT_PAYMENTS_MTL", "MTLReceipts", "on");
+    m_Engine.RefuseForm("78", PR_REG_ERR_TYPE::DoesNotFit);
+    const MessageRecorder messages;
+    EXPECT_EQ(Print("78"), PaymentPrintResult::NothingPrinted);
+    EXPECT_THAT(LogLinesWith("PrintPaymentReceiptAsPerTemplate failed"),
+                ElementsAre(HasSubstr("with printing error"), HasSubstr("while printing MTL receipt")));
 }
 
 TEST_F(ReceiptAnswers, ThePreviewPrintsAgainUntilItIsClosedInItsFirstPass)
