@@ -84,11 +84,11 @@ Result CStatementStyle::m_SetupFormatTab(FormMgrTag* page)
 {
     constexpr int kSubtotalsLabelChoice = 5;
     constexpr int kTotalLabelChoice = 6;
-    // The additional window's Print page has no list of fonts.
-    if (FormObjTag* fonts = FormMgrGetObjHandle(page, FormatControl::kFontChoice)) {
-        FormObjDeleteChoice(fonts, kTotalLabelChoice);
-        FormObjDeleteChoice(fonts, kSubtotalsLabelChoice);
-    }
+    FormObjTag* fonts = FormMgrGetObjHandle(page, FormatControl::kFontChoice);
+    if (!Util::Ops::Verify(fonts != nullptr, "hPick"))
+        return kOk;
+    FormObjDeleteChoice(fonts, kTotalLabelChoice);
+    FormObjDeleteChoice(fonts, kSubtotalsLabelChoice);
     return PrintOnlyStyle::m_SetupFormatTab(page);
 }
 

@@ -96,16 +96,21 @@ TEST_F(StatementWindows, TheSetupWindowOffersDecimalsOnlyForAPrintedQuantity)
     EXPECT_THAT(messages.Entries(), ElementsAre(kResetStatement));
 }
 
-TEST_F(StatementWindows, DefaultOnTheAdditionalPrintPageLeavesItsDecimalsUntilThePageIsShownAgain)
+TEST_F(StatementWindows, TheAdditionalPrintPageHasNoFontsAndAfterDefaultItsDecimalsWaitUntilItIsShownAgain)
 {
     using namespace FormatControl;
     const StylePtr style = ReadTemplate(kTemplate);
-    m_User.OnWindow(CustomizeWindow::kAdditional, [this, &style](ScriptedForm& window) {
+    const LogRecorder log;
+    m_User.OnWindow(CustomizeWindow::kAdditional, [this, &style, &log](ScriptedForm& window) {
         window.SelectTab(FieldTab::kColumns);
         window.SetChecked(Row(kQuantity).print);
         window.SelectTab(FieldTab::kAdvancedPrint);
         window.SetChecked(kPrintZeros);
         window.Choose(kDecimalPlaces, "Four");
+
+        // The page has no list of fonts to take the statement's two labels out of.
+        EXPECT_THAT(log.lines, Contains(HasSubstr("hPick")));
+        EXPECT_THAT(window.Items(kDecimalPlaces), ElementsAre("One", "Two", "Three", "Four", "Five"));
 
         // Only the Format page of the setup window asks for the statement's decimals at once.
         m_User.OnMessage("Reset this template");
