@@ -172,7 +172,9 @@ void PaymentStyle::LogListFailure(std::string_view what) const
 
 bool PaymentStyle::PrintForm(FormWinTag* window, TEditTag* edit, bool, DoRegisterFlagTag mode, HDC dc, const RECT& area)
 {
-    if (TEditTag* shown = window ? StyleGetTEdit(window) : nullptr)
+    // A window that shows no transaction leaves the edit record that was given.
+    if (TEditTag* shown = window ? StyleGetTEdit(window) : nullptr;
+        window && Util::Ops::Verify(shown != nullptr, "pTrans"))
         edit = shown;
     const std::unique_ptr<TEditTag> blank = edit ? nullptr : AllocTEdit();
     PaymentPrintInfo info;

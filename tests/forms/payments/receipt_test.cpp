@@ -286,6 +286,12 @@ TEST_F(Receipt, APreviewHasThePrepaymentTitlesOnlyOfTheWindowsPayment)
     FormWinTag* window = OpenPaymentWindow(&form);
     EXPECT_TRUE(prepaid(window, nullptr));
     FormWinClose(window);
+
+    // A window that shows no payment leaves the one that was given.
+    window = OpenPaymentWindow();
+    EXPECT_FALSE(prepaid(window, payment->GetTEditHandle()));
+    FormWinClose(window);
+    EXPECT_THAT(LogLinesWith("pTrans"), SizeIs(1));
     EXPECT_FALSE(prepaid(nullptr, payment->GetTEditHandle())) << "the template keeps its own titles";
 }
 
