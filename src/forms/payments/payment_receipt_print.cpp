@@ -134,7 +134,7 @@ std::vector<PaymentTableLine> CPaymentReceiptStyle::GetTableLines(const PaymentP
     const CReceivePayment* payment = PaymentOf(info.edit);
     if (!payment)
         LogLine(LogLevel::Trace, "PrintTableData: transaction is null");
-    if (!payment || m_MTLPrintMode)
+    if (!payment)
         return lines;
 
     // A row keeps its place in the list of what the payment applied to, whatever is left out before it.

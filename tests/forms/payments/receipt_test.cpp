@@ -38,10 +38,13 @@ protected:
 
     static void UseDisclosure() { OverrideSetting(IniFile::Remote, "VTDT_PAYMENTS_MTL", "MTLReceipts", "on"); }
 
-    /// Has `style`, read as the stored template, print the table of a payment outside a job.
-    bool PrintTable(CPaymentReceiptStyle& style, std::string_view number)
+    /// Has `style`, read as the stored template, print the table of a payment outside a job, for the disclosure page
+    /// when asked.
+    bool PrintTable(CPaymentReceiptStyle& style, std::string_view number, bool disclosure = false)
     {
         EXPECT_TRUE(style.m_Read(kMine, true, true));
+        if (disclosure)
+            style.ShowOnlyMTLFieldsOnPrint();
         const auto payment = Payment(number);
         PayRcptPrintInfoTag info;
         info.edit = payment->GetTEditHandle();
@@ -225,6 +228,15 @@ TEST_F(Receipt, ARefusedRowEndsTheTableWhichStillCountsAsPrinted)
     EXPECT_THAT(LogLinesWith("failed to print form"), SizeIs(1));
     EXPECT_THAT(LogLinesWith("Invoice item is null"), SizeIs(1));
     EXPECT_THAT(style.indices, ElementsAre(1)) << "the row of A2 is the second of what the payment applied to";
+}
+
+TEST_F(Receipt, TheDisclosurePageIsAskedForTheRowsThatItsHiddenColumnsLeaveEmpty)
+{
+    UseDisclosure();
+    LineIndexRecorder style;
+    EXPECT_TRUE(PrintTable(style, "78", true));
+    EXPECT_THAT(style.indices, ElementsAre(0, 1));
+    EXPECT_THAT(PagesContaining(Pages("78"), "1008"), ElementsAre(1));
 }
 
 TEST_F(Receipt, ATableThatCannotBeBuiltIsNotHandledAndSaysOnlyThat)
