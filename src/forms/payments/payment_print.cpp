@@ -150,7 +150,8 @@ bool PaymentStyle::PrintCheckedRows(const FOTxlTag& list, PaymentPrintInfo& info
         if (!payment) {
             const bool unreadable = answer.state == LockState::Granted || answer.state == LockState::Deleted;
             LogListFailure(unreadable ? "Failed to create transaction obj" : "Failed to acquire lock");
-            return printed && info.attempted && !allOrNothing;
+            // The job is told how the last payment printed, and that it printed when none was tried.
+            return printed && !allOrNothing;
         }
         const ScopedValue edit(info.edit, payment->GetTEditHandle());
         const ScopedValue trans(info.trans, &payment->GetTrans());
