@@ -4,6 +4,7 @@ set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/VTStyle)
 set(header_folder ${CMAKE_INSTALL_INCLUDEDIR}/vtstyle)
 
 install(TARGETS vtforms)
+install(TARGETS vthttp LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(TARGETS vtstyl32 vtstyle_headers vthost vthost_contract vtapplication_headers vtestimates vtapplication with_host
     EXPORT VTStyle INCLUDES DESTINATION ${header_folder})
 install(EXPORT VTStyle NAMESPACE VTStyle:: FILE VTStyleConfig.cmake DESTINATION ${package_folder})

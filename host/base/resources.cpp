@@ -1,10 +1,9 @@
 #include "host/base/resources.h"
 
+#include "base/host_library.h"
 #include "base/resource_parser.h"
 #include "host/base/files.h"
 #include "host/base/log.h"
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <map>
@@ -102,9 +101,7 @@ ModuleResources& ResourcesOf(HINSTANCE module)
 
 fs::path FindDataFolder()
 {
-    Dl_info library{};
-    dladdr(reinterpret_cast<const void*>(&GetResourceFolder), &library);
-    fs::path folder = fs::weakly_canonical(library.dli_fname).parent_path();
+    fs::path folder = HostLibraryFolder();
 
     // Beside the libraries when built; beside lib or lib/<architecture> when installed.
     for (int level = 0; level < 3; ++level, folder = folder.parent_path())

@@ -79,4 +79,20 @@ TEST_F(PdfCommand, AFailureIsOneSentenceAndLeavesTheOlderFileAlone)
     EXPECT_EQ(Invoice("W1")->GetPrintCount(), 0);
 }
 
+TEST_F(PdfCommand, LoadsNoneOfTheLibrariesThatOnlyTheInternetNeeds)
+{
+    const std::string log = "libraries";
+    const ProgramResult result =
+        RunProgram("env", {"LD_DEBUG=libs", "LD_DEBUG_OUTPUT=" + (m_Folder / log).string(), VtformsPath(), "pdf",
+                           TheCompany().Path(), "invoice", "W1", "-o", m_File});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+
+    std::string loaded;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(m_Folder.Path()))
+        if (entry.path().filename().string().starts_with(log))
+            loaded += ContentOf(entry.path());
+    EXPECT_THAT(loaded, HasSubstr("libvthost.so"));
+    EXPECT_THAT(loaded, Not(AnyOf(HasSubstr("libvthttp"), HasSubstr("libcurl"))));
+}
+
 } // namespace

@@ -48,4 +48,24 @@ TEST_F(Http, AConfidentialRequestStaysEncryptedOrLocalAndIsNotRedirected)
     EXPECT_EQ(HttpGet({.url = server.Url("/go?to=/page"), .confidential = true}).status, 302);
 }
 
+TEST(WebAddress, IsHttpOrHttpsAndConfidentialOnlyWhenEncryptedOrLocal)
+{
+    struct Case
+    {
+        const char* text;
+        bool web;
+        bool confidential;
+    };
+    for (const Case& address :
+         {Case{"http://service.example/a?b=c", true, false}, Case{"HTTPS://service.example", true, true},
+          Case{"Http://localhost:8080/x", true, true}, Case{"http://[::1]/", true, true},
+          Case{"http://127.0.0.1@service.invalid/", true, false}, Case{"https://service.example/a b", false, false},
+          Case{" https://service.example", false, false}, Case{"https://service.example/\x7F", false, false},
+          Case{"ftp://service.example", false, false}, Case{"httpx://service.example", false, false},
+          Case{"service.example", false, false}, Case{"", false, false}}) {
+        EXPECT_EQ(IsWebAddress(address.text), address.web) << address.text;
+        EXPECT_EQ(IsConfidentialAddress(address.text), address.confidential) << address.text;
+    }
+}
+
 } // namespace
