@@ -1,4 +1,5 @@
 #include "support/run_program.h"
+#include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -39,6 +40,17 @@ TEST(CommandLine, BadUsageIsOneSentenceAndExitCodeTwo)
         EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
         EXPECT_EQ(result.output, "");
     }
+}
+
+TEST(CommandLine, StartsWhateverLiesInTheWorkingFolder)
+{
+    const TempFolder folder;
+    for (const char* library : {"libstdc++.so.6", "libQt6Core.so.6", "libsqlite3.so.0", "libvtstyl32.so"})
+        folder.Write(library, "not a library");
+    const ProgramResult result =
+        RunProgram("env", {"--chdir=" + folder.Path().string(), VtformsPath(), "pdf", "--help"});
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_THAT(result.output, HasSubstr("COMPANY"));
 }
 
 } // namespace
