@@ -3,7 +3,7 @@
 #include "application/payment_printing.h"
 #include "browser_command.h"
 #include "core/style_registry.h"
-#include "estimates/estimate_style.h"
+#include "estimate_kind.h"
 #include "exchange/design/apply_design_command.h"
 #include "host/application/template_windows.h"
 #include "host/base/log.h"
@@ -88,7 +88,7 @@ Runtime::Runtime(Display display) : m_State(std::make_unique<State>())
     RegisterCustomizationCommands();
     RegisterReceiptPrinter();
     StyleInitMod();
-    RegisterEstimateStyle();
+    RegisterEstimateOnFirstUse();
     ApplyDesignToTemplatesCommand::InitMod();
 }
 

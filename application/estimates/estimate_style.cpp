@@ -40,7 +40,12 @@ bool TakesPrepayments()
 
 void RegisterEstimateStyle()
 {
-    StyleProcRegister(CreateStyleProc<EstimateStyle>, CustomFormType::Estimate);
+    StyleProcRegister(EstimateStyleCreateProc, CustomFormType::Estimate);
+}
+
+CFormStyle* EstimateStyleCreateProc(StyleMsgType message, void* object, FeatureType feature)
+{
+    return CreateStyleProc<EstimateStyle>(message, object, feature);
 }
 
 EstimateStyle::EstimateStyle(CCustomStyle* record, FeatureType feature) : TransactionStyle(kEstimate, record, feature)

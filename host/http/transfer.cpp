@@ -65,7 +65,7 @@ HttpAnswer Perform(const CheckedRequest& checked)
     const HeaderList headers = ListHeaders(checked.headers);
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> connection(curl_easy_init(), curl_easy_cleanup);
     if (!Start() || !connection)
-        return {.error = "The internet client could not be started"};
+        return {.error = kHttpNotStarted};
 
     Transfer transfer{request};
     const auto set = [&connection](CURLoption option, auto value) {

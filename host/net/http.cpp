@@ -2,11 +2,9 @@
 
 #include "base/host_library.h"
 #include "host/base/lists.h"
-#include "host/base/log.h"
 #include "net/http_transfer.h"
 
 #include <QByteArray>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
@@ -14,21 +12,13 @@
 
 namespace {
 
-constexpr const char* kNotStarted = "The internet client could not be started";
-
 /// The HTTP library, opened on first use and kept; nothing when it cannot be opened.
 const HttpTransfer* Transfer()
 {
-    static const HttpTransfer* const transfer = []() -> const HttpTransfer* {
-        const std::filesystem::path file = HostLibraryFolder() / kHttpLibrary;
-        void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    static const HttpTransfer* const transfer = [] {
         const auto entry =
-            library ? reinterpret_cast<decltype(&VTHttpTransfer)>(dlsym(library, kHttpTransferEntry)) : nullptr;
-        if (!entry) {
-            Log(LogLevel::HardFailure, "The HTTP library cannot be opened: " + Util::TString(dlerror()));
-            return nullptr;
-        }
-        return entry();
+            reinterpret_cast<decltype(&VTHttpTransfer)>(FindInLibraryBesideHost(kHttpLibrary, kHttpTransferEntry));
+        return entry ? entry() : nullptr;
     }();
     return transfer;
 }
@@ -77,7 +67,7 @@ HttpAnswer Perform(const HttpRequest& request, std::optional<std::string_view> b
 {
     const HttpTransfer* transfer = Transfer();
     if (!transfer)
-        return {.error = kNotStarted};
+        return {.error = kHttpNotStarted};
     if (!IsWebAddress(request.url))
         return {.error = "The address is not an http or https one"};
     if (request.confidential && !IsConfidentialAddress(request.url))

@@ -35,6 +35,9 @@ struct HttpTransfer
     HttpAnswer (*perform)(const CheckedRequest& checked);
 };
 
+/// Why a request failed when the HTTP library could not be opened or started.
+inline constexpr const char* kHttpNotStarted = "The internet client could not be started";
+
 /// The HTTP library's file, beside the host's.
 inline constexpr const char* kHttpLibrary = "libvthttp.so";
 

@@ -79,20 +79,52 @@ TEST_F(PdfCommand, AFailureIsOneSentenceAndLeavesTheOlderFileAlone)
     EXPECT_EQ(Invoice("W1")->GetPrintCount(), 0);
 }
 
-TEST_F(PdfCommand, LoadsNoneOfTheLibrariesThatOnlyTheInternetNeeds)
+/// An invoice and an estimate, each printed by a process of its own whose loading of libraries is logged.
+class PrintingProcess : public InvoiceFixture
 {
-    const std::string log = "libraries";
-    const ProgramResult result =
-        RunProgram("env", {"LD_DEBUG=libs", "LD_DEBUG_OUTPUT=" + (m_Folder / log).string(), VtformsPath(), "pdf",
-                           TheCompany().Path(), "invoice", "W1", "-o", m_File});
-    ASSERT_EQ(result.exitCode, 0) << result.errors;
+protected:
+    PrintingProcess()
+    {
+        UseInvoices(InvoiceData("W1") + R"(,{"kind": "estimate", "date": "2026-03-02", "name": "Birch Cafe", )" +
+                    R"("number": "E1", )" + NumberedLines(1) + "}");
+    }
 
-    std::string loaded;
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(m_Folder.Path()))
-        if (entry.path().filename().string().starts_with(log))
+    /// What the dynamic loader said while vtforms printed the form.
+    std::string LoadedFor(const std::string& kind, const std::string& number)
+    {
+        const TempFolder log;
+        const ProgramResult result =
+            RunProgram("env", {"LD_DEBUG=libs", "LD_DEBUG_OUTPUT=" + (log / "libraries").string(), VtformsPath(), "pdf",
+                               TheCompany().Path(), kind, number, "-o", m_File});
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        EXPECT_THAT(WordsStartingWith(ReadPages(m_File), number), Contains(number));
+        std::string loaded;
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(log.Path()))
             loaded += ContentOf(entry.path());
-    EXPECT_THAT(loaded, HasSubstr("libvthost.so"));
-    EXPECT_THAT(loaded, Not(AnyOf(HasSubstr("libvthttp"), HasSubstr("libcurl"))));
+        return loaded;
+    }
+
+    TempFolder m_Folder;
+    const std::filesystem::path m_File = m_Folder / "out.pdf";
+};
+
+TEST_F(PrintingProcess, LoadsOnlyTheLibrariesThatTheFormNeeds)
+{
+    struct Case
+    {
+        std::string kind;
+        std::string number;
+        std::vector<std::string> loaded;
+        std::vector<std::string> notLoaded;
+    };
+    for (const Case& form : {Case{"invoice", "W1", {"libvthost.so"}, {"libvtestimates", "libvthttp", "libcurl"}},
+                             Case{"estimate", "E1", {"libvtestimates.so"}, {"libvthttp", "libcurl"}}}) {
+        const std::string loaded = LoadedFor(form.kind, form.number);
+        for (const std::string& library : form.loaded)
+            EXPECT_THAT(loaded, HasSubstr(library)) << form.kind;
+        for (const std::string& library : form.notLoaded)
+            EXPECT_THAT(loaded, Not(HasSubstr(library))) << form.kind;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/style_registry.h"
 #include "forms/transaction_style.h"
 
 /// The template of an estimate. The kind belongs to the application, which adds it to the template library's registry.
@@ -27,3 +28,6 @@ private:
 
 /// Adds the estimate to the form kinds; to be called after StyleInitMod.
 void RegisterEstimateStyle();
+
+/// The estimate's create procedure, by a name that a program which opens this library at run time can look up.
+extern "C" CFormStyle* EstimateStyleCreateProc(StyleMsgType message, void* object, FeatureType feature);
