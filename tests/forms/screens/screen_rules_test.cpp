@@ -255,6 +255,50 @@ TEST_F(ScreenRules, AResizeMovesControlsOnlyAlongTheSidesThatChanged)
     FormWinClose(window);
 }
 
+/// The controls that the host was asked to move but that the window lacks, in the order asked.
+std::vector<int> ControlsMissedForMoving(const std::vector<std::string>& lines)
+{
+    std::vector<int> ids;
+    for (const std::string& line : lines)
+        if (const auto at = line.find(" has no control "); at != std::string::npos && line.ends_with(" to move."))
+            ids.push_back(std::stoi(line.substr(at + std::string_view(" has no control ").size())));
+    return ids;
+}
+
+TEST_F(ScreenRules, ASalesFormMovesItsOwnControlsAndThoseOfThePaymentServiceOnlyWhenItsSizeChanges)
+{
+    // A bare window lacks every control, so the host names each control that a template tries to move.
+    FormWinTag* window =
+        FormWinMultiPosCreateWithTxnView({.module = GetVTWinInstance(), .itemList = AccessPointWindow::kId});
+    ASSERT_TRUE(window);
+    InvoiceStyle invoice;
+    CashSaleStyle sale;
+    CreditMemoStyle memo;
+    const struct
+    {
+        CFormStyle& style;
+        std::vector<int> moved;
+    } forms[] = {
+        {invoice, {704, 791, 792, 789, 705,   793,   794,   698,   660,   798,   797,   795,
+                   796, 644, 645, 648, 24487, 24478, 24479, 24480, 24482, 24494, 24491, 24490}},
+        {sale, {698, 660, 798, 781, 782, 783, 5679, 704, 799}},
+        {memo, {644, 645, 648, 698, 660, 882, 881, 883, 5679}},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.moved.front());
+        const SIZE size = FormWinGetSize(window);
+        const LogRecorder taller;
+        form.style.m_Resize(window, size.cx, size.cy + 40, false);
+        EXPECT_THAT(ControlsMissedForMoving(taller.lines), IsSupersetOf(form.moved));
+
+        const SIZE taken = FormWinGetSize(window);
+        const LogRecorder same;
+        form.style.m_Resize(window, taken.cx, taken.cy, false);
+        EXPECT_THAT(ControlsMissedForMoving(same.lines), IsEmpty());
+    }
+    FormWinClose(window);
+}
+
 template <typename Style, typename Transaction>
 FormWinTag* ShowWithoutShipToBox(TViewType view, const char* number)
 {
