@@ -18,6 +18,8 @@ struct EngineAnswers
     std::function<bool(DOC_INFO& document)> print;
     /// Asked as a job ends, with the engine's own answer; it may change the report too.
     std::function<JOB_END_TYPE(JOB_END_TYPE own, JOB_REPORT& report)> end;
+    /// Asked as a table row is handed over, before the engine takes it; false refuses the row, which is then not drawn.
+    std::function<std::optional<bool>(const CUSTOM_FORM_INFO& info)> row;
     /// The borders that the printer of a printer type cannot reach; the setting's when none.
     std::function<std::optional<PR_MARGINS>(VTPrinterType printer)> minimumMargins;
 };

@@ -4,6 +4,7 @@
 #include "host/company/external_files.h"
 #include "host/company/preferences.h"
 #include "printing/draw_job.h"
+#include "printing/engine_answers.h"
 #include "printing/font_registry.h"
 #include "printing/pictures.h"
 #include "printing/print_dialogs.h"
@@ -86,8 +87,14 @@ public:
 
     bool PrintTableRow(PrintJobNumber job, const CUSTOM_FORM_INFO& info) override
     {
+        std::optional<bool> scripted;
+        if (const auto& answer = ScriptedAnswers().row)
+            scripted = answer(info);
+        if (scripted == false)
+            return false;
         RunningJob* running = PrintJobs::Instance().Find(job);
-        return running && running->AddRow(info);
+        const bool taken = running && running->AddRow(info);
+        return scripted.value_or(taken);
     }
 
     void BeginBatchJob(PrintJobNumber job) override

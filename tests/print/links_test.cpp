@@ -3,6 +3,7 @@
 #include "host/base/resources.h"
 #include "host/base/scope.h"
 #include "support/invoice_fixture.h"
+#include "support/print_engine_script.h"
 #include "support/scripted_payment_links.h"
 
 #include <utility>
@@ -188,6 +189,23 @@ TEST_F(EInvoicing, ARefusedTableStaysRefused)
     EXPECT_FALSE(m_Style->PrintTableData(Invoice()->GetTEditHandle(), info, kNoJob));
     // The address is used up, so this time the last step has nothing that could be refused.
     EXPECT_FALSE(m_Style->PrintTableData(Invoice()->GetTEditHandle(), info, kNoJob));
+}
+
+TEST_F(EInvoicing, TheInvoicesOwnRowGivesTheTablesAnswer)
+{
+    // The address arrives only after the table's common step has looked for it.
+    bool written = false;
+    const LogListener writer([&](const LogEntry& entry) {
+        if (entry.text == "XN4P: Text file did not contain XN4P URL" && !std::exchange(written, true))
+            WriteWholeFile(m_File, "https://view.example/");
+    });
+    PrintEngineScript engine;
+    // The first line is refused, which ends the lines; the row of the address is taken.
+    engine.AnswerTableRows({false, true});
+    CUSTOM_FORM_INFO info;
+    EXPECT_TRUE(m_Style->PrintTableData(Invoice("offline")->GetTEditHandle(), info, kNoJob));
+    EXPECT_TRUE(written);
+    EXPECT_FALSE(std::filesystem::exists(m_File));
 }
 
 } // namespace

@@ -28,6 +28,13 @@ PrintEngineScript::PrintEngineScript()
         document.shadingDesired = m_Shading.value_or(document.shadingDesired);
         return !m_Failing.contains(m_Registered);
     };
+    answers.row = [this](const CUSTOM_FORM_INFO&) -> std::optional<bool> {
+        if (m_RowAnswers.empty())
+            return std::nullopt;
+        const bool answer = m_RowAnswers.front();
+        m_RowAnswers.pop_front();
+        return answer;
+    };
     answers.end = [this](JOB_END_TYPE own, JOB_REPORT& report) {
         JOB_END_TYPE answer = own;
         if (!m_EndAnswers.empty()) {
@@ -75,6 +82,11 @@ void PrintEngineScript::RefuseForm(std::string number, PR_REG_ERR_TYPE error)
 void PrintEngineScript::FailPrint(std::string number)
 {
     m_Failing.insert(std::move(number));
+}
+
+void PrintEngineScript::AnswerTableRows(const std::vector<bool>& answers)
+{
+    m_RowAnswers.insert(m_RowAnswers.end(), answers.begin(), answers.end());
 }
 
 void PrintEngineScript::ShadeWhilePrinting(bool shading)

@@ -35,6 +35,9 @@ public:
     void FailPrint(std::string number);
     /// As each form prints, the user's wish to shade every second row becomes this.
     void ShadeWhilePrinting(bool shading);
+    /// The next table rows are answered so: false refuses a row; true has it taken, as far as the engine can, and
+    /// accepted even where the engine would refuse it.
+    void AnswerTableRows(const std::vector<bool>& answers);
     /// What the printers cannot reach.
     void SetMinimumMargins(const PR_MARGINS& margins);
 
@@ -64,6 +67,7 @@ private:
 
     std::deque<PrintJobNumber> m_Starts;
     std::deque<End> m_EndAnswers;
+    std::deque<bool> m_RowAnswers;
     std::map<std::string, PR_REG_ERR_TYPE> m_Refused;
     std::set<std::string> m_Failing;
     std::optional<bool> m_Shading;
