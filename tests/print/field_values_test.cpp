@@ -92,6 +92,16 @@ TEST_F(FieldValues, AMessageOfAnyLengthComesWhole)
     EXPECT_EQ(ValueOf(*NewTemplate(), *Invoice(), MSG), message);
 }
 
+TEST_F(FieldValues, AnUnsetTotalPrintsBlankAndAZeroOneAsZero)
+{
+    UseInvoices(InvoiceData("1"));
+    const auto invoice = Invoice();
+    invoice->Edit().GetTarget(0)->SetAmount(BalType::Blank());
+    EXPECT_EQ(ValueOf(*NewTemplate(), *invoice, TOTAL), "");
+    invoice->Edit().GetTarget(0)->SetAmount(BalType());
+    EXPECT_EQ(ValueOf(*NewTemplate(), *invoice, TOTAL), "$0.00");
+}
+
 TEST_F(FieldValues, AnEstimateWithoutAQuantityIsItsOwnRate)
 {
     UseInvoices(R"({"kind": "estimate", "number": "E1", "date": "2026-02-01", "name": "Birch Cafe", "lines": [
