@@ -218,7 +218,8 @@ void InvoiceStyle::PrepareLinkField(TEditTag* edit)
     m_LinkMarkedSpecial = field->GetIsPrinted() && !invoice->IsPayableOnline() &&
                           !preferences.GetIncludeOplLinkOnEmailedInvoices() &&
                           !preferences.GetIncludeOplLinkOnPrintedInvoices();
-    field->SetIsSpecial(m_LinkSwitchedOn || m_LinkMarkedSpecial);
+    if (m_LinkSwitchedOn || m_LinkMarkedSpecial)
+        field->SetIsSpecial(true);
 }
 
 void InvoiceStyle::RestoreAfterPrintJob()
