@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace {
 
@@ -32,6 +33,25 @@ QStringList FamiliesOf(std::string_view faceName)
             families << standIn;
     }
     return families;
+}
+
+/// The first of the family and its stand-ins that is installed, or all of them when none is: each family that is
+/// asked for and missing costs a search of the whole font database.
+QStringList InstalledFamiliesOf(std::string_view faceName)
+{
+    static std::unordered_map<std::string, QStringList> s_known;
+    const auto known = s_known.find(std::string(faceName));
+    if (known != s_known.end())
+        return known->second;
+    const QStringList wanted = FamiliesOf(faceName);
+    QStringList chosen = wanted;
+    for (const QString& family : wanted) {
+        if (QFontDatabase::hasFamily(family)) {
+            chosen = {family};
+            break;
+        }
+    }
+    return s_known.emplace(std::string(faceName), chosen).first->second;
 }
 
 } // namespace
@@ -100,7 +120,7 @@ QFont ToQFont(const LOGFONTA& font)
 {
     constexpr std::int32_t kSemiboldWeight = 600;
 
-    QFont result(FamiliesOf(font.faceName), PointSizeOf(font));
+    QFont result(InstalledFamiliesOf(font.faceName), PointSizeOf(font));
     result.setStyleHint(QFont::SansSerif);
     result.setBold(font.weight >= kSemiboldWeight);
     result.setItalic(font.italic);
