@@ -222,6 +222,45 @@ TEST_F(DesignerMouse, TheTableHasOneCurrentCellAndBoundariesThatStopShortOfTheNe
     });
 }
 
+TEST_F(DesignerMouse, TheTitleRowBoundaryTakesOnlyTheCellsWhoseTopOrBottomEdgeMeetsIt)
+{
+    Design([](Designer& designer) {
+        FldCtrl& quantity = designer.Data(QTY);
+        FldCtrl& rate = designer.Data(RATE);
+        designer.Select(rate);
+        designer.DragBy({rate.left, Designer::Centre(rate).y}, -300, 0);
+        ASSERT_EQ(quantity.Width(), RectTracker::kHandleSize);
+
+        // Probed at its middle, a column this narrow is met at a corner: the title cell at its bottom right, which
+        // counts as above the boundary, the data cell at its top right, which counts as neither.
+        const int quantityTop = quantity.top;
+        designer.Select(rate);
+        designer.DragBy({Designer::Centre(rate).x, rate.top}, 0, 10);
+        EXPECT_EQ(rate.top, quantityTop + 10);
+        EXPECT_EQ(designer.Label(RATE).bottom, rate.top);
+        EXPECT_EQ(designer.Label(QTY).bottom, rate.top);
+        EXPECT_EQ(quantity.top, quantityTop);
+    });
+}
+
+TEST_F(DesignerMouse, AfterAZoomTheTableKeepsItsCellsHandlesAndTheMinimumOfThatZoom)
+{
+    Design([](Designer& designer) {
+        TableCtrl& table = designer.Table();
+        FldCtrl& rate = designer.Data(RATE);
+        designer.Select(rate);
+        designer.Click(kZoomOut);
+        ASSERT_TRUE(rate.IsSelected());
+        EXPECT_EQ(rate.GetTracker()->GetRect(), rate.Rect());
+        EXPECT_EQ(table.GetTracker()->GetRect(), table.Rect());
+
+        // The least height is the title row and 24 pixels at the new zoom, which the press works out.
+        const int titleHeight = designer.Label(RATE).Height();
+        designer.DragBy(Designer::HandleOf(table, TrackerHit::Top), 0, table.Height());
+        EXPECT_EQ(table.Height(), titleHeight + 4 * RectTracker::kHandleSize);
+    });
+}
+
 TEST_F(DesignerMouse, ADraggedBoundaryStoresTheCellsWhereTheyLieOnThePage)
 {
     // A data row that starts between two pixels.
