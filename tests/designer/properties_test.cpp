@@ -140,6 +140,46 @@ TEST_F(DesignerProperties, AnotherPictureIsFittedIntoTheBoxAndCancellingTheChoic
     EXPECT_EQ(Field(*m_Style, IMAGE).GetDataRes(0).GetRect(), (D_RECT{180000, 72000, 216000, 90000}));
 }
 
+TEST_F(DesignerProperties, ANewPictureTakesItsNaturalSizeTimesTheScaleThatFitsItCutToWholeUnits)
+{
+    struct Case
+    {
+        int width, height, dotsPerInch;
+        D_RECT fitted;
+        std::string name = std::to_string(width) + "x" + std::to_string(height) + "-" + std::to_string(dotsPerInch);
+    };
+    // The box is an inch square at 180000, 72000.
+    const Case cases[] = {
+        {147, 49, 96, {180000, 72000, 216000, 83999}}, // 36000 x 12000, less what the scale's rounding takes
+        {20, 40, 96, {180000, 72000, 187500, 87000}},  // smaller than the box: its natural size
+        {24, 12, 48, {180000, 72000, 198000, 81000}},
+        // A name that differs only in case is the same picture to the dialog, which leaves the box as it is.
+        {147, 49, 96, {180000, 72000, 216000, 108000}, "24X12-48"},
+    };
+    MakePicture("old.png", 10, 10);
+    AddPicture("old.png");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.width << " x " << test.height << " at " << test.dotsPerInch);
+        Field(*m_Style, IMAGE).ChangeEntries(EntrySide::Data, [](CPrintResInfo& entry) {
+            entry.SetRect({180000, 72000, 216000, 108000});
+        });
+        QImage image(test.width, test.height, QImage::Format_RGB32);
+        image.fill(0xFF00C000);
+        image.setDotsPerMeterX(static_cast<int>(std::lround(test.dotsPerInch / 0.0254)));
+        image.setDotsPerMeterY(image.dotsPerMeterX());
+        const std::string path = CExternalFiles::MakeDirectory() + test.name + ".png";
+        ASSERT_TRUE(image.save(QString::fromStdString(path)));
+        Design([&](Designer& designer) {
+            Edit(designer, designer.Data(IMAGE), [&](ScriptedForm& dialog) {
+                m_User.OnFileDialog(path);
+                dialog.Click(kBrowse);
+            });
+        });
+        EXPECT_EQ(Field(*m_Style, IMAGE).GetTitle(0), test.name + ".png");
+        EXPECT_EQ(Field(*m_Style, IMAGE).GetDataRes(0).GetRect(), test.fitted);
+    }
+}
+
 TEST_F(DesignerProperties, APictureNameThatLeavesTheFolderIsNeitherDrawnNorOpened)
 {
     MakePicture("../secret.png", 96, 96);
