@@ -1,9 +1,12 @@
 #include "application/pdf_export.h"
 #include "core/form_style.h"
+#include "core/style_create_proc.h"
 #include "exchange/design/apply_design_command.h"
+#include "exchange/design/customization_controller.h"
 #include "exchange/design/design_status.h"
 #include "exchange/design/design_xml_parser.h"
 #include "exchange/template_selection_window.h"
+#include "forms/sales/invoice_style.h"
 #include "host/base/files.h"
 #include "host/company/ledger.h"
 #include "host/company/preferences.h"
@@ -233,6 +236,35 @@ TEST_F(DesignCommand, ADesignedCopyThatCannotBeSavedIsRemoved)
 
     EXPECT_EQ(controller.ApplyNewDesignToVTForms(), DesignStatus::kNotSaved);
     EXPECT_EQ(StoredTemplates(), before);
+}
+
+int outsideInvoicesMade = 0;
+
+/// A kind of form from outside whose procedure makes one template object and then no more.
+CFormStyle* MakesOnlyOneInvoice(StyleMsgType message, void* object, FeatureType feature)
+{
+    if (message == StyleMsgType::Create && outsideInvoicesMade++ > 0)
+        return nullptr;
+    return CreateStyleProc<InvoiceStyle>(message, object, feature);
+}
+
+TEST_F(DesignCommand, ACopyWhoseTemplateObjectCannotBeMadeIsNotCopied)
+{
+    constexpr auto kOutsideKind = static_cast<CustomFormType>(41);
+    StyleProcRegister(MakesOnlyOneInvoice, kOutsideKind);
+    outsideInvoicesMade = 0;
+    const CCustomStyle invoice = DefaultInvoice();
+    const std::unique_ptr<CCustomStyle> outside = DuplicateStyleReturnStyle(&invoice, kOutsideKind);
+    ASSERT_NE(outside, nullptr);
+    outside->ReleaseWriteLock();
+    DesignXMLParser design(TheCompany().Folder().Write("design.xml", DesignWith()));
+    ASSERT_TRUE(design.Parse());
+    std::vector<RecNumType> copies;
+    CFormCustomizationController controller(&design, &copies);
+    ASSERT_EQ(controller.AddElementToStyleIDList({outside->GetRecNum(), "Copy"}), kOk);
+
+    EXPECT_EQ(controller.ApplyNewDesignToVTForms(), DesignStatus::kNotCopied);
+    EXPECT_THAT(copies, IsEmpty());
 }
 
 /// A PNG file whose first chunk is damaged, as libpng finds while it reads the header.
