@@ -226,6 +226,18 @@ TEST_F(Upload, AnAnswerWithoutAnErrorSignsInWithOrWithoutATicket)
     }
 }
 
+TEST_F(Upload, TheTextsOfTheSignInAnswerAreTakenAsTheyStand)
+{
+    Util::TString userId;
+    int code = -1;
+    EXPECT_EQ(ParseLoginResponse("<a><ticket> t\n</ticket><userid>\tu </userid></a>", ticket, userId, code), kOk);
+    EXPECT_EQ(ticket, " t\n");
+    EXPECT_EQ(userId, "\tu ");
+    // An error number with space around it is not the "0" of no error.
+    EXPECT_EQ(ParseLoginResponse("<a><errcode> 0 </errcode><ticket>t</ticket></a>", ticket, userId, code), kFailure);
+    EXPECT_EQ(code, 0);
+}
+
 TEST_F(Upload, TheSignInAnswerDecidesWhetherTheRunGoesOnAndWhatTheUserIsTold)
 {
     struct Case
