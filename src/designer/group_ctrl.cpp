@@ -49,13 +49,15 @@ void GrpCtrl::Create(CFormEditor& editor)
     WrapMembers();
 }
 
-void GrpCtrl::WrapMembers()
+bool GrpCtrl::WrapMembers()
 {
     RECT bound;
     for (const auto& member : m_CtrlList)
         bound = UnionRect(bound, *member);
-    if (Util::Ops::Verify(!bound.IsEmpty(), "!GDrawIsRectEmpty (&boundRect)"))
-        SetRect(bound);
+    if (!Util::Ops::Verify(!bound.IsEmpty(), "!GDrawIsRectEmpty (&boundRect)"))
+        return false;
+    SetRect(bound);
+    return true;
 }
 
 bool GrpCtrl::UpdateChanges()
@@ -139,7 +141,8 @@ void GrpCtrl::DataToCtrl()
 void GrpCtrl::ZoomParmChanged()
 {
     DataToCtrl();
-    if (!IsSelected() || !Util::Ops::Verify(GetTracker() != nullptr, "m_Tracker != NULL"))
+    // Members that cover nothing leave no rectangle for a tracker.
+    if (!WrapMembers() || !IsSelected() || !Util::Ops::Verify(GetTracker() != nullptr, "m_Tracker != NULL"))
         return;
     const bool anchor = IsAnchor();
     SetSelected(false);

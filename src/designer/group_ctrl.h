@@ -36,7 +36,8 @@ protected:
     Util::TString Describe() const override { return "Grouped control"; }
 
 private:
-    void WrapMembers();
+    /// Takes the rectangle around the members; false, leaving it, when they cover nothing.
+    bool WrapMembers();
 
     UList<std::unique_ptr<FldCtrl>> m_CtrlList;
 };
