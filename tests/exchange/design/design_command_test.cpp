@@ -238,6 +238,27 @@ TEST_F(DesignCommand, ADesignedCopyThatCannotBeSavedIsRemoved)
     EXPECT_EQ(StoredTemplates(), before);
 }
 
+TEST_F(DesignCommand, WhatAnotherUserHoldsStopsTheRunBeforeAnyCopyIsLeft)
+{
+    const std::pair<std::function<void(OtherUser&)>, Result> cases[] = {
+        {[](OtherUser& other) { other.LockTemplate(DefaultInvoice().GetName()); }, DesignStatus::kTemplateLocked},
+        {[](OtherUser& other) { other.LockTemplateList(); }, DesignStatus::kNotCopied},
+    };
+    DesignXMLParser design(TheCompany().Folder().Write("design.xml", DesignWith()));
+    ASSERT_TRUE(design.Parse());
+    for (const auto& [hold, expected] : cases) {
+        OtherUser other;
+        hold(other);
+        std::vector<RecNumType> copies;
+        CFormCustomizationController controller(&design, &copies);
+        ASSERT_EQ(controller.AddElementToStyleIDList({DefaultInvoice().GetRecNum(), "Copy"}), kOk);
+        EXPECT_EQ(controller.ApplyNewDesignToVTForms(), expected);
+        EXPECT_EQ(controller.GetStyleIDListSize(), 0U);
+        EXPECT_THAT(copies, IsEmpty());
+        EXPECT_EQ(StoredTemplates(), before);
+    }
+}
+
 int outsideInvoicesMade = 0;
 
 /// A kind of form from outside whose procedure makes one template object and then no more.
