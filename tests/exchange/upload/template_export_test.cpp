@@ -17,6 +17,17 @@ namespace {
 
 constexpr FieldTraits kLogoWithoutData{.id = LOGO, .usesLabel = false, .usesData = false};
 constexpr FieldTraits kPicturesWithoutData{.id = IMAGE, .usesLabel = false, .usesData = false};
+constexpr FieldTraits kDataOnly{.id = TERMS, .type = CF_DATA_TYPE::Text, .usesLabel = false};
+
+/// The whole element of the document whose name is that.
+std::string ElementNamed(const std::string& document, const std::string& name)
+{
+    const std::size_t named = document.find(" name=\"" + name + '"');
+    if (named == std::string::npos)
+        return {};
+    const std::size_t start = document.rfind('<', named);
+    return document.substr(start, document.find("/>", named) + 2 - start);
+}
 
 /// A kind of form from outside whose fields are what a test gives it.
 class BareStyle : public CFormStyle
@@ -73,6 +84,55 @@ TEST_F(TemplateExport, AFieldThatPrintsNoDataWritesNoPictureOfItsEntries)
     EXPECT_THAT(print, HasSubstr("<logo/>"));
     EXPECT_THAT(print, Not(HasSubstr("<image")));
     EXPECT_THAT(pictures, testing::IsEmpty());
+}
+
+TEST_F(TemplateExport, EachEntryIsWrittenWithItsPlaceAndItsFrameInWords)
+{
+    struct Case
+    {
+        CF_BORDER border;
+        HJUST horizontal;
+        VJUST vertical;
+        bool fill;
+        std::string frame;
+    };
+    using namespace FieldBorder;
+    const Case cases[] = {
+        {kLeft | kBottom, HJUST::Indent, VJUST::Top, false,
+         R"(borderThickness="1" halign="indented" valign="top" border="left,bottom" borderColor="#000000")"},
+        {kThin, HJUST::Decimal, VJUST::Center, true,
+         R"(borderThickness="0" halign="decimal" valign="center" border="none" borderColor="#000000" )"
+         R"(fillColor="#FFFFFF")"},
+        {kAllSides | kDashed | kMediumCorners | kThreePoints, static_cast<HJUST>(5), VJUST::Bottom, false,
+         R"(borderThickness="3" borderPattern="dash" borderRoundedCorner="9000" halign="checkamount" )"
+         R"(valign="bottom" border="full" borderColor="#000000")"},
+        {kTop | kRight | 0x1800 | 0x0300 | 0x30000, static_cast<HJUST>(32000), static_cast<VJUST>(32000), false,
+         R"(borderThickness="1" borderPattern="normal" border="right,top" borderColor="#000000")"},
+        {kTop | kDotted | kTwoPoints, HJUST::Center, static_cast<VJUST>(7), false,
+         R"(borderThickness="2" borderPattern="dot" halign="center" valign="bottom" border="top" borderColor="#000000")"},
+    };
+    BareStyle style;
+    FormField& terms = Add<FieldOf<FormHeaderField, kDataOnly>>(style);
+    for (const Case& test : cases) {
+        CPrintResInfo entry;
+        entry.SetRect({100, 200, 400, 600});
+        entry.SetBorder(test.border);
+        entry.SetHJust(test.horizontal);
+        entry.SetVJust(test.vertical);
+        entry.SetBorderColor(GlueColorRefToColor(MakeColor(0, 0, 0)));
+        entry.SetFillBackground(test.fill);
+        entry.SetFillColor(GlueColorRefToColor(MakeColor(0xFF, 0xFF, 0xFF)));
+        entry.SetFontRef(FONTMGR_NIL);
+        terms.AddDataField(entry);
+    }
+
+    const std::string print = PrintDocument(style);
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const std::string name = std::to_string(TERMS) + std::to_string(index);
+        EXPECT_EQ(ElementNamed(print, name), "<dataField name=\"" + name + "\" fieldName=\"" + std::to_string(TERMS) +
+                                                 "\" left=\"100\" top=\"200\" width=\"300\" height=\"400\" " +
+                                                 cases[index].frame + "/>");
+    }
 }
 
 } // namespace
