@@ -18,6 +18,7 @@ namespace {
 constexpr FieldTraits kLogoWithoutData{.id = LOGO, .usesLabel = false, .usesData = false};
 constexpr FieldTraits kPicturesWithoutData{.id = IMAGE, .usesLabel = false, .usesData = false};
 constexpr FieldTraits kDataOnly{.id = TERMS, .type = CF_DATA_TYPE::Text, .usesLabel = false};
+constexpr FieldTraits kOwnDataFont{.id = TERMS, .type = CF_DATA_TYPE::Text, .usesLabel = false, .ownDataFont = true};
 
 /// The whole element of the document whose name is that.
 std::string ElementNamed(const std::string& document, const std::string& name)
@@ -133,6 +134,56 @@ TEST_F(TemplateExport, EachEntryIsWrittenWithItsPlaceAndItsFrameInWords)
                                                  "\" left=\"100\" top=\"200\" width=\"300\" height=\"400\" " +
                                                  cases[index].frame + "/>");
     }
+}
+
+TEST_F(TemplateExport, AFontIsWrittenAsItIsStoredAndAPrinterFontLentForADefaultIsGivenBack)
+{
+    struct Case
+    {
+        std::int32_t weight;
+        bool italic, underline, strikeOut;
+        std::string words;
+    };
+    const Case cases[] = {
+        {400, false, false, true, R"(fontWeight="regular" textDecoration="01")"},
+        {400, true, true, false, R"(fontWeight="italic" textDecoration="10")"},
+        {700, false, true, true, R"(fontWeight="bold" textDecoration="11")"},
+        {700, true, false, false, R"(fontWeight="boldItalic" textDecoration="00")"},
+        {600, false, false, false, R"(textDecoration="00")"},
+    };
+    BareStyle style;
+    FontManager& fonts = *style.GetFontManager();
+    FormField& terms = Add<FieldOf<FormHeaderField, kOwnDataFont>>(style);
+    for (const Case& test : cases) {
+        VTFontTAG font;
+        font.lfFont.height = -11;
+        font.lfFont.weight = test.weight;
+        font.lfFont.italic = test.italic;
+        font.lfFont.underline = test.underline;
+        font.lfFont.strikeOut = test.strikeOut;
+        font.lfFont.faceName = "Liberation Serif";
+        font.color = GlueColorRefToColor(MakeColor(0x12, 0xAB, 0x0F));
+        CPrintResInfo entry;
+        entry.SetFontRef(fonts.AddFont(font));
+        terms.AddDataField(entry);
+    }
+    std::map<FontIndex, int> uses;
+    for (const FontIndex font : fonts.GetFontIndexes())
+        uses[font] = fonts.GetUseCount(font);
+
+    // Neither default comes from a field: the label's is printer font 2, the data's printer font 0.
+    const std::string print = PrintDocument(style);
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        EXPECT_THAT(ElementNamed(print, std::to_string(TERMS) + std::to_string(index)),
+                    testing::EndsWith(R"(fontColor="#12AB0F" fontFamily="Liberation Serif" )" + cases[index].words +
+                                      R"( fontSize="-11"/>)"));
+    }
+    EXPECT_THAT(print, HasSubstr(R"(<defaultLabelStyle fontColor="#1F3A5F" fontFamily="Arial" fontWeight="bold")"));
+    EXPECT_THAT(print, HasSubstr(R"(<defaultDataFieldStyle fontColor="#000000" fontFamily="Arial" )"));
+    std::map<FontIndex, int> after;
+    for (const FontIndex font : fonts.GetFontIndexes())
+        after[font] = fonts.GetUseCount(font);
+    EXPECT_EQ(after, uses);
 }
 
 } // namespace
