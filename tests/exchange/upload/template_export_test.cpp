@@ -2,6 +2,7 @@
 #include "core/fields/free_fields.h"
 #include "core/fields/header_fields.h"
 #include "core/form_style.h"
+#include "core/style_registry.h"
 #include "exchange/upload/multipart_request.h"
 #include "exchange/upload/template_export.h"
 #include "host/base/files.h"
@@ -63,8 +64,6 @@ protected:
     }
 
     std::vector<Util::TString> pictures;
-
-private:
     CTemplateExport::ImageIds m_ImageIds;
 };
 
@@ -184,6 +183,54 @@ TEST_F(TemplateExport, AFontIsWrittenAsItIsStoredAndAPrinterFontLentForADefaultI
     for (const FontIndex font : fonts.GetFontIndexes())
         after[font] = fonts.GetUseCount(font);
     EXPECT_EQ(after, uses);
+}
+
+TEST_F(TemplateExport, PrintedEntriesGoToPaperOnceEachAndFieldsToTheScreenOnceAndEachPictureIsCollectedOnce)
+{
+    UseCompany(SmallCompanyData(), Templates::Defaults);
+    const StylePtr invoice = ReadStyle(ELStyleGetDefaultForView(TViewType::Invoice));
+    FormField& terms = *invoice->GetFieldManager().GetFieldByID(TERMS);
+    terms.AddLabelField(terms.GetLabelRes(0), "Terms");
+    terms.AddDataField(terms.GetDataRes(0));
+    auto& logo = *invoice->GetFieldManager().GetFieldAs<FormLogoField>(LOGO);
+    auto& images = *invoice->GetFieldManager().GetFieldAs<FormImageField>(IMAGE);
+    for (const char* name : {"logo.png", "photo.png"})
+        WriteWholeFile(CExternalFiles::MakeDirectory() + name, "picture");
+    logo.SetFileName("logo.png");
+    ASSERT_EQ(logo.SetIsPrinted(true), kOk);
+    images.AddImageField(CPrintResInfo(), "missing.png");
+    images.AddImageField(CPrintResInfo(), "photo.png");
+
+    Util::TString print;
+    Util::TString screen;
+    ASSERT_EQ(CTemplateExport(invoice.get()).ExportTemplate(m_ImageIds, pictures, print, screen), kOk);
+    const std::string labelFor = "labelFor=\"" + std::to_string(TERMS) + '"';
+    const auto count = [](const std::string& text, const std::string& part) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count(print, labelFor), 2U);
+    EXPECT_EQ(count(screen, labelFor), 1U);
+    const std::string id = std::to_string(TERMS);
+    EXPECT_NE(ElementNamed(print, id + "0"), "");
+    EXPECT_NE(ElementNamed(print, id + "1"), "");
+    EXPECT_THAT(screen, HasSubstr(R"(<dataField name=")" + id + R"(" fieldName=")" + id + R"("/>)"));
+    // The missing picture is written nowhere; the second picture keeps its index.
+    EXPECT_EQ(count(print, "<image "), 1U);
+    EXPECT_THAT(ElementNamed(print, std::to_string(IMAGE) + "1"), testing::StartsWith("<image id=\"cGhvdG8ucG5n\""));
+    EXPECT_THAT(print, HasSubstr("<logo "));
+    EXPECT_EQ(pictures, (std::vector<Util::TString>{"logo.png", "photo.png"}));
+
+    // Another template of the same run with the same logo names it and brings nothing new.
+    const StylePtr another = ReadStyle(ELStyleGetDefaultForView(TViewType::CashSale));
+    auto& itsLogo = *another->GetFieldManager().GetFieldAs<FormLogoField>(LOGO);
+    itsLogo.SetFileName("logo.png");
+    ASSERT_EQ(itsLogo.SetIsPrinted(true), kOk);
+    ASSERT_EQ(CTemplateExport(another.get()).ExportTemplate(m_ImageIds, pictures, print, screen), kOk);
+    EXPECT_THAT(print, HasSubstr("id=\"bG9nby5wbmc\""));
+    EXPECT_EQ(pictures.size(), 2U);
 }
 
 } // namespace
