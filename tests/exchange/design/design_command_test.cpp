@@ -238,6 +238,27 @@ TEST_F(DesignCommand, ADesignedCopyThatCannotBeSavedIsRemoved)
     EXPECT_EQ(StoredTemplates(), before);
 }
 
+TEST_F(DesignCommand, EachChosenTemplateGivesOnePairOfCopyAndSourceInTheOrderChosen)
+{
+    DesignXMLParser design(TheCompany().Folder().Write("design.xml", DesignWith()));
+    ASSERT_TRUE(design.Parse());
+    const CCustomStyle sources[] = {ELStyleGetDefaultForView(TViewType::CashSale), DefaultInvoice()};
+    std::vector<RecNumType> copies;
+    CFormCustomizationController controller(&design, &copies);
+    for (const CCustomStyle& source : sources)
+        ASSERT_EQ(controller.AddElementToStyleIDList({source.GetRecNum(), "Designed " + source.GetName()}), kOk);
+
+    EXPECT_EQ(controller.ApplyNewDesignToVTForms(), kOk);
+    EXPECT_EQ(controller.GetStyleIDListSize(), 0U);
+    ASSERT_EQ(copies.size(), std::size(sources));
+    for (std::size_t place = 0; place < copies.size(); ++place) {
+        EXPECT_EQ(copies[place].source, sources[place].GetRecNum());
+        EXPECT_EQ(CCustomStyle(copies[place].copy).GetName(), "Designed " + sources[place].GetName());
+    }
+    EXPECT_EQ(DefaultInvoice().GetRecNum(), copies[1].copy);
+    EXPECT_EQ(ELStyleGetDefaultForView(TViewType::CashSale).GetRecNum(), copies[0].copy);
+}
+
 TEST_F(DesignCommand, WhatAnotherUserHoldsStopsTheRunBeforeAnyCopyIsLeft)
 {
     const std::pair<std::function<void(OtherUser&)>, Result> cases[] = {
