@@ -690,8 +690,10 @@ protected:
     /// The logo field; a missing one is reported and gives null.
     FormLogoField* RequireLogoField() const;
 
+    /// What taking the letterhead does where the template lacks one of its fields.
+    enum class LetterheadGap { Skip, Stop };
     /// Takes name, address and logo from the printer set-up; without `print` none of them prints.
-    void AdoptLetterhead(const FormPrintData& setUp, bool print);
+    void AdoptLetterhead(const FormPrintData& setUp, bool print, LetterheadGap gap = LetterheadGap::Skip);
     /// Prints the caption and the address of the online payment link as two rows.
     void InsertOPLLink(TEditTag* edit, CUSTOM_FORM_INFO& info, PrintJobNumber job);
 

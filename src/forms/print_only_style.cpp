@@ -46,7 +46,8 @@ PrintOnlyStyle::PrintOnlyStyle(const PrintOnlyKind& kind, CCustomStyle* record, 
 
 void PrintOnlyStyle::UseGFXData()
 {
-    AdoptLetterhead(GfxGetFormPrintData(GetPrinterType(), GetPrinterKind()), true);
+    // A template that lacks one of its letterhead fields takes nothing of the set-up from that field on.
+    AdoptLetterhead(GfxGetFormPrintData(GetPrinterType(), GetPrinterKind()), true, LetterheadGap::Stop);
 }
 
 DOC_INFO PrintOnlyStyle::SetupDocInfo() const

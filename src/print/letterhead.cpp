@@ -21,11 +21,14 @@ void CFormStyle::UseGFXData()
     AdoptLetterhead(setUp, !setUp.IsLetterhead());
 }
 
-void CFormStyle::AdoptLetterhead(const FormPrintData& setUp, bool print)
+void CFormStyle::AdoptLetterhead(const FormPrintData& setUp, bool print, LetterheadGap gap)
 {
-    for (const STYLE_FIELDS id : {GetCompanyNameFieldID(), GetCompanyAddressFieldID()})
+    for (const STYLE_FIELDS id : {GetCompanyNameFieldID(), GetCompanyAddressFieldID()}) {
         if (FormField* field = m_FieldMgr.GetFieldByID(id))
             field->SetIsPrinted(setUp.printCompanyNameAndAddress && print);
+        else if (gap == LetterheadGap::Stop)
+            return;
+    }
 
     auto* logo = m_FieldMgr.GetFieldAs<FormLogoField>(GetLogoFieldID());
     if (!logo || setUp.logoFile.empty())

@@ -192,6 +192,52 @@ TEST_F(Stub, AnExceptionOrARefusedJobLeavesNeitherAJobNorItsPaperBehind)
     EXPECT_NEAR(m_Printer.TakePages().at(0).width, 612, 1);
 }
 
+/// A stub that lacks one of its letterhead fields: the one it names is a field that no stub has.
+class LackingLetterhead : public CBillPaymentStyle
+{
+public:
+    explicit LackingLetterhead(STYLE_FIELDS lacking) : m_Lacking(lacking) {}
+    STYLE_FIELDS GetLogoFieldID() const override { return Named(kLogo); }
+    STYLE_FIELDS GetCompanyNameFieldID() const override { return Named(kCompanyName); }
+    STYLE_FIELDS GetCompanyAddressFieldID() const override { return Named(kCompanyAddress); }
+
+private:
+    STYLE_FIELDS Named(STYLE_FIELDS id) const { return id == m_Lacking ? STYLE_FIELDS{21} : id; }
+    STYLE_FIELDS m_Lacking;
+};
+
+TEST_F(Stub, ReportsTheLetterheadFieldThatItLacksAndTakesTheOthers)
+{
+    const struct
+    {
+        STYLE_FIELDS lacking;
+        bool logoFile;
+        std::vector<std::string> reported;
+    } cases[] = {{kCompanyName, true, {"Check failed: fieldCoName != NULL"}},
+                 {kCompanyAddress, false, {"Check failed: fieldCoAddr != NULL"}},
+                 {kLogo, true, {"Check failed: pLogoField != NULL"}},
+                 {kLogo, false, {}}};
+    for (const auto& [lacking, logoFile, reported] : cases) {
+        SCOPED_TRACE(testing::Message() << lacking << (logoFile ? " with a logo" : ""));
+        UseData(SmallCompanyData(logoFile ? R"("company": {"name": "Alder Joinery", "logo": {"shapes": [
+                                                {"color": "#2f5d46", "path": "M 0 0 L 100 0 L 50 100 Z"}]}})"
+                                          : ""));
+        LackingLetterhead style(lacking);
+        ASSERT_TRUE(style.m_Read({}, true, true));
+        for (const STYLE_FIELDS id : {kCompanyName, kCompanyAddress, kLogo})
+            Field(style, id).SetIsPrinted(false);
+        const LogRecorder log;
+        style.UseGFXData();
+
+        std::vector<std::string> checks = log.lines;
+        std::erase_if(checks, [](const std::string& line) { return !line.starts_with("Check failed"); });
+        EXPECT_EQ(checks, reported);
+        for (const STYLE_FIELDS id : {kCompanyName, kCompanyAddress})
+            EXPECT_EQ(style.IsFieldPrinted(id), id != lacking) << id;
+        EXPECT_EQ(style.IsFieldPrinted(kLogo), logoFile && lacking != kLogo);
+    }
+}
+
 TEST_F(Stub, TheBasicWindowChangesItAndReportsHowItClosed)
 {
     OverrideSetting(IniFile::Remote, "BillPymtStub", "TrackingEnabled", "on");

@@ -107,6 +107,35 @@ TEST_F(StatementTemplate, OfAnEarlierReleaseResetsItsNewerFieldsAndOnlyAPredefin
     EXPECT_EQ(Field(*style, kAmountDue).GetScreenTitle(), "Amount Due");
 }
 
+/// A statement whose company name is a field that it does not have.
+class WithoutCompanyName : public CStatementStyle
+{
+public:
+    STYLE_FIELDS GetCompanyNameFieldID() const override { return STYLE_FIELDS{21}; }
+};
+
+TEST_F(StatementTemplate, TakesTheLetterheadOfThePrinterUpToAFieldThatItLacks)
+{
+    UseLedger({}, R"("company": {"name": "Alder Joinery", "logo": {"shapes": [{"color": "#2f5d46",
+                   "path": "M 0 0 L 100 0 L 50 100 Z"}]}},)");
+    const std::string logoFile = PrefGetPrefHandle()->GetLogoFileName();
+    ASSERT_FALSE(logoFile.empty());
+
+    const StylePtr whole = NewTemplate(CustomFormType::Statement);
+    whole->UseGFXData();
+    EXPECT_TRUE(whole->IsFieldPrinted(kCompanyAddress));
+    EXPECT_TRUE(whole->IsFieldPrinted(kLogo));
+    EXPECT_EQ(whole->GetFieldManager().GetFieldAs<FormLogoField>(kLogo)->GetFileName(), logoFile);
+
+    WithoutCompanyName lacking;
+    ASSERT_TRUE(lacking.m_Read({}, true, true));
+    Field(lacking, kCompanyAddress).SetIsPrinted(false);
+    lacking.UseGFXData();
+    EXPECT_FALSE(lacking.IsFieldPrinted(kCompanyAddress));
+    EXPECT_FALSE(lacking.IsFieldPrinted(kLogo));
+    EXPECT_EQ(lacking.GetFieldManager().GetFieldAs<FormLogoField>(kLogo)->GetFileName(), "");
+}
+
 /// A record of format 54, written by byte offsets.
 class OldRecord
 {
