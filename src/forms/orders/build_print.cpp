@@ -23,9 +23,10 @@ FieldValue Text(std::string_view text, std::size_t maxLength = kMaxTextLength)
     return TextValue(Cut(text, maxLength));
 }
 
+/// The second line keeps its place below the first when either is empty.
 FieldValue TwoLines(const Util::TString& first, const Util::TString& second)
 {
-    return TextValue(CatStrings(std::array{first, second}, '\n'));
+    return TextValue(first + '\n' + second);
 }
 
 FieldValue ItemName(Form s)
