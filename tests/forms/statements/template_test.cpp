@@ -107,11 +107,17 @@ TEST_F(StatementTemplate, OfAnEarlierReleaseResetsItsNewerFieldsAndOnlyAPredefin
     EXPECT_EQ(Field(*style, kAmountDue).GetScreenTitle(), "Amount Due");
 }
 
-/// A statement whose company name is a field that it does not have.
-class WithoutCompanyName : public CStatementStyle
+/// A statement that lacks one of its letterhead fields: the one it names is a field that no statement has.
+class LackingLetterhead : public CStatementStyle
 {
 public:
-    STYLE_FIELDS GetCompanyNameFieldID() const override { return STYLE_FIELDS{21}; }
+    explicit LackingLetterhead(STYLE_FIELDS lacking) : m_Lacking(lacking) {}
+    STYLE_FIELDS GetCompanyNameFieldID() const override { return Named(kCompanyName); }
+    STYLE_FIELDS GetCompanyAddressFieldID() const override { return Named(kCompanyAddress); }
+
+private:
+    STYLE_FIELDS Named(STYLE_FIELDS id) const { return id == m_Lacking ? STYLE_FIELDS{21} : id; }
+    STYLE_FIELDS m_Lacking;
 };
 
 TEST_F(StatementTemplate, TakesTheLetterheadOfThePrinterUpToAFieldThatItLacks)
@@ -121,19 +127,27 @@ TEST_F(StatementTemplate, TakesTheLetterheadOfThePrinterUpToAFieldThatItLacks)
     const std::string logoFile = PrefGetPrefHandle()->GetLogoFileName();
     ASSERT_FALSE(logoFile.empty());
 
-    const StylePtr whole = NewTemplate(CustomFormType::Statement);
-    whole->UseGFXData();
-    EXPECT_TRUE(whole->IsFieldPrinted(kCompanyAddress));
-    EXPECT_TRUE(whole->IsFieldPrinted(kLogo));
-    EXPECT_EQ(whole->GetFieldManager().GetFieldAs<FormLogoField>(kLogo)->GetFileName(), logoFile);
-
-    WithoutCompanyName lacking;
-    ASSERT_TRUE(lacking.m_Read({}, true, true));
-    Field(lacking, kCompanyAddress).SetIsPrinted(false);
-    lacking.UseGFXData();
-    EXPECT_FALSE(lacking.IsFieldPrinted(kCompanyAddress));
-    EXPECT_FALSE(lacking.IsFieldPrinted(kLogo));
-    EXPECT_EQ(lacking.GetFieldManager().GetFieldAs<FormLogoField>(kLogo)->GetFileName(), "");
+    // What the printer's letterhead gives: name, address and the logo.
+    const struct
+    {
+        STYLE_FIELDS lacking;
+        bool namePrinted;
+        bool addressPrinted;
+        bool logoTaken;
+    } cases[] = {
+        {kCompanyID, true, true, true}, {kCompanyAddress, true, false, false}, {kCompanyName, false, false, false}};
+    for (const auto& [lacking, namePrinted, addressPrinted, logoTaken] : cases) {
+        SCOPED_TRACE(lacking);
+        LackingLetterhead style(lacking);
+        ASSERT_TRUE(style.m_Read({}, true, true));
+        for (const STYLE_FIELDS id : {kCompanyName, kCompanyAddress, kLogo})
+            Field(style, id).SetIsPrinted(false);
+        style.UseGFXData();
+        EXPECT_EQ(style.IsFieldPrinted(kCompanyName), namePrinted);
+        EXPECT_EQ(style.IsFieldPrinted(kCompanyAddress), addressPrinted);
+        EXPECT_EQ(style.IsFieldPrinted(kLogo), logoTaken);
+        EXPECT_EQ(style.GetFieldManager().GetFieldAs<FormLogoField>(kLogo)->GetFileName(), logoTaken ? logoFile : "");
+    }
 }
 
 /// A record of format 54, written by byte offsets.
