@@ -23,10 +23,10 @@ FieldValue Text(std::string_view text, std::size_t maxLength = kMaxTextLength)
     return TextValue(Cut(text, maxLength));
 }
 
-/// The second line keeps its place below the first when either is empty.
+/// Joined as the host joins texts, so that an empty line takes no line of its own.
 FieldValue TwoLines(const Util::TString& first, const Util::TString& second)
 {
-    return TextValue(first + '\n' + second);
+    return TextValue(CatStrings(std::array{first, second}, '\n'));
 }
 
 FieldValue ItemName(Form s)

@@ -16,16 +16,13 @@ constexpr char kBuilds[] = R"(
     "customFields": {"items": ["Timber", "Grade", "Finish"], "customers": ["Contact"]},
     "sites": [{"name": "Workshop", "bins": ["B4"]}],
     "items": [{"name": "Shelf", "type": "inventory", "description": "Plank", "fields": {"Finish": "Raw"}},
-              {"name": "Bookcase", "type": "assembly", "description": "Five shelves", "fields": {"Finish": "Oiled"}},
-              {"name": "Stool", "type": "assembly"}],
+              {"name": "Bookcase", "type": "assembly", "description": "Five shelves", "fields": {"Finish": "Oiled"}}],
     "transactions": [
       {"kind": "build", "number": "701", "date": "2026-03-19", "item": "Bookcase", "quantity": "4", "site": "Workshop",
        "bin": "B4", "serialNumber": "L-26", "memo": "For the showroom",
        "lines": [{"item": "Shelf", "quantity": "42"}, {"description": "Glue"}]},
       {"kind": "build", "number": "702", "date": "2026-03-19", "item": "Bookcase", "quantity": "0", "site": "Workshop",
-       "lines": [{"item": "Shelf", "quantity": "8"}]},
-      {"kind": "build", "number": "703", "date": "2026-03-20", "item": "Stool", "quantity": "1",
-       "lines": [{"item": "Shelf", "quantity": "3"}]}])";
+       "lines": [{"item": "Shelf", "quantity": "8"}]}])";
 
 class Build : public CompanyFixture
 {
@@ -94,15 +91,6 @@ TEST_F(Build, PrintsTheAssemblyAndWhatOneAndAllNeed)
     EXPECT_EQ(nothingBuilt.LineOf("Plank"), "Shelf Plank Inventory Part 8");
     // A build without a bin still has the bin's line below its site, with the bin's title alone.
     EXPECT_EQ(nothingBuilt.LineOf("Bin:"), "Five shelves Bin:");
-}
-
-TEST_F(Build, TheSecondLinesOfItemAndSiteStaySecondWhenEitherLineIsEmpty)
-{
-    // A build without a site prints the bin's line below the empty site, not beside the item.
-    const PrintedPage page = Print("703");
-    EXPECT_EQ(page.LineOf("Stool"), "Stool");
-    EXPECT_EQ(page.LineOf("Bin:"), "Bin:");
-    EXPECT_EQ(ValueOf(*m_Style, *OpenTransaction(TViewType::BuildAssembly, "703"), BILLTO), "Stool\n");
 }
 
 TEST_F(Build, TheBinKeepsItsPlaceThroughAPrintAndPrintsAloneWithoutTheSite)
