@@ -65,6 +65,8 @@ const Util::TString& LoadDisclosureText(DisclosureText text)
 
 Util::TString DisclosureTotal(const TargType& header)
 {
+    // What the card was charged: target 0 holds the whole of it, tax included (adding the tax total, which has the
+    // lines' sign, would leave the subtotal), and a payment's has the ledger's sign.
     return LoadDisclosureText(DisclosureText::TotalAmount) + '$' +
            Money2StrWithCurrencyFormat(header.GetForeignAmount().Abs(),
                                        header.GetCurrency().GetForeignCurrencyFormat());

@@ -66,7 +66,7 @@ private:
             if (!estimated.IsZero())
                 return BalDivide(end.GetEstAmount(), estimated);
         }
-        return end.GetUnitPrice().IsUnset() ? BalType::Blank() : BalType();
+        return BalType();
     }
 
     const TargType* m_HiddenGroup = nullptr;

@@ -39,6 +39,14 @@ TEST_F(TableRows, AHiddenGroupPrintsAsOneLineAndAnOpenOneWithItsLines)
     EXPECT_TRUE(page.Contains("Total Bundle 30.00"));
 }
 
+TEST_F(TableRows, AHiddenGroupWithoutAQuantityPrintsAZeroRate)
+{
+    UseInvoices(InvoiceData("1", R"("lines": [{"item": "Kit", "description": "Closed", "hideLines": true, "lines": [
+                                                {"item": "Fitting", "description": "Secret", "amount": "20.00"}]}])"),
+                kItems);
+    EXPECT_EQ(Page({ITEM}).LineOf("Closed"), "Kit Closed 0.00 20.00");
+}
+
 TEST_F(TableRows, ATableWithoutLinesStartsAndIsAccepted)
 {
     UseInvoices(InvoiceData("1", R"("lines": [])"), kItems);
