@@ -1,4 +1,6 @@
 #include "core/gfx_functions.h"
+#include "forms/payments/bill_payment_style.h"
+#include "forms/sales/card_payment_fields.h"
 #include "forms/sales/invoice_style.h"
 #include "support/company_fixture.h"
 
@@ -35,6 +37,15 @@ public:
         ProcessForm(form, resource, kNoJob);
         return form;
     }
+};
+
+/// A bill payment stub, whose print resource places only the stub's own fields.
+class OpenBillPayment : public CBillPaymentStyle
+{
+public:
+    OpenBillPayment() { m_Read({}, true, true); }
+
+    using CBillPaymentStyle::m_PrintRecordCount;
 };
 
 D_RECT RectOf(const CF_FIELD& entry)
@@ -96,6 +107,18 @@ TEST_F(PrintedLayout, TheResourceHasAPairForEachPrintedEntry)
     ASSERT_NE(second, resource.end());
     EXPECT_EQ(second->data.dataType, CF_DATA_TYPE::None);
     EXPECT_EQ(invoice.GetLabelString(second->label, nullptr), "Second");
+}
+
+TEST_F(PrintedLayout, ThePrintedRecordsAreCountedAlsoForAFieldThatTheResourceDoesNotPlace)
+{
+    OpenBillPayment payment;
+    const std::size_t pairs = payment.ReadPrintResource()->size();
+    const int counted = payment.m_PrintRecordCount;
+    payment.GetFieldManager().Add<FormKPSCreditCardNumberField>();
+    payment.GetFieldManager().GetFieldByID(KPSCCNUMBER)->SetIsPrinted(true);
+
+    EXPECT_EQ(payment.ReadPrintResource()->size(), pairs);
+    EXPECT_EQ(payment.m_PrintRecordCount, counted + 2);
 }
 
 TEST_F(PrintedLayout, WhatIsTooWideForThePageGivesWay)
