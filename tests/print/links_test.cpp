@@ -182,6 +182,15 @@ TEST_F(EInvoicing, NothingButAWebAddressInASmallRegularFileReachesTheCustomer)
     expectNoRow();
 }
 
+TEST_F(EInvoicing, TheAddressIsWrittenOnceItsRowWasHandedOverThoughTheRowWasRefused)
+{
+    WriteWholeFile(m_File, "https://view.example/");
+    const LogRecorder log;
+    CUSTOM_FORM_INFO info;
+    EXPECT_FALSE(m_Style->PrintTableData(Invoice("offline")->GetTEditHandle(), info, kNoJob));
+    EXPECT_THAT(log.lines, Contains("XN4P: Wrote XN4P URL to PDF"));
+}
+
 TEST_F(EInvoicing, ARefusedTableStaysRefused)
 {
     WriteWholeFile(m_File, "https://view.example/");
