@@ -191,7 +191,8 @@ Result CFormStyle::m_SetupDefault(FormWinTag* window, FormMgrTag* page)
     if (edit.tabID == FieldTab::kFormat)
         SetupFont(page, SETUPFONT_TYPE::Quiet);
     SetupPrintTrailingZero(page);
-    FormMgrRefresh(page);
+    // The whole window: the inactive box, outside the pages, is reset with the rest and must not show otherwise.
+    FormWinRefresh(window);
     m_Changed = true;
     return kOk;
 }

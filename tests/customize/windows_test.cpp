@@ -134,6 +134,22 @@ TEST_F(Windows, DefaultSetsUpThePrinterPageAgainButNotThePrintPage)
     InAdditional([&](ScriptedForm& window) { pressDefault(window, FieldTab::kAdvancedPrint, true); });
 }
 
+// The inactive box lies outside the pages, but Default resets what it stands for too.
+TEST_F(Windows, DefaultShowsTheInactiveBoxAsItWillBeStored)
+{
+    const Script script = [this](ScriptedForm& window) {
+        window.Click(WindowControl::kInactive);
+        m_User.OnMessage("Reset this template", UserReply::Ok);
+        window.Click(FormButton::kDefault);
+        EXPECT_FALSE(window.IsChecked(WindowControl::kInactive));
+        window.Click(kOk);
+    };
+    InSetup(script);
+    EXPECT_FALSE(CCustomStyle::Named(kMine).GetIsHidden());
+    InAdditional(script);
+    EXPECT_FALSE(CCustomStyle::Named(kMine).GetIsHidden());
+}
+
 TEST_F(Windows, SetupOffersOnlyFontsAndCompanyOfAPredefinedTemplate)
 {
     StorePredefined("Standard");
