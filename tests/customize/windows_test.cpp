@@ -2,6 +2,7 @@
 
 #include "customize/texts.h"
 #include "customize/windows.h"
+#include "designer/designer_ids.h"
 #include "host/application/template_windows.h"
 #include "host/base/settings.h"
 #include "host/company/preferences.h"
@@ -148,6 +149,25 @@ TEST_F(Windows, DefaultShowsTheInactiveBoxAsItWillBeStored)
     EXPECT_FALSE(CCustomStyle::Named(kMine).GetIsHidden());
     InAdditional(script);
     EXPECT_FALSE(CCustomStyle::Named(kMine).GetIsHidden());
+}
+
+TEST_F(Windows, TheDesignerButtonAnswersWhetherTheDesignWasStored)
+{
+    InSetup([this](ScriptedForm& window) {
+        const auto clickDesigner = [&window] {
+            return StyleSetupProcShell(window.Window(), FormEvent::Click, nullptr, WindowControl::kLayoutDesigner, 0,
+                                       0);
+        };
+        m_User.OnWindow(DesignerWindow::kEditor, [](ScriptedForm& designer) { designer.Click(kCancel); });
+        EXPECT_EQ(clickDesigner(), 0);
+        m_User.OnWindow(DesignerWindow::kEditor, [](ScriptedForm& designer) {
+            designer.Play(MouseScript().Key(FormKey::Tab).Key(FormKey::Down));
+            designer.Click(kOk);
+        });
+        EXPECT_EQ(clickDesigner(), 1);
+        window.Click(kCancel);
+    });
+    EXPECT_TRUE(ReadTemplate(kMine)->GetHasBeenToLayoutEditor());
 }
 
 TEST_F(Windows, SetupOffersOnlyFontsAndCompanyOfAPredefinedTemplate)
