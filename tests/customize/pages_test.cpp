@@ -229,6 +229,31 @@ TEST_F(Pages, TrailingZerosPrintAndNeedAQuantityColumn)
     });
 }
 
+TEST_F(Pages, WithoutATaxableMarkTheFormatPageMovesUpWhatLiesBelowItTogether)
+{
+    using namespace FormatControl;
+    const auto places = [this](const std::string& preferences) {
+        UsePreferences(preferences);
+        std::vector<int> tops;
+        InSetup([&tops](ScriptedForm& window) {
+            window.SelectTab(FieldTab::kFormat);
+            for (const short id : {kTaxableMark, kPageNumbers, kPrintOptionsLine, kStatusStampGroup})
+                tops.push_back(window.Rect(id).top);
+            window.Click(kCancel);
+        });
+        return tops;
+    };
+    const std::vector<int> marked = places(R"({"salesTax": true, "extendedTax": true})");
+    const std::vector<int> unmarked = places("{}");
+    ASSERT_EQ(marked.size(), 4u);
+    ASSERT_EQ(unmarked.size(), 4u);
+    const int moved = marked[1] - unmarked[1];
+    EXPECT_GT(moved, 0);
+    EXPECT_EQ(unmarked[0], marked[0]);
+    for (std::size_t below = 1; below < marked.size(); ++below)
+        EXPECT_EQ(marked[below] - unmarked[below], moved) << below;
+}
+
 TEST_F(Pages, ABalanceDueThatPrintsAgainGetsTheTotalFont)
 {
     // Off and on again: its label comes back without a font of its own.
