@@ -15,6 +15,12 @@ TokenScript& TheTokenScript()
     return script;
 }
 
+BillingMessageScript& TheBillingMessageScript()
+{
+    static BillingMessageScript script;
+    return script;
+}
+
 } // namespace
 
 bool XSellOPL::IsOPLFeatureEnabled()
@@ -63,9 +69,17 @@ bool IsBillerDirectPayEnabled()
     return KillSwitchHelper::IsFeatureKeyExistAndEnabled("BillerDirect", "Enabled");
 }
 
+BillingMessageScript SetBillingMessageScript(BillingMessageScript script)
+{
+    return std::exchange(TheBillingMessageScript(), std::move(script));
+}
+
 BillingLookup GetOnlinePaymentURLMessage(Util::TString& message)
 {
     message = RCFAccess::LookupValue("BillerDirect.Message").value_or("");
+    if (TheBillingMessageScript())
+        if (const std::optional<BillingLookup> scripted = TheBillingMessageScript()())
+            return *scripted;
     return message.empty() ? BillingLookup::NotSet : BillingLookup::Found;
 }
 

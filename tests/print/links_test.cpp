@@ -113,6 +113,18 @@ TEST_F(Links, TheBillingServiceAddsItsMessageAndAddress)
     EXPECT_THAT(m_Pages.at(0).Text(), HasSubstr("Pay here: https://bills.example/"));
 }
 
+// Both texts are looked up, so that a missing address is reported as such even when the message failed.
+TEST_F(Links, TheBillingServiceIsAskedForItsAddressAlsoWhenItsMessageFailed)
+{
+    const LogRecorder log;
+    OverrideSetting(IniFile::Remote, "BillerDirect", "Enabled", "on");
+    ScriptedPaymentLinks links;
+    links.LoseBillingMessage(BillingLookup::Failed);
+    AddressesOnPaper();
+    EXPECT_THAT(log.lines, Contains("Billing URL, Message, or both, are not set."));
+    EXPECT_THAT(log.lines, Not(Contains("Error retrieving billing URL from company file")));
+}
+
 TEST_F(Links, TheInvoiceAsksForTheLinkOfItsOutputAndTakesWhatItGets)
 {
     auto& invoice = static_cast<InvoiceStyle&>(*m_Style);
