@@ -12,6 +12,9 @@ namespace {
 constexpr std::int32_t kFormVersion = 5;
 
 /// Puts back, at the end of a scope, the places, attributes and print orders that a job gave the printed fields.
+/// It keeps those of every field that the template has, not only of those that a fresh template of the kind has (it
+/// lacks the disclosure fields of a sales receipt, and the registry may not know the kind at all): the job's layout
+/// of the others would be stored with the next save.
 class [[nodiscard]] LayoutBackup
 {
 public:
