@@ -324,6 +324,19 @@ TEST_F(Upload, WithoutABaseAddressTheIdentifierIsTheWholeAddress)
     EXPECT_EQ(received[0].id, "id");
 }
 
+TEST_F(Upload, EveryTemplateOfARunGoesToTheAddressThatTheRunBeganWith)
+{
+    // The authorization is asked for before each template, after the address has been made.
+    const auto authorizeAndMoveTheService = [](Util::TString& authorization) {
+        authorization = "Bearer 7";
+        Set(UploadSetting::kUploadAddress, "http://127.0.0.1:1/");
+    };
+    ASSERT_GT(ListCustomStyles().size(), 1U);
+    EXPECT_TRUE(UploadTemplates(authorizeAndMoveTheService, "id", error));
+    EXPECT_EQ(received.size(), ListCustomStyles().size());
+    EXPECT_EQ(error, "");
+}
+
 TEST_F(Upload, WithoutAnUploadIdentifierNothingIsSentAndNothingIsSaid)
 {
     // The company's identifier is made on its first upload, and cannot be stored here.
