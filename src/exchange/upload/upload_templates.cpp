@@ -24,10 +24,11 @@ constexpr int kResultWindow = 11600;
 constexpr int kErrorTexts = 1600;
 constexpr int kUploadFailedMessage = 1025;
 
+/// The templates that the list shows, of every kind; a hidden one is left out.
 RecNums CollectAllTemplates()
 {
     RecNums recNums;
-    for (const CCustomStyle& element : ListCustomStyles())
+    for (const CCustomStyle& element : ListCustomStyles({}, EdListViewIter::Hidden::Skip))
         recNums.push_back(element.GetRecNum());
     return recNums;
 }

@@ -337,6 +337,31 @@ TEST_F(Upload, EveryTemplateOfARunGoesToTheAddressThatTheRunBeganWith)
     EXPECT_EQ(error, "");
 }
 
+TEST_F(Upload, AllTheTemplatesAreTheOnesThatTheListShows)
+{
+    const CCustomStyle invoice = Invoice();
+    const std::unique_ptr<CCustomStyle> hidden = DuplicateStyleReturnStyle(&invoice, CustomFormType::Invoice);
+    hidden->SetIsHidden(true);
+    ASSERT_TRUE(hidden->Save());
+    const std::size_t shown = ListCustomStyles({}, EdListViewIter::Hidden::Skip).size();
+    ASSERT_EQ(shown + 1, ListCustomStyles().size());
+
+    EXPECT_TRUE(UploadTemplates(Authorize, "id", error));
+    ASSERT_EQ(received.size(), shown);
+    const std::string hiddenPrint = Encoded(hidden->GetName()) + "_print.xml";
+    for (const Received& upload : received)
+        EXPECT_FALSE(upload.files.contains(hiddenPrint));
+
+    // The full form starts with every template of the list chosen, and only those.
+    received.clear();
+    ScriptedUser user;
+    user.OnWindow(TemplateSelectionWindow::kUploadList, [](ScriptedForm& window) { window.Click(FormButton::kOk); });
+    SignInWith(user, kRightPassword);
+    user.OnWindow(kResultWindow, [](ScriptedForm& window) { window.Click(FormButton::kClose); });
+    EXPECT_TRUE(UploadTemplates(nullptr, "id", error, kNoRecord, false));
+    EXPECT_EQ(received.size(), shown);
+}
+
 TEST_F(Upload, WithoutAnUploadIdentifierNothingIsSentAndNothingIsSaid)
 {
     // The company's identifier is made on its first upload, and cannot be stored here.
