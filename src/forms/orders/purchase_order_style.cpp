@@ -119,6 +119,8 @@ void PurchaseOrderStyle::m_TurnOnSalesTax()
 
 void PurchaseOrderStyle::SetSalesTaxFieldsStatus()
 {
+    if (!m_FieldMgr.GetColumnFieldByID(TAX_CODE))
+        return;
     if (SalesField::UsesExtendedTax()) {
         CFormStyle::SetSalesTaxFieldsStatus();
         return;
@@ -129,11 +131,14 @@ void PurchaseOrderStyle::SetSalesTaxFieldsStatus()
 
 void PurchaseOrderStyle::MarrowbyUpdate(UTagBufReader&, const UTag&)
 {
-    FormColumnField& job = *m_FieldMgr.GetColumnFieldByID(JOBCOLUMN);
-    FormColumnField& amount = *m_FieldMgr.GetColumnFieldByID(AMOUNT);
-    ResetFields({JOBCOLUMN, SHIPTO});
-    job.SetOrder(amount.GetOrder());
-    amount.SetOrder(static_cast<short>(job.GetOrder() + 1));
+    FormColumnField* job = m_FieldMgr.GetColumnFieldByID(JOBCOLUMN);
+    FormColumnField* amount = m_FieldMgr.GetColumnFieldByID(AMOUNT);
+    if (job && amount) {
+        job->ResetDefaults(false);
+        job->SetOrder(amount->GetOrder());
+        amount->SetOrder(static_cast<short>(job->GetOrder() + 1));
+    }
+    ResetFields({SHIPTO});
 }
 
 void PurchaseOrderStyle::CastrelStyleUpdate(UTagBufReader&, const UTag&)
