@@ -113,4 +113,21 @@ TEST(Binder, WithoutAccessorsIsReportedAndRefusesValues)
     EXPECT_THAT(log.lines, Contains("Cannot Continue--check for bool (get) failed."));
 }
 
+TEST(Binder, ReportsEachFailedCheckAsItsConstructors)
+{
+    std::vector<std::pair<LogLevel, std::string>> heard;
+    const LogListener listener([&heard](const LogEntry& entry) {
+        heard.emplace_back(entry.level, std::string(entry.text) + " in " + entry.source.function);
+    });
+    const FOBinder<bool>::Subscriber adviseOnly = [](const CBFunctor0&) {};
+    FOBinder<bool> binder({}, {}, {}, adviseOnly);
+    EXPECT_THAT(
+        heard,
+        ElementsAre(std::pair(LogLevel::HardFailure, "Check failed: bool (get) in FOBinder"),
+                    std::pair(LogLevel::Fatal, "Cannot Continue--check for bool (get) failed. in FOBinder"),
+                    std::pair(LogLevel::HardFailure, "Check failed: bool (m_advise) == bool (m_unadvise) in FOBinder"),
+                    std::pair(LogLevel::Fatal, "Cannot Continue--check for bool (m_advise) == bool "
+                                               "(m_unadvise) failed. in FOBinder")));
+}
+
 } // namespace
