@@ -161,7 +161,9 @@ bool CPageInfo::ReadPageMetrics(UTagBufReader& reader)
     if (*version >= kMetricsWithLandscape)
         body >> m_Metrics.landscape;
 
+    if (!body.Good())
+        return false;
     if ((paper.size < PaperSize::kLetter || paper.size > kLastStandardPaperSize) && paper.size != PaperSize::kCustom)
         paper.size = PaperSize::kLetter;
-    return body.Good();
+    return true;
 }

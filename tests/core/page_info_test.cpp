@@ -147,6 +147,9 @@ TEST_F(PageSetUp, ComesBackFromItsRecordKeepingWhatWasReadBeforeAFailure)
     EXPECT_EQ(messages.texts.size(), 2u);
     EXPECT_EQ(page.GetNumberOfCopies(), 8) << "the options stay when the metrics are refused";
     EXPECT_EQ(page.GetMetrics(), defaults) << "the metrics were not read";
+    EXPECT_FALSE(ReadOld(3, {0, 0, 8, 1, 0, 0, 0, 0}, 0, 1));
+    EXPECT_EQ(page.GetRealPaperSize(), 0)
+        << "a cut record's paper size is kept as it was read, not made a standard one";
 
     ASSERT_TRUE(Read(writer.Content()));
     EXPECT_EQ(page.GetMetrics(), metrics);
