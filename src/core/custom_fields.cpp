@@ -136,10 +136,13 @@ CustomFieldFamily CFormStyle::GetCustomFieldFamily(const EdListTag* list) const
 }
 
 STYLE_FIELDS CFormStyle::m_FindCustomField(EdListTag* list, int dictIndex, CustomFieldRow dictKind,
-                                           std::string_view styleName)
+                                           std::string_view styleName, bool* read)
 {
+    const bool wasRead = ReadStoredTemplate(styleName);
+    if (read)
+        *read = wasRead;
     const CustomFieldFamily family = GetCustomFieldFamily(list);
-    if (!ReadStoredTemplate(styleName) || !family)
+    if (!family)
         return NIL;
     return family(list == GetItemListPtr() ? CCustomFieldDefs::CustomDictIndexInUse(dictIndex + kItemDictionaryOffset)
                                            : CCustomFieldDefs::CustomDictIndexInUse(dictIndex, dictKind));
@@ -147,8 +150,10 @@ STYLE_FIELDS CFormStyle::m_FindCustomField(EdListTag* list, int dictIndex, Custo
 
 STYLE_FIELDS CFormStyle::m_FindCustomFieldDirect(EdListTag* list, int offset, std::string_view styleName, bool reread)
 {
-    if (!Util::Ops::Verify(offset >= 0, "offset >= 0") || (reread && !ReadStoredTemplate(styleName)))
+    if (!Util::Ops::Verify(offset >= 0, "offset >= 0"))
         return NIL;
+    if (reread)
+        ReadStoredTemplate(styleName);
     const CustomFieldFamily family = GetCustomFieldFamily(list);
     return family ? family(offset) : NIL;
 }
@@ -161,8 +166,10 @@ bool CFormStyle::m_CustomFieldInUse(EdListTag* list, int dictIndex, CustomFieldR
 bool CFormStyle::m_CustomFieldChangeLabel(EdListTag* list, int dictIndex, CustomFieldRow dictKind,
                                           std::string_view styleName, std::string_view newLabel)
 {
-    FormField* field = m_FieldMgr.GetFieldByID(m_FindCustomField(list, dictIndex, dictKind, styleName));
-    if (!field || Util::CompareStrings(field->GetScreenTitle(), newLabel) == 0 || !m_LockStyle(nullptr))
+    // A template that could not be read is not written over with what it holds.
+    bool read = false;
+    FormField* field = m_FieldMgr.GetFieldByID(m_FindCustomField(list, dictIndex, dictKind, styleName, &read));
+    if (!read || !field || Util::CompareStrings(field->GetScreenTitle(), newLabel) == 0 || !m_LockStyle(nullptr))
         return false;
     field->SetScreenTitle(Util::TString(newLabel));
     return m_Write(styleName);

@@ -544,8 +544,10 @@ public:
     static int GetNameCustomFieldOffset(STYLE_FIELDS id);
     static bool IsItemCustomField(STYLE_FIELDS id);
     static bool IsNameCustomField(STYLE_FIELDS id);
-    /// Reads the stored template and answers the field that shows a dictionary entry; NIL when either fails.
-    STYLE_FIELDS m_FindCustomField(EdListTag* list, int dictIndex, CustomFieldRow dictKind, std::string_view styleName);
+    /// Reads the stored template and answers the field that shows a dictionary entry, or NIL. A read that fails is
+    /// reported, and the answer comes from the template as it is held; `read` tells whether the read went well.
+    STYLE_FIELDS m_FindCustomField(EdListTag* list, int dictIndex, CustomFieldRow dictKind, std::string_view styleName,
+                                   bool* read = nullptr);
     /// The same for a position, reading only with `reread`.
     STYLE_FIELDS m_FindCustomFieldDirect(EdListTag* list, int offset, std::string_view styleName, bool reread);
 

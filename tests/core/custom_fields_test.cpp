@@ -147,4 +147,14 @@ TEST_F(CustomFields, ATemplateThatCannotBeReadIsNotOverwritten)
     EXPECT_EQ(StoredRecord(kName), damaged);
 }
 
+TEST_F(CustomFields, ATemplateThatCannotBeReadAnswersFromWhatItHolds)
+{
+    DBRecord(DBRecordType::Template, style->GetSpecifiedStyle()->GetStyleRecNum()).Write(Bytes(3, std::byte{1}));
+
+    EXPECT_TRUE(style->m_CustomFieldInUse(GetNameListPtr(), kColor.dictIndex, CustomFieldRow::Customer));
+    EXPECT_FALSE(style->m_CustomFieldInUse(GetItemListPtr(), kGrade.dictIndex, CustomFieldRow::Item));
+    EXPECT_EQ(style->m_FindCustomFieldDirect(GetItemListPtr(), 2, kName, true), CUSTFLD3);
+    EXPECT_THAT(messages.ids, ElementsAre(387, 387, 387));
+}
+
 } // namespace
