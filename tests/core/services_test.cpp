@@ -36,6 +36,8 @@ TEST(ServiceProxy, TriesAgainUntilTheServiceIsMadeAndThenKeepsIt)
     EXPECT_EQ(FailureOf(proxy), "Counter -- Internal Factory Error");
     Util::FactoryRegistrar::Register(Counter::kFactoryKey, [] { return nullptr; });
     EXPECT_EQ(FailureOf(proxy), "Counter -- Invalid output from client Factory method");
+    Util::FactoryRegistrar::Register(Counter::kFactoryKey, [] { return std::make_unique<Util::Service>(); });
+    EXPECT_EQ(FailureOf(proxy), "Counter -- Invalid output from client Factory method") << "a service of another kind";
     Util::FactoryRegistrar::Register(Counter::kFactoryKey, [] { return std::make_unique<Counter>(); });
     EXPECT_EQ(FailureOf(proxy), "");
     Util::FactoryRegistrar::Register(Counter::kFactoryKey, {});
