@@ -112,6 +112,26 @@ TEST_F(Switches, WithoutQuantityAndRateTheUnitGoesBeforeTheAmount)
     EXPECT_THAT(ListCustomStyles(), SizeIs(2));
 }
 
+TEST_F(Switches, AUnitColumnLeftInUseIsReportedAndPlacedAfresh)
+{
+    const StylePtr style = NewTemplate();
+    for (const STYLE_FIELDS id : {QTY, RATE}) {
+        Field(*style, id).SetIsOnScreen(false);
+        Field(*style, id).SetIsPrinted(false);
+    }
+    Field(*style, SOQTY).SetIsPrinted(true);
+    Field(*style, UOM).SetIsOnScreen(true);
+    style->m_SetOrderAndWidthDefaults();
+    ASSERT_THAT(ColumnOrder(*style), ElementsAre(SOQTY, ITEM, DESC, AMOUNT, UOM));
+
+    const LogRecorder log;
+    style->SetUnitsVisible(true, false);
+    EXPECT_THAT(log.lines, Contains("Turning on UOM, however, the Unit Column is errorneously either OnScreen or "
+                                    "Printed.  Setting both to FALSE."));
+    EXPECT_THAT(ColumnOrder(*style), ElementsAre(SOQTY, ITEM, DESC, UOM, AMOUNT));
+    EXPECT_TRUE(style->IsFieldPrinted(UOM) && !Field(*style, UOM).GetIsOnScreen());
+}
+
 TEST_F(Switches, WithoutAnAmountInUseTheUnitEndsTheTableAndTheUnusedColumnsKeepNoPlace)
 {
     const StylePtr style = NewTemplate();
