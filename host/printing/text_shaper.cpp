@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -17,6 +18,9 @@ constexpr std::size_t kTextsRemembered = 2048;
 constexpr int kShrinkStep = 5;
 constexpr int kSmallestForWholeWords = 75;
 constexpr int kSmallest = 35;
+
+/// The room that a line set without a layout leaves to spare, in dots, lest it wrap where a layout would not.
+constexpr qreal kOneLineMargin = 1;
 
 /// The text's paragraphs, without the blank ones at its end.
 QStringList ParagraphsOf(const Util::TString& text)
@@ -38,6 +42,18 @@ bool NeedsShaping(const QStringList& paragraphs)
                    letter.isSurrogate();
         });
     });
+}
+
+/// Whether a letter can be set from its font alone, in the same run as Latin text: it is drawn, joins no other, keeps
+/// its place and runs left to right.
+bool StandsAlone(QChar letter)
+{
+    constexpr std::array kLeftToRight{QChar::DirL,  QChar::DirEN, QChar::DirES, QChar::DirET,
+                                      QChar::DirCS, QChar::DirWS, QChar::DirON};
+    constexpr std::array kMarks{QChar::Mark_NonSpacing, QChar::Mark_SpacingCombining, QChar::Mark_Enclosing};
+    return letter.isPrint() && (letter.script() == QChar::Script_Common || letter.script() == QChar::Script_Latin) &&
+           std::ranges::find(kMarks, letter.category()) == kMarks.end() &&
+           std::ranges::find(kLeftToRight, letter.direction()) != kLeftToRight.end();
 }
 
 std::vector<ShapedLine> BreakIntoLines(const QStringList& paragraphs, const QFont& font, qreal ascent, qreal width,
@@ -101,7 +117,7 @@ qreal TextShaper::LineHeight(const CF_FIELD& entry)
     return FaceOf(entry).lineSpacing;
 }
 
-const TextShaper::Face& TextShaper::FaceOf(const CF_FIELD& entry)
+TextShaper::Face& TextShaper::FaceOf(const CF_FIELD& entry)
 {
     const std::pair key(entry.font, entry.format & ~FieldFormat::kDecimalsMask);
     if (const auto known = m_Faces.find(key); known != m_Faces.end())
@@ -117,14 +133,87 @@ const TextShaper::Face& TextShaper::FaceOf(const CF_FIELD& entry)
     const QColor color = ToQColor(GlueColorToColorRef(description.color));
     QFont unshaped = font;
     unshaped.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
-    return m_Faces[key] = {font, unshaped, color, metrics.ascent() + metrics.leading() / 2, metrics.lineSpacing()};
+    Face face{font, unshaped, color, metrics.ascent() + metrics.leading() / 2, metrics.lineSpacing()};
+
+    // A digit laid out shows which font a line of this one draws with, and at what height.
+    const std::vector<ShapedLine> probe = BreakIntoLines({"0"}, unshaped, face.ascent, 0, QTextOption::NoWrap);
+    if (!probe.empty() && !probe.front().glyphs.isEmpty()) {
+        const QGlyphRun& digit = probe.front().glyphs.front();
+        face.rawFont = digit.rawFont();
+        face.baseLine = digit.positions().front().y();
+    }
+    return m_Faces[key] = std::move(face);
+}
+
+const TextShaper::Glyph& TextShaper::GlyphOf(Face& face, QChar letter)
+{
+    const auto [place, added] = face.glyphs.try_emplace(letter.unicode());
+    Glyph& glyph = place->second;
+    quint32 index = 0;
+    int count = 1;
+    if (!added || !StandsAlone(letter) || !face.rawFont.glyphIndexesForChars(&letter, 1, &index, &count) || index == 0)
+        return glyph;
+    QPointF advance;
+    face.rawFont.advancesForGlyphIndexes(&index, &advance, 1, QRawFont::UseDesignMetrics);
+    const qreal rightBearing = QFontMetricsF(face.unshapedFont).rightBearing(letter);
+    glyph = {index, advance.x(), std::max<qreal>(0, -rightBearing)};
+    return glyph;
+}
+
+std::optional<ShapedText> TextShaper::FitOnOneLine(const Request& request, const QStringList& paragraphs)
+{
+    if (paragraphs.size() != 1 || paragraphs.front().isEmpty())
+        return std::nullopt;
+    Face& face = *request.face;
+    const QString& paragraph = paragraphs.front();
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    indexes.reserve(paragraph.size());
+    positions.reserve(paragraph.size());
+    qreal advance = 0;
+    qreal overhang = 0;
+    for (const QChar letter : paragraph) {
+        const Glyph& glyph = GlyphOf(face, letter);
+        if (glyph.index == 0)
+            return std::nullopt;
+        indexes.push_back(glyph.index);
+        positions.push_back({advance, face.baseLine});
+        advance += glyph.advance;
+        overhang = std::max(overhang, glyph.overhang);
+    }
+    // A line is as wide as the ink of its last letter reaches.
+    const qreal width = advance + GlyphOf(face, paragraph.back()).overhang;
+
+    const TextRoom& room = request.room;
+    const bool fits = width <= room.width && face.lineSpacing <= room.height;
+    // A layout wraps where the ink of a word would pass the room, and what does not fit is made smaller.
+    if (room.wraps && !(fits && advance + overhang + kOneLineMargin <= room.width))
+        return std::nullopt;
+
+    QGlyphRun run;
+    run.setRawFont(face.rawFont);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    run.setOverline(face.unshapedFont.overline());
+    run.setUnderline(face.unshapedFont.underline());
+    run.setStrikeOut(face.unshapedFont.strikeOut());
+    ShapedText text{.font = face.unshapedFont,
+                    .color = face.color,
+                    .lines = {{paragraph, {run}, width}},
+                    .lineSpacing = face.lineSpacing};
+    if (!fits)
+        text.scale = std::min(room.width / width, room.height / text.Height());
+    return text;
 }
 
 ShapedText TextShaper::Fit(const Request& request)
 {
+    const QStringList paragraphs = ParagraphsOf(request.text);
+    if (std::optional<ShapedText> line = FitOnOneLine(request, paragraphs))
+        return *std::move(line);
+
     const Face& face = *request.face;
     const TextRoom& room = request.room;
-    const QStringList paragraphs = ParagraphsOf(request.text);
     ShapedText text{.font = NeedsShaping(paragraphs) ? face.font : face.unshapedFont,
                     .color = face.color,
                     .lineSpacing = face.lineSpacing};

@@ -5,10 +5,12 @@
 #include <QColor>
 #include <QFont>
 #include <QGlyphRun>
+#include <QRawFont>
 
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 // Everything is measured and drawn in dots of a tenth of a point, whatever the device, so that lines break at the same
@@ -67,6 +69,16 @@ public:
     qreal LineHeight(const CF_FIELD& entry);
 
 private:
+    /// A letter as the font without shaping sets it.
+    struct Glyph
+    {
+        /// 0 when the letter needs a layout: the font lacks it, or it moves, joins or hides letters.
+        quint32 index = 0;
+        qreal advance = 0;
+        /// How far its ink reaches past its advance, which a line that wraps must have room for.
+        qreal overhang = 0;
+    };
+
     struct Face
     {
         QFont font;
@@ -74,12 +86,16 @@ private:
         QColor color;
         qreal ascent = 0;
         qreal lineSpacing = 0;
+        /// The unshaped font as a line of it is drawn, and where that line puts its base line.
+        QRawFont rawFont;
+        qreal baseLine = 0;
+        std::unordered_map<char16_t, Glyph> glyphs;
     };
 
     struct Request
     {
         Util::TString text;
-        const Face* face = nullptr;
+        Face* face = nullptr;
         TextRoom room;
 
         bool operator==(const Request&) const = default;
@@ -90,8 +106,12 @@ private:
         std::size_t operator()(const Request& request) const;
     };
 
-    const Face& FaceOf(const CF_FIELD& entry);
+    Face& FaceOf(const CF_FIELD& entry);
     static ShapedText Fit(const Request& request);
+    /// The text on one line, set without a layout, when it needs none: at its full size where that fits the room, and
+    /// smaller only where it may not wrap.
+    static std::optional<ShapedText> FitOnOneLine(const Request& request, const QStringList& paragraphs);
+    static const Glyph& GlyphOf(Face& face, QChar letter);
 
     std::map<std::pair<CF_FONT, CF_FORMAT>, Face> m_Faces;
     std::unordered_map<Request, std::shared_ptr<const ShapedText>, RequestHash> m_Recent;
