@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -147,48 +148,41 @@ TextShaper::Face& TextShaper::FaceOf(const CF_FIELD& entry)
 
 const TextShaper::Glyph& TextShaper::GlyphOf(Face& face, QChar letter)
 {
-    const auto [place, added] = face.glyphs.try_emplace(letter.unicode());
-    Glyph& glyph = place->second;
+    const char16_t code = letter.unicode();
+    Glyph& glyph = code < face.commonGlyphs.size() ? face.commonGlyphs[code] : face.otherGlyphs[code];
     quint32 index = 0;
     int count = 1;
-    if (!added || !StandsAlone(letter) || !face.rawFont.glyphIndexesForChars(&letter, 1, &index, &count) || index == 0)
+    if (std::exchange(glyph.known, true) || !StandsAlone(letter) ||
+        !face.rawFont.glyphIndexesForChars(&letter, 1, &index, &count) || index == 0)
         return glyph;
     QPointF advance;
     face.rawFont.advancesForGlyphIndexes(&index, &advance, 1, QRawFont::UseDesignMetrics);
     const qreal rightBearing = QFontMetricsF(face.unshapedFont).rightBearing(letter);
-    glyph = {index, advance.x(), std::max<qreal>(0, -rightBearing)};
+    glyph = {true, index, advance.x(), std::max<qreal>(0, -rightBearing)};
     return glyph;
 }
 
-std::optional<ShapedText> TextShaper::FitOnOneLine(const Request& request, const QStringList& paragraphs)
+std::optional<TextShaper::SetLine> TextShaper::SetLetters(Face& face, const QString& paragraph)
 {
-    if (paragraphs.size() != 1 || paragraphs.front().isEmpty())
+    if (paragraph.isEmpty())
+        return SetLine{};
+    // A layout leaves spaces at the end of a line out of its width.
+    if (paragraph.back().isSpace())
         return std::nullopt;
-    Face& face = *request.face;
-    const QString& paragraph = paragraphs.front();
     QList<quint32> indexes;
     QList<QPointF> positions;
     indexes.reserve(paragraph.size());
     positions.reserve(paragraph.size());
-    qreal advance = 0;
-    qreal overhang = 0;
+    SetLine line;
     for (const QChar letter : paragraph) {
         const Glyph& glyph = GlyphOf(face, letter);
         if (glyph.index == 0)
             return std::nullopt;
         indexes.push_back(glyph.index);
-        positions.push_back({advance, face.baseLine});
-        advance += glyph.advance;
-        overhang = std::max(overhang, glyph.overhang);
+        positions.push_back({line.advance, face.baseLine});
+        line.advance += glyph.advance;
+        line.overhang = std::max(line.overhang, glyph.overhang);
     }
-    // A line is as wide as the ink of its last letter reaches.
-    const qreal width = advance + GlyphOf(face, paragraph.back()).overhang;
-
-    const TextRoom& room = request.room;
-    const bool fits = width <= room.width && face.lineSpacing <= room.height;
-    // A layout wraps where the ink of a word would pass the room, and what does not fit is made smaller.
-    if (room.wraps && !(fits && advance + overhang + kOneLineMargin <= room.width))
-        return std::nullopt;
 
     QGlyphRun run;
     run.setRawFont(face.rawFont);
@@ -197,20 +191,41 @@ std::optional<ShapedText> TextShaper::FitOnOneLine(const Request& request, const
     run.setOverline(face.unshapedFont.overline());
     run.setUnderline(face.unshapedFont.underline());
     run.setStrikeOut(face.unshapedFont.strikeOut());
-    ShapedText text{.font = face.unshapedFont,
-                    .color = face.color,
-                    .lines = {{paragraph, {run}, width}},
-                    .lineSpacing = face.lineSpacing};
-    if (!fits)
-        text.scale = std::min(room.width / width, room.height / text.Height());
+    // A line is as wide as the ink of its last letter reaches.
+    line.line = {paragraph, {run}, line.advance + GlyphOf(face, paragraph.back()).overhang};
+    return line;
+}
+
+std::optional<ShapedText> TextShaper::FitLineForLine(const Request& request, const QStringList& paragraphs)
+{
+    Face& face = *request.face;
+    const TextRoom& room = request.room;
+    ShapedText text{.font = face.unshapedFont, .color = face.color, .lineSpacing = face.lineSpacing};
+    text.lines.reserve(paragraphs.size());
+    qreal widest = 0;
+    for (const QString& paragraph : paragraphs) {
+        std::optional<SetLine> line = SetLetters(face, paragraph);
+        // A layout wraps where the ink of a word would pass the room.
+        if (!line || (room.wraps && line->advance + line->overhang + kOneLineMargin > room.width))
+            return std::nullopt;
+        widest = std::max(widest, line->line.width);
+        text.lines.push_back(std::move(line->line));
+    }
+
+    if (widest <= room.width && text.Height() <= room.height)
+        return text;
+    // What does not fit is made smaller, and only a layout can tell how far a text that wraps must be.
+    if (room.wraps || widest <= 0)
+        return std::nullopt;
+    text.scale = std::min(room.width / widest, room.height / text.Height());
     return text;
 }
 
 ShapedText TextShaper::Fit(const Request& request)
 {
     const QStringList paragraphs = ParagraphsOf(request.text);
-    if (std::optional<ShapedText> line = FitOnOneLine(request, paragraphs))
-        return *std::move(line);
+    if (std::optional<ShapedText> lines = FitLineForLine(request, paragraphs))
+        return *std::move(lines);
 
     const Face& face = *request.face;
     const TextRoom& room = request.room;

@@ -69,13 +69,26 @@ public:
     qreal LineHeight(const CF_FIELD& entry);
 
 private:
+    /// Those up to the end of Latin Extended-B.
+    static constexpr std::size_t kCommonLetters = 0x250;
+
     /// A letter as the font without shaping sets it.
     struct Glyph
     {
+        bool known = false;
         /// 0 when the letter needs a layout: the font lacks it, or it moves, joins or hides letters.
         quint32 index = 0;
         qreal advance = 0;
         /// How far its ink reaches past its advance, which a line that wraps must have room for.
+        qreal overhang = 0;
+    };
+
+    /// A paragraph set letter by letter.
+    struct SetLine
+    {
+        ShapedLine line;
+        qreal advance = 0;
+        /// The most that a letter's ink reaches past its advance.
         qreal overhang = 0;
     };
 
@@ -89,7 +102,9 @@ private:
         /// The unshaped font as a line of it is drawn, and where that line puts its base line.
         QRawFont rawFont;
         qreal baseLine = 0;
-        std::unordered_map<char16_t, Glyph> glyphs;
+        /// Latin letters, by their code, and the others that have been asked for.
+        std::vector<Glyph> commonGlyphs = std::vector<Glyph>(kCommonLetters);
+        std::unordered_map<char16_t, Glyph> otherGlyphs;
     };
 
     struct Request
@@ -108,9 +123,11 @@ private:
 
     Face& FaceOf(const CF_FIELD& entry);
     static ShapedText Fit(const Request& request);
-    /// The text on one line, set without a layout, when it needs none: at its full size where that fits the room, and
-    /// smaller only where it may not wrap.
-    static std::optional<ShapedText> FitOnOneLine(const Request& request, const QStringList& paragraphs);
+    /// The text with each paragraph on one line, set without a layout, when it needs none: at its full size where that
+    /// fits the room, and smaller only where it may not wrap.
+    static std::optional<ShapedText> FitLineForLine(const Request& request, const QStringList& paragraphs);
+    /// Nothing when the paragraph needs a layout.
+    static std::optional<SetLine> SetLetters(Face& face, const QString& paragraph);
     static const Glyph& GlyphOf(Face& face, QChar letter);
 
     std::map<std::pair<CF_FONT, CF_FORMAT>, Face> m_Faces;

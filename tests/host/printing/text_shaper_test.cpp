@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 CF_FONT Registered(bool italic, bool underline)
@@ -13,6 +15,11 @@ CF_FONT Registered(bool italic, bool underline)
                                                .underline = underline,
                                                .faceName = "Arial"},
                                               GlueColorRefToColor(kBlack)});
+}
+
+qreal WidestOf(const ShapedText& text)
+{
+    return std::ranges::max(text.lines, {}, &ShapedLine::width).width;
 }
 
 void ExpectSameLines(const ShapedText& text, const ShapedText& laidOut)
@@ -44,21 +51,26 @@ TEST(TextShaper, ALineComesOutAsALayoutSetsIt)
                                  "\u20ac 1,234.50 \u2014 \u201cquoted\u201d",
                                  "\u03a9\u03bc\u03ad\u03b3\u03b1 and \u041f\u0440\u0438\u0432\u0435\u0442",
                                  "1,234.50",
-                                 "x"};
+                                 "x",
+                                 "12 Mill Lane\nAshby, OR 97321",
+                                 "first\n\nthird",
+                                 "spaces after \nthe first"};
     const CF_FONT fonts[] = {StockFont::kData, StockFont::kTitle, Registered(true, false), Registered(false, true)};
     TextShaper shaper;
     for (const CF_FONT font : fonts) {
         const CF_FIELD entry{.dataType = CF_DATA_TYPE::Text, .font = font};
         for (const std::string text : texts) {
-            const std::string twoParagraphs = text + "\n.";
-            const qreal width = shaper.Shape(twoParagraphs, entry, {.width = 1e6})->lines.front().width;
+            const std::string laidOutText = text + "\n\u03b9";
+            const qreal width = WidestOf(*shaper.Shape(laidOutText, entry, {.width = 1e6}));
             ASSERT_GT(width, 0);
-            EXPECT_EQ(shaper.Shape(text, entry, {.width = width + 20})->lines.size(), 1u) << text;
+            EXPECT_EQ(shaper.Shape(text, entry, {.width = width + 20})->lines.size(),
+                      std::ranges::count(text, '\n') + 1)
+                << text;
             for (const qreal room : {width + 20, width + 0.5, width, width - 0.5, width / 2}) {
                 for (const bool wraps : {true, false}) {
                     SCOPED_TRACE(testing::Message() << font << " " << text << " " << room << " " << wraps);
                     const TextRoom across{.width = room, .wraps = wraps};
-                    ShapedText laidOut = *shaper.Shape(twoParagraphs, entry, across);
+                    ShapedText laidOut = *shaper.Shape(laidOutText, entry, across);
                     laidOut.lines.pop_back();
                     ExpectSameLines(*shaper.Shape(text, entry, across), laidOut);
                 }
