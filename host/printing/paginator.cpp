@@ -37,6 +37,9 @@ Paginator::Paginator(std::shared_ptr<const RegisteredForm> form, PrintData value
 {
     for (const CF_COLUMN& column : m_Page.form->layout.table.columns)
         m_LeastRowHeight = std::max(m_LeastRowHeight, shaper.LineHeight(column.data) + 2 * kRowPadding);
+    // A page is filled without moving its rows about.
+    if (m_LeastRowHeight > 0)
+        m_Page.rows.reserve(static_cast<std::size_t>(std::max<qreal>(RoomLeft(), 0) / m_LeastRowHeight) + 1);
 }
 
 bool Paginator::AddRow(const PrintData& values, bool shaded)
