@@ -95,6 +95,36 @@ QPainterPath OutlineOf(const QRectF& box, CF_BORDER border, qreal radius)
     return path;
 }
 
+/// The sides that a square-cornered border names, as rules filled where a pen of this thickness would stroke them.
+/// Sides meet where OutlineOf joins them: clockwise from the top, and from the left to the top only when all four are
+/// there.
+QVarLengthArray<QRectF, 4> RulesOf(const QRectF& box, CF_BORDER border, qreal thickness)
+{
+    const qreal half = thickness / 2;
+    const auto meet = [border, half](CF_BORDER one, CF_BORDER other) {
+        return border & one && border & other ? half : 0;
+    };
+    const qreal topLeft = (border & FieldBorder::kAllSides) == FieldBorder::kAllSides ? half : 0;
+    const qreal topRight = meet(FieldBorder::kTop, FieldBorder::kRight);
+    const qreal bottomRight = meet(FieldBorder::kRight, FieldBorder::kBottom);
+    const qreal bottomLeft = meet(FieldBorder::kBottom, FieldBorder::kLeft);
+
+    QVarLengthArray<QRectF, 4> rules;
+    const auto rule = [&rules](CF_BORDER side, CF_BORDER border, QPointF from, QPointF to) {
+        if (border & side)
+            rules.append(QRectF(from, to));
+    };
+    rule(FieldBorder::kTop, border, {box.left() - topLeft, box.top() - half},
+         {box.right() + topRight, box.top() + half});
+    rule(FieldBorder::kRight, border, {box.right() - half, box.top() - topRight},
+         {box.right() + half, box.bottom() + bottomRight});
+    rule(FieldBorder::kBottom, border, {box.left() - bottomLeft, box.bottom() - half},
+         {box.right() + bottomRight, box.bottom() + half});
+    rule(FieldBorder::kLeft, border, {box.left() - half, box.top() - topLeft},
+         {box.left() + half, box.bottom() + bottomLeft});
+    return rules;
+}
+
 /// No eye sees a fraction of a dot, but a PDF spends most of an outline's bytes, and of its time, on those digits.
 QPainterPath OnWholeDots(QPainterPath path)
 {
@@ -199,6 +229,11 @@ void EntryPainter::DrawBorder(const QRectF& box, CF_BORDER border, COLORREF colo
         pen.setDashPattern({step, 1.5 * step});
 
     const qreal radius = RadiusOf(border, box);
+    // On a screen a stroke keeps to the pixels of the designer's own outlines, however the view is scrolled; on paper
+    // rules are the same lines, and quicker to write.
+    const bool onScreen = m_Painter.device()->devType() == QInternal::Image;
+    if (!onScreen && radius <= 0 && !(border & FieldBorder::kPatternMask))
+        return FillRules(RulesOf(box, border, thickness), pen.color());
     if (!(border & FieldBorder::kDouble))
         return m_Painter.strokePath(OutlineOf(box, border, radius), pen);
 
@@ -209,6 +244,18 @@ void EntryPainter::DrawBorder(const QRectF& box, CF_BORDER border, COLORREF colo
     pen.setWidthF(std::max(pen.widthF() / 2, ThicknessOf(FieldBorder::kThin)));
     m_Painter.strokePath(OutlineOf(box, border, radius), pen);
     m_Painter.strokePath(OutlineOf(inner, border, std::max<qreal>(0, radius - gap)), pen);
+}
+
+void EntryPainter::FillRules(const QVarLengthArray<QRectF, 4>& rules, const QColor& color)
+{
+    // All the sides in one fill.
+    const QPen pen = m_Painter.pen();
+    const QBrush brush = m_Painter.brush();
+    m_Painter.setPen(Qt::NoPen);
+    m_Painter.setBrush(color);
+    m_Painter.drawRects(rules.data(), static_cast<int>(rules.size()));
+    m_Painter.setPen(pen);
+    m_Painter.setBrush(brush);
 }
 
 void EntryPainter::DrawText(const CF_FIELD& entry, const PrintValue& value)

@@ -4,6 +4,7 @@
 #include "printing/text_shaper.h"
 
 #include <QPainter>
+#include <QVarLengthArray>
 
 /// An entry's rectangle in dots.
 QRectF BoxOf(const CF_FIELD& entry);
@@ -47,6 +48,7 @@ public:
                    const QString& link);
 
 private:
+    void FillRules(const QVarLengthArray<QRectF, 4>& rules, const QColor& color);
     void DrawText(const CF_FIELD& entry, const PrintValue& value);
     void DrawPicture(const CF_FIELD& entry, const Image& picture);
     void DrawLine(const ShapedText& text, const ShapedLine& line, QPointF corner, const QString& link);
