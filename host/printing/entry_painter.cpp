@@ -75,8 +75,14 @@ QPainterPath OutlineOf(const QRectF& box, CF_BORDER border, qreal radius)
     // The share of its radius at which a Bezier curve's handles make it a quarter circle.
     constexpr qreal kHandle = 0.4477;
 
+    // Each run of sides starts after a missing one, so that every two sides that meet are joined.
+    std::size_t first = 0;
+    while (first < sides.size() && border & sides[(first + 3) % sides.size()].bit)
+        ++first;
+
     QPainterPath path;
-    for (std::size_t index = 0; index < sides.size(); ++index) {
+    for (std::size_t step = 0; step < sides.size(); ++step) {
+        const std::size_t index = (first + step) % sides.size();
         const Side& side = sides[index];
         const Side& next = sides[(index + 1) % sides.size()];
         const bool joinsPrevious = border & sides[(index + 3) % sides.size()].bit;
@@ -95,16 +101,15 @@ QPainterPath OutlineOf(const QRectF& box, CF_BORDER border, qreal radius)
     return path;
 }
 
-/// The sides that a square-cornered border names, as rules filled where a pen of this thickness would stroke them.
-/// Sides meet where OutlineOf joins them: clockwise from the top, and from the left to the top only when all four are
-/// there.
+/// The sides that a square-cornered border names, as rules filled where a pen of this thickness would stroke them,
+/// joined where they meet.
 QVarLengthArray<QRectF, 4> RulesOf(const QRectF& box, CF_BORDER border, qreal thickness)
 {
     const qreal half = thickness / 2;
     const auto meet = [border, half](CF_BORDER one, CF_BORDER other) {
         return border & one && border & other ? half : 0;
     };
-    const qreal topLeft = (border & FieldBorder::kAllSides) == FieldBorder::kAllSides ? half : 0;
+    const qreal topLeft = meet(FieldBorder::kLeft, FieldBorder::kTop);
     const qreal topRight = meet(FieldBorder::kTop, FieldBorder::kRight);
     const qreal bottomRight = meet(FieldBorder::kRight, FieldBorder::kBottom);
     const qreal bottomLeft = meet(FieldBorder::kBottom, FieldBorder::kLeft);

@@ -5,10 +5,6 @@
 
 #include <QImage>
 
-#include <poppler-document.h>
-#include <poppler-page-renderer.h>
-#include <poppler-page.h>
-
 namespace {
 
 using namespace PropertiesControl;
@@ -198,16 +194,6 @@ TEST_F(DesignerProperties, APictureNameThatLeavesTheFolderIsNeitherDrawnNorOpene
     }));
 }
 
-/// The first page of a PDF as an independent reader draws it.
-QImage RenderPage(const std::filesystem::path& pdf, int pixelsPerInch)
-{
-    const std::unique_ptr<poppler::document> document(poppler::document::load_from_file(pdf.string()));
-    const std::unique_ptr<poppler::page> page(document->create_page(0));
-    const poppler::image image = poppler::page_renderer().render_page(page.get(), pixelsPerInch, pixelsPerInch);
-    const auto* pixels = reinterpret_cast<const uchar*>(image.const_data());
-    return QImage(pixels, image.width(), image.height(), image.bytes_per_row(), QImage::Format_ARGB32).copy();
-}
-
 /// The rectangle around the pixels of a colour.
 RECT AreaOf(const QImage& image, QRgb color)
 {
@@ -287,7 +273,7 @@ TEST_F(DesignerProperties, EverythingPrintsWhereTheDesignerShowedIt)
     EXPECT_THAT(page.Word("Thanks").font, testing::HasSubstr("LiberationSerif"));
     EXPECT_NEAR(page.Word("Thanks").fontSize, 14, 0.5);
 
-    const QImage sheet = RenderPage(pdf, 80);
+    const QImage sheet = RenderFirstPage(pdf, 80);
     EXPECT_THAT(AreaOf(sheet, kFillPaint), IsNear(note, 2));
     EXPECT_EQ(sheet.pixel(note.left + 2, note.top + 2) & RGB_MASK, 0xFFFFFFu);
     EXPECT_THAT(AreaOf(sheet, kPicturePaint), IsNear(picture, 1));

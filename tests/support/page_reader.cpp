@@ -2,7 +2,9 @@
 
 #include "support/run_program.h"
 
+#include <QImage>
 #include <poppler-document.h>
+#include <poppler-page-renderer.h>
 #include <poppler-page.h>
 
 #include <algorithm>
@@ -196,4 +198,13 @@ int CountStoredPictures(const std::filesystem::path& pdf)
 bool IsSoundPdf(const std::filesystem::path& pdf)
 {
     return RunProgram("qpdf", {"--check", pdf}).exitCode == 0;
+}
+
+QImage RenderFirstPage(const std::filesystem::path& pdf, int pixelsPerInch)
+{
+    const std::unique_ptr<poppler::document> document(poppler::document::load_from_file(pdf.string()));
+    const std::unique_ptr<poppler::page> page(document->create_page(0));
+    const poppler::image image = poppler::page_renderer().render_page(page.get(), pixelsPerInch, pixelsPerInch);
+    const auto* pixels = reinterpret_cast<const uchar*>(image.const_data());
+    return QImage(pixels, image.width(), image.height(), image.bytes_per_row(), QImage::Format_ARGB32).copy();
 }

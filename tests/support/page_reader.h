@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class QImage;
+
 /// A word of a PDF, with its box in points from the page's top-left corner.
 struct PageWord
 {
@@ -62,6 +64,9 @@ std::vector<std::string> ReadLinkAnnotations(const std::filesystem::path& pdf);
 
 /// How many pictures the file stores, however often they are drawn.
 int CountStoredPictures(const std::filesystem::path& pdf);
+
+/// The first page as an independent reader draws it.
+QImage RenderFirstPage(const std::filesystem::path& pdf, int pixelsPerInch);
 
 /// Whether qpdf finds the file sound.
 bool IsSoundPdf(const std::filesystem::path& pdf);

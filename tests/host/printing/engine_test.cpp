@@ -4,10 +4,12 @@
 #include "host/base/settings.h"
 #include "host/company/external_files.h"
 #include "host/graphics/stamps.h"
+#include "printing/entry_painter.h"
 #include "support/company_fixture.h"
 #include "support/run_program.h"
 
 #include <QImage>
+#include <QPainter>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -163,6 +165,54 @@ TEST_F(PrintEngine, WhatIsTooWideIsMadeSmallerAndNeverCut)
     EXPECT_LE(pages[0].Word("Backordered").right, 1.6 * 72);
     EXPECT_EQ(std::ranges::count(pages[0].Text(), 'x'), 200);
     EXPECT_THAT(LayoutProblems(pages), IsEmpty());
+}
+
+TEST_F(PrintEngine, BorderSidesJoinWhereverTheyMeetOnPaperAndOnScreen)
+{
+    using namespace FieldBorder;
+    constexpr int kPixelsPerInch = 144;
+    constexpr int kSize = kPixelsPerInch;
+    // Outside the corner of the box, by half of a line three points thick.
+    constexpr int kOut = 2;
+    const CF_BORDER borders[] = {kAllSides, kLeft | kTop, kTop | kRight, kLeft | kTop | kBottom, kBottom, kLeft};
+    form.fields.clear();
+    for (std::size_t index = 0; index < std::size(borders); ++index) {
+        form.fields.push_back(SampleForm::Entry(0, 0.5 + 1.25 * static_cast<double>(index), 6.5, 1, 1));
+        form.fields.back().border = borders[index] | kThreePoints;
+        form.fields.back().borderColor = MakeColor(0, 0, 255);
+    }
+    Print();
+
+    QImage screen(RenderFirstPage(pdf, kPixelsPerInch).size(), QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    {
+        QPainter painter(&screen);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(qreal(kPixelsPerInch) / kDotsPerInch, qreal(kPixelsPerInch) / kDotsPerInch);
+        TextShaper shaper;
+        EntryPainter entries(painter, shaper, {});
+        for (const CF_FIELD& entry : form.fields)
+            entries.DrawBorder(BoxOf(entry), entry.border, entry.borderColor);
+    }
+
+    for (const auto& [device, image] : {std::pair("paper", RenderFirstPage(pdf, kPixelsPerInch)), {"screen", screen}}) {
+        for (std::size_t index = 0; index < std::size(borders); ++index) {
+            SCOPED_TRACE(testing::Message() << device << " " << index);
+            const QPoint corner = QPoint(BoxOf(form.fields[index]).topLeft().toPoint()) * kPixelsPerInch / kDotsPerInch;
+            const auto inked = [&](CF_BORDER sides, QPoint offset) {
+                EXPECT_EQ(qRed(image.pixel(corner + offset)) < 128, (borders[index] & sides) == sides)
+                    << offset.x() << ", " << offset.y();
+            };
+            inked(kTop, {kSize / 2, 0});
+            inked(kRight, {kSize, kSize / 2});
+            inked(kBottom, {kSize / 2, kSize});
+            inked(kLeft, {0, kSize / 2});
+            inked(kLeft | kTop, {-kOut, -kOut});
+            inked(kTop | kRight, {kSize + kOut - 1, -kOut});
+            inked(kRight | kBottom, {kSize + kOut - 1, kSize + kOut - 1});
+            inked(kBottom | kLeft, {-kOut, kSize + kOut - 1});
+        }
+    }
 }
 
 TEST_F(PrintEngine, DigitsLineUpWithAndWithoutTheTaxableMark)
