@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -190,6 +191,23 @@ EntryPainter::EntryPainter(QPainter& painter, TextShaper& shaper, Options option
     : m_Painter(painter), m_Shaper(shaper), m_Options(options)
 {}
 
+EntryPainter::~EntryPainter()
+{
+    Flush();
+}
+
+void EntryPainter::Flush()
+{
+    if (m_Waiting.indexes.isEmpty())
+        return;
+    QGlyphRun glyphs;
+    glyphs.setRawFont(m_Waiting.font);
+    glyphs.setGlyphIndexes(std::exchange(m_Waiting.indexes, {}));
+    glyphs.setPositions(std::exchange(m_Waiting.positions, {}));
+    m_Painter.setPen(m_Waiting.color);
+    m_Painter.drawGlyphRun({}, glyphs);
+}
+
 void EntryPainter::Draw(const CF_FIELD& entry, const PrintValue& value)
 {
     if (entry.width <= 0 || entry.height <= 0)
@@ -211,6 +229,7 @@ void EntryPainter::DrawFill(const CF_FIELD& entry)
 {
     if (!entry.fillBackground)
         return;
+    Flush();
     const QRectF box = BoxOf(entry);
     const qreal radius = RadiusOf(entry.border, box);
     if (radius <= 0)
@@ -224,6 +243,7 @@ void EntryPainter::DrawBorder(const QRectF& box, CF_BORDER border, COLORREF colo
 {
     if (!m_Options.borders || !(border & FieldBorder::kAllSides))
         return;
+    Flush();
     const qreal thickness = std::max(ThicknessOf(border), m_Options.thinnestLine);
     QPen pen(ToQColor(color), thickness, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     // A thin line keeps the dots and dashes of a one-point line.
@@ -282,10 +302,14 @@ void EntryPainter::DrawText(const CF_FIELD& entry, const PrintValue& value)
 
     std::optional<SavedState> clipped;
     if (linesWithRoom == 0) {
+        Flush();
         clipped.emplace(m_Painter);
         m_Painter.setClipRect(box, Qt::IntersectClip);
     }
     DrawLines(*text, range, box.translated(0, top), entry.hJust, m_Options.links ? LinkIn(words) : QString());
+    // What is clipped is drawn in its clip.
+    if (clipped)
+        Flush();
 }
 
 void EntryPainter::DrawLines(const ShapedText& text, LineRange range, const QRectF& box, HJUST justification,
@@ -293,11 +317,10 @@ void EntryPainter::DrawLines(const ShapedText& text, LineRange range, const QRec
 {
     std::optional<SavedState> scaled;
     if (text.scale < 1) {
+        Flush();
         scaled.emplace(m_Painter);
         m_Painter.scale(text.scale, text.scale);
     }
-    if (m_Painter.pen() != QPen(text.color))
-        m_Painter.setPen(text.color);
 
     const QRectF inside = Inside(box, justification);
     qreal y = inside.top();
@@ -306,15 +329,20 @@ void EntryPainter::DrawLines(const ShapedText& text, LineRange range, const QRec
         DrawLine(text, line, QPointF(x, y) / text.scale, link);
         y += text.LineHeight();
     }
+    // What is made smaller is drawn at its scale.
+    if (scaled)
+        Flush();
 }
 
 void EntryPainter::DrawLine(const ShapedText& text, const ShapedLine& line, QPointF corner, const QString& link)
 {
     if (link.isEmpty() || !m_Options.links) {
         for (const QGlyphRun& glyphs : line.glyphs)
-            m_Painter.drawGlyphRun(corner, glyphs);
+            Wait(glyphs, corner, text.color);
         return;
     }
+    Flush();
+    m_Painter.setPen(text.color);
 
     // Only text that is drawn with an anchor's format becomes a link.
     QTextCharFormat anchor;
@@ -331,8 +359,27 @@ void EntryPainter::DrawLine(const ShapedText& text, const ShapedLine& line, QPoi
     layout.draw(&m_Painter, corner);
 }
 
+void EntryPainter::Wait(const QGlyphRun& glyphs, QPointF corner, const QColor& color)
+{
+    // A line over, under or through glyphs is drawn with them.
+    if (glyphs.overline() || glyphs.underline() || glyphs.strikeOut()) {
+        Flush();
+        m_Painter.setPen(color);
+        return m_Painter.drawGlyphRun(corner, glyphs);
+    }
+    if (m_Waiting.font != glyphs.rawFont() || m_Waiting.color != color) {
+        Flush();
+        m_Waiting.font = glyphs.rawFont();
+        m_Waiting.color = color;
+    }
+    m_Waiting.indexes.append(glyphs.glyphIndexes());
+    for (const QPointF& position : glyphs.positions())
+        m_Waiting.positions.append(position + corner);
+}
+
 void EntryPainter::DrawPicture(const CF_FIELD& entry, const Image& picture)
 {
+    Flush();
     const Image::Pixels& art = picture.GetPixels();
     const QImage& image = art.image;
     QRectF box = BoxOf(entry);

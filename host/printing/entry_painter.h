@@ -37,6 +37,12 @@ public:
     };
 
     EntryPainter(QPainter& painter, TextShaper& shaper, Options options);
+    EntryPainter(const EntryPainter&) = delete;
+    EntryPainter& operator=(const EntryPainter&) = delete;
+    ~EntryPainter();
+
+    /// Draws the glyphs that wait, before the painter draws anything else.
+    void Flush();
 
     /// Draws the entry's fill, its value and its border; nothing when it has no size.
     void Draw(const CF_FIELD& entry, const PrintValue& value);
@@ -52,8 +58,22 @@ private:
     void DrawText(const CF_FIELD& entry, const PrintValue& value);
     void DrawPicture(const CF_FIELD& entry, const Image& picture);
     void DrawLine(const ShapedText& text, const ShapedLine& line, QPointF corner, const QString& link);
+    /// Keeps glyphs to draw with those that wait, as long as they have the same font and colour.
+    void Wait(const QGlyphRun& glyphs, QPointF corner, const QColor& color);
+
+    /// Glyphs of one font and colour. A PDF writes a piece of text for every drawing of glyphs, and each costs a fair
+    /// share of its bytes and of the time it takes; so the glyphs of the texts that follow one another are drawn at
+    /// once.
+    struct WaitingGlyphs
+    {
+        QRawFont font;
+        QColor color;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+    };
 
     QPainter& m_Painter;
     TextShaper& m_Shaper;
     Options m_Options;
+    WaitingGlyphs m_Waiting;
 };

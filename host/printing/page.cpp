@@ -64,6 +64,7 @@ private:
         constexpr int kDarkerByPercent = 105;
         const QColor shade =
             column.fillBackground ? ToQColor(column.fillColor).darker(kDarkerByPercent) : ToQColor(kRowShade);
+        m_Entries.Flush();
         for (const Row& row : m_Page.rows) {
             if (row.shaded)
                 m_Painter.fillRect(QRectF(ToDots(column.x), row.top, ToDots(column.width), row.height), shade);

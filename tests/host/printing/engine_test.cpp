@@ -5,6 +5,7 @@
 #include "host/company/external_files.h"
 #include "host/graphics/stamps.h"
 #include "printing/entry_painter.h"
+#include "printing/font_registry.h"
 #include "support/company_fixture.h"
 #include "support/run_program.h"
 
@@ -213,6 +214,40 @@ TEST_F(PrintEngine, BorderSidesJoinWhereverTheyMeetOnPaperAndOnScreen)
             inked(kBottom | kLeft, {-kOut, kSize + kOut - 1});
         }
     }
+}
+
+TEST_F(PrintEngine, TextsKeepTheirColoursAndLayersOnPaper)
+{
+    constexpr int kPixelsPerInch = 144;
+    const auto big = [](COLORREF color) {
+        return FontRegistry::Instance().Register(
+            {{.height = -36, .weight = LOGFONTA::kBoldWeight, .faceName = "Arial"}, GlueColorRefToColor(color)});
+    };
+    // The fill comes last, and covers the left of the second text.
+    form.fields = {SampleForm::Entry(0, 1, 7, 3, 0.8, "MMMMMM"), SampleForm::Entry(0, 1, 8, 3, 0.8, "MMMMMM"),
+                   SampleForm::Entry(0, 1, 8, 1.5, 0.8)};
+    form.fields[0].font = big(MakeColor(0, 0, 255));
+    form.fields[1].font = big(kBlack);
+    form.fields[2].fillBackground = true;
+    form.fields[2].fillColor = MakeColor(255, 0, 0);
+    Print();
+
+    const QImage page = RenderFirstPage(pdf, kPixelsPerInch);
+    const auto count = [&](double left, double top, double right, double bottom, auto isOfColour) {
+        int pixels = 0;
+        for (int y = int(top * kPixelsPerInch); y < int(bottom * kPixelsPerInch); ++y) {
+            for (int x = int(left * kPixelsPerInch); x < int(right * kPixelsPerInch); ++x)
+                pixels += isOfColour(page.pixel(x, y)) ? 1 : 0;
+        }
+        return pixels;
+    };
+    const auto blue = [](QRgb pixel) { return qBlue(pixel) > 200 && qRed(pixel) < 60 && qGreen(pixel) < 60; };
+    const auto black = [](QRgb pixel) { return qRed(pixel) < 60 && qGreen(pixel) < 60 && qBlue(pixel) < 60; };
+    const auto red = [](QRgb pixel) { return (pixel & RGB_MASK) == 0xFF0000; };
+    EXPECT_GT(count(1, 7, 4, 7.8, blue), 500);
+    EXPECT_EQ(count(1, 7, 4, 7.8, black), 0);
+    EXPECT_GT(count(2.6, 8, 4, 8.8, black), 500);
+    EXPECT_EQ(count(1.05, 8.05, 2.45, 8.75, [&](QRgb pixel) { return !red(pixel); }), 0);
 }
 
 TEST_F(PrintEngine, DigitsLineUpWithAndWithoutTheTaxableMark)
