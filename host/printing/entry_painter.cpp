@@ -362,7 +362,7 @@ void EntryPainter::DrawLine(const ShapedText& text, const ShapedLine& line, QPoi
 void EntryPainter::Wait(const QGlyphRun& glyphs, QPointF corner, const QColor& color)
 {
     // A line over, under or through glyphs is drawn with them.
-    if (glyphs.overline() || glyphs.underline() || glyphs.strikeOut()) {
+    if (glyphs.flags() & (QGlyphRun::Overline | QGlyphRun::Underline | QGlyphRun::StrikeOut)) {
         Flush();
         m_Painter.setPen(color);
         return m_Painter.drawGlyphRun(corner, glyphs);

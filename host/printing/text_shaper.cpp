@@ -14,6 +14,8 @@
 namespace {
 
 constexpr std::size_t kTextsRemembered = 2048;
+/// Texts are remembered from the second time that they are shaped.
+constexpr std::size_t kTextsSeen = 4 * kTextsRemembered;
 
 // How far a text is made smaller, in percent of its size. Small print is better than words left out.
 constexpr int kShrinkStep = 5;
@@ -30,7 +32,7 @@ QStringList ParagraphsOf(const Util::TString& text)
     plain.remove('\r').replace('\t', ' ');
     while (!plain.isEmpty() && plain.back().isSpace())
         plain.chop(1);
-    return plain.split('\n');
+    return plain.contains('\n') ? plain.split('\n') : QStringList{plain};
 }
 
 /// Latin, Greek and Cyrillic letters can be set one after another. That is faster, and makes no ligatures, so that what
@@ -106,9 +108,15 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(const Util::TString& text, c
     Request request{text, &FaceOf(entry), room};
     if (const auto known = m_Recent.find(request); known != m_Recent.end())
         return known->second;
+    auto shaped = std::make_shared<const ShapedText>(Fit(request));
+
+    // Most amounts and many descriptions come once, and would only push out the texts that do recur.
+    if (m_Seen.size() >= kTextsSeen)
+        m_Seen.clear();
+    if (m_Seen.insert(RequestHash()(request)).second)
+        return shaped;
     if (m_Recent.size() >= kTextsRemembered)
         m_Recent.clear();
-    auto shaped = std::make_shared<const ShapedText>(Fit(request));
     m_Recent.emplace(std::move(request), shaped);
     return shaped;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 // Everything is measured and drawn in dots of a tenth of a point, whatever the device, so that lines break at the same
 // places in the designer, in the preview and on the page.
@@ -132,4 +133,6 @@ private:
 
     std::map<std::pair<CF_FONT, CF_FORMAT>, Face> m_Faces;
     std::unordered_map<Request, std::shared_ptr<const ShapedText>, RequestHash> m_Recent;
+    /// The hashes of texts shaped once.
+    std::unordered_set<std::size_t> m_Seen;
 };
