@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -198,14 +197,16 @@ EntryPainter::~EntryPainter()
 
 void EntryPainter::Flush()
 {
-    if (m_Waiting.indexes.isEmpty())
+    if (m_Waiting.indexes.empty())
         return;
     QGlyphRun glyphs;
     glyphs.setRawFont(m_Waiting.font);
-    glyphs.setGlyphIndexes(std::exchange(m_Waiting.indexes, {}));
-    glyphs.setPositions(std::exchange(m_Waiting.positions, {}));
+    // The glyphs are drawn before the lists change, so that they can lend them.
+    glyphs.setRawData(m_Waiting.indexes.data(), m_Waiting.positions.data(), static_cast<int>(m_Waiting.indexes.size()));
     m_Painter.setPen(m_Waiting.color);
     m_Painter.drawGlyphRun({}, glyphs);
+    m_Waiting.indexes.clear();
+    m_Waiting.positions.clear();
 }
 
 void EntryPainter::Draw(const CF_FIELD& entry, const PrintValue& value)
@@ -372,9 +373,10 @@ void EntryPainter::Wait(const QGlyphRun& glyphs, QPointF corner, const QColor& c
         m_Waiting.font = glyphs.rawFont();
         m_Waiting.color = color;
     }
-    m_Waiting.indexes.append(glyphs.glyphIndexes());
+    const QList<quint32> indexes = glyphs.glyphIndexes();
+    m_Waiting.indexes.insert(m_Waiting.indexes.end(), indexes.begin(), indexes.end());
     for (const QPointF& position : glyphs.positions())
-        m_Waiting.positions.append(position + corner);
+        m_Waiting.positions.push_back(position + corner);
 }
 
 void EntryPainter::DrawPicture(const CF_FIELD& entry, const Image& picture)

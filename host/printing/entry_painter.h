@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QVarLengthArray>
 
+#include <vector>
+
 /// An entry's rectangle in dots.
 QRectF BoxOf(const CF_FIELD& entry);
 
@@ -68,8 +70,8 @@ private:
     {
         QRawFont font;
         QColor color;
-        QList<quint32> indexes;
-        QList<QPointF> positions;
+        std::vector<quint32> indexes;
+        std::vector<QPointF> positions;
     };
 
     QPainter& m_Painter;
