@@ -131,11 +131,16 @@ QVarLengthArray<QRectF, 4> RulesOf(const QRectF& box, CF_BORDER border, qreal th
 }
 
 /// No eye sees a fraction of a dot, but a PDF spends most of an outline's bytes, and of its time, on those digits.
+QPointF OnWholeDots(QPointF point)
+{
+    return {std::round(point.x()), std::round(point.y())};
+}
+
 QPainterPath OnWholeDots(QPainterPath path)
 {
     for (int index = 0; index < path.elementCount(); ++index) {
-        const QPainterPath::Element point = path.elementAt(index);
-        path.setElementPositionAt(index, std::round(point.x), std::round(point.y));
+        const QPointF point = OnWholeDots(path.elementAt(index));
+        path.setElementPositionAt(index, point.x(), point.y());
     }
     return path;
 }
@@ -375,8 +380,9 @@ void EntryPainter::Wait(const QGlyphRun& glyphs, QPointF corner, const QColor& c
     }
     const QList<quint32> indexes = glyphs.glyphIndexes();
     m_Waiting.indexes.insert(m_Waiting.indexes.end(), indexes.begin(), indexes.end());
+    // As with outlines, the glyphs of a PDF would spend a good share of its bytes on fractions of a dot.
     for (const QPointF& position : glyphs.positions())
-        m_Waiting.positions.push_back(position + corner);
+        m_Waiting.positions.push_back(OnWholeDots(position + corner));
 }
 
 void EntryPainter::DrawPicture(const CF_FIELD& entry, const Image& picture)
