@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QTextLayout>
 #include <QUrl>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -262,9 +263,8 @@ void EntryPainter::DrawBorder(const QRectF& box, CF_BORDER border, COLORREF colo
     const qreal radius = RadiusOf(border, box);
     // On a screen a stroke keeps to the pixels of the designer's own outlines, however the view is scrolled; on paper
     // rules are the same lines, and quicker to write.
-    const bool onScreen = m_Painter.device()->devType() == QInternal::Image;
-    if (!onScreen && radius <= 0 && !(border & FieldBorder::kPatternMask))
-        return FillRules(RulesOf(box, border, thickness), pen.color());
+    if (!OnScreen() && radius <= 0 && !(border & FieldBorder::kPatternMask))
+        return FillRects(RulesOf(box, border, thickness), pen.color());
     if (!(border & FieldBorder::kDouble))
         return m_Painter.strokePath(OutlineOf(box, border, radius), pen);
 
@@ -277,16 +277,29 @@ void EntryPainter::DrawBorder(const QRectF& box, CF_BORDER border, COLORREF colo
     m_Painter.strokePath(OutlineOf(inner, border, std::max<qreal>(0, radius - gap)), pen);
 }
 
-void EntryPainter::FillRules(const QVarLengthArray<QRectF, 4>& rules, const QColor& color)
+void EntryPainter::FillRects(std::span<const QRectF> rects, const QColor& color)
 {
-    // All the sides in one fill.
+    if (rects.empty())
+        return;
+    Flush();
+    // On paper one fill for all is quicker to write; on a screen each keeps to its own pixels.
+    if (OnScreen()) {
+        for (const QRectF& rect : rects)
+            m_Painter.fillRect(rect, color);
+        return;
+    }
     const QPen pen = m_Painter.pen();
     const QBrush brush = m_Painter.brush();
     m_Painter.setPen(Qt::NoPen);
     m_Painter.setBrush(color);
-    m_Painter.drawRects(rules.data(), static_cast<int>(rules.size()));
+    m_Painter.drawRects(rects.data(), static_cast<int>(rects.size()));
     m_Painter.setPen(pen);
     m_Painter.setBrush(brush);
+}
+
+bool EntryPainter::OnScreen() const
+{
+    return m_Painter.device()->devType() == QInternal::Image;
 }
 
 void EntryPainter::DrawText(const CF_FIELD& entry, const PrintValue& value)
@@ -373,9 +386,9 @@ void EntryPainter::Wait(const QGlyphRun& glyphs, QPointF corner, const QColor& c
         m_Painter.setPen(color);
         return m_Painter.drawGlyphRun(corner, glyphs);
     }
-    if (m_Waiting.font != glyphs.rawFont() || m_Waiting.color != color) {
+    if (QRawFont font = glyphs.rawFont(); m_Waiting.font != font || m_Waiting.color != color) {
         Flush();
-        m_Waiting.font = glyphs.rawFont();
+        m_Waiting.font = std::move(font);
         m_Waiting.color = color;
     }
     const QList<quint32> indexes = glyphs.glyphIndexes();
@@ -398,7 +411,7 @@ void EntryPainter::DrawPicture(const CF_FIELD& entry, const Image& picture)
 
     // On a screen, drawing a large picture small would only sample it.
     const QSize pixels = m_Painter.transform().mapRect(place).size().toSize().expandedTo({1, 1});
-    const bool reduce = m_Painter.device()->devType() == QInternal::Image && pixels.width() < image.width();
+    const bool reduce = OnScreen() && pixels.width() < image.width();
     if (reduce && art.reduced.size() != pixels)
         art.reduced = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_Painter.drawImage(place, reduce ? art.reduced : image);

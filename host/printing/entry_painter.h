@@ -4,8 +4,8 @@
 #include "printing/text_shaper.h"
 
 #include <QPainter>
-#include <QVarLengthArray>
 
+#include <span>
 #include <vector>
 
 /// An entry's rectangle in dots.
@@ -51,12 +51,15 @@ public:
 
     void DrawFill(const CF_FIELD& entry);
     void DrawBorder(const QRectF& box, CF_BORDER border, COLORREF color);
+    /// Fills the rectangles in one go.
+    void FillRects(std::span<const QRectF> rects, const QColor& color);
     /// Draws lines of a text from the top of `box` down, justified across it, as a link when there is an address.
     void DrawLines(const ShapedText& text, LineRange range, const QRectF& box, HJUST justification,
                    const QString& link);
 
 private:
-    void FillRules(const QVarLengthArray<QRectF, 4>& rules, const QColor& color);
+    /// Whether the painter draws pixels rather than paper.
+    bool OnScreen() const;
     void DrawText(const CF_FIELD& entry, const PrintValue& value);
     void DrawPicture(const CF_FIELD& entry, const Image& picture);
     void DrawLine(const ShapedText& text, const ShapedLine& line, QPointF corner, const QString& link);

@@ -64,11 +64,12 @@ private:
         constexpr int kDarkerByPercent = 105;
         const QColor shade =
             column.fillBackground ? ToQColor(column.fillColor).darker(kDarkerByPercent) : ToQColor(kRowShade);
-        m_Entries.Flush();
+        std::vector<QRectF> shaded;
         for (const Row& row : m_Page.rows) {
             if (row.shaded)
-                m_Painter.fillRect(QRectF(ToDots(column.x), row.top, ToDots(column.width), row.height), shade);
+                shaded.emplace_back(ToDots(column.x), row.top, ToDots(column.width), row.height);
         }
+        m_Entries.FillRects(shaded, shade);
     }
 
     void PaintRows()
