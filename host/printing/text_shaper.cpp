@@ -14,8 +14,6 @@
 namespace {
 
 constexpr std::size_t kTextsRemembered = 2048;
-/// Texts are remembered from the second time that they are shaped.
-constexpr std::size_t kTextsSeen = 4 * kTextsRemembered;
 
 // How far a text is made smaller, in percent of its size. Small print is better than words left out.
 constexpr int kShrinkStep = 5;
@@ -106,15 +104,16 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(const Util::TString& text, c
                                                     const TextRoom& room)
 {
     Request request{text, &FaceOf(entry), room};
+    // Most amounts and many descriptions come once; they are neither looked for nor remembered, lest they push out the
+    // texts that do recur. A text is remembered from the second time, as far as its slot tells.
+    const std::size_t hash = RequestHash()(request);
+    std::size_t& seen = m_Seen[hash % m_Seen.size()];
+    if (std::exchange(seen, hash) != hash)
+        return std::make_shared<const ShapedText>(Fit(request));
+
     if (const auto known = m_Recent.find(request); known != m_Recent.end())
         return known->second;
     auto shaped = std::make_shared<const ShapedText>(Fit(request));
-
-    // Most amounts and many descriptions come once, and would only push out the texts that do recur.
-    if (m_Seen.size() >= kTextsSeen)
-        m_Seen.clear();
-    if (m_Seen.insert(RequestHash()(request)).second)
-        return shaped;
     if (m_Recent.size() >= kTextsRemembered)
         m_Recent.clear();
     m_Recent.emplace(std::move(request), shaped);

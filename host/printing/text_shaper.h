@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 // Everything is measured and drawn in dots of a tenth of a point, whatever the device, so that lines break at the same
 // places in the designer, in the preview and on the page.
@@ -72,6 +72,7 @@ public:
 private:
     /// Those up to the end of Latin Extended-B.
     static constexpr std::size_t kCommonLetters = 0x250;
+    static constexpr std::size_t kTextsSeen = 8192;
 
     /// A letter as the font without shaping sets it.
     struct Glyph
@@ -133,6 +134,6 @@ private:
 
     std::map<std::pair<CF_FONT, CF_FORMAT>, Face> m_Faces;
     std::unordered_map<Request, std::shared_ptr<const ShapedText>, RequestHash> m_Recent;
-    /// The hashes of texts shaped once.
-    std::unordered_set<std::size_t> m_Seen;
+    /// The hashes of texts shaped lately, each in a slot that its hash chooses.
+    std::vector<std::size_t> m_Seen = std::vector<std::size_t>(kTextsSeen);
 };
