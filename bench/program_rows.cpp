@@ -88,7 +88,7 @@ void MeasureOneInvoice(Bench& bench)
 
 void MeasureInvoices(Bench& bench)
 {
-    bench.ReportTime("1,000 invoices of 20 lines against bare", CompareWithBare(bench, {.invoices = 1000}), 2);
+    bench.ReportTime("1,000 invoices of 20 lines against bare", CompareWithBare(bench, {.invoices = 1000}), 1.2);
     bench.Report("pictures stored for the logo on 1,000 invoices", CountStoredPictures(bench.PathOf("forms.pdf")), 1,
                  "", 1);
 }
