@@ -132,16 +132,11 @@ QVarLengthArray<QRectF, 4> RulesOf(const QRectF& box, CF_BORDER border, qreal th
 }
 
 /// No eye sees a fraction of a dot, but a PDF spends most of an outline's bytes, and of its time, on those digits.
-QPointF OnWholeDots(QPointF point)
-{
-    return {std::round(point.x()), std::round(point.y())};
-}
-
 QPainterPath OnWholeDots(QPainterPath path)
 {
     for (int index = 0; index < path.elementCount(); ++index) {
-        const QPointF point = OnWholeDots(path.elementAt(index));
-        path.setElementPositionAt(index, point.x(), point.y());
+        const QPainterPath::Element point = path.elementAt(index);
+        path.setElementPositionAt(index, std::round(point.x), std::round(point.y));
     }
     return path;
 }
@@ -393,9 +388,10 @@ void EntryPainter::Wait(const QGlyphRun& glyphs, QPointF corner, const QColor& c
     }
     const QList<quint32> indexes = glyphs.glyphIndexes();
     m_Waiting.indexes.insert(m_Waiting.indexes.end(), indexes.begin(), indexes.end());
-    // As with outlines, the glyphs of a PDF would spend a good share of its bytes on fractions of a dot.
+    // As with outlines, the glyphs of a PDF would spend a good share of its bytes on fractions of a dot. Only the steps
+    // along a line are whole, so that its base line stays where a reader puts it on the pixels.
     for (const QPointF& position : glyphs.positions())
-        m_Waiting.positions.push_back(OnWholeDots(position + corner));
+        m_Waiting.positions.emplace_back(std::round(position.x() + corner.x()), position.y() + corner.y());
 }
 
 void EntryPainter::DrawPicture(const CF_FIELD& entry, const Image& picture)
