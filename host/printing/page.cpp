@@ -21,7 +21,7 @@ class PagePainter
 {
 public:
     PagePainter(QPainter& painter, TextShaper& shaper, const ComposedPage& page, bool links)
-        : m_Painter(painter), m_Shaper(shaper), m_Entries(painter, shaper, {page.form->drawLines, links}), m_Page(page),
+        : m_Shaper(shaper), m_Entries(painter, shaper, {page.form->drawLines, links}), m_Page(page),
           m_Form(page.form->layout)
     {}
 
@@ -118,7 +118,6 @@ private:
                        "Page " + std::to_string(m_Page.number));
     }
 
-    QPainter& m_Painter;
     TextShaper& m_Shaper;
     EntryPainter m_Entries;
     const ComposedPage& m_Page;

@@ -196,10 +196,11 @@ TEST_F(PrintEngine, BorderSidesJoinWhereverTheyMeetOnPaperAndOnScreen)
             entries.DrawBorder(BoxOf(entry), entry.border, entry.borderColor);
     }
 
-    for (const auto& [device, image] : {std::pair("paper", RenderFirstPage(pdf, kPixelsPerInch)), {"screen", screen}}) {
+    for (const auto& drawn : {std::pair("paper", RenderFirstPage(pdf, kPixelsPerInch)), {"screen", screen}}) {
+        const QImage& image = drawn.second;
         for (std::size_t index = 0; index < std::size(borders); ++index) {
-            SCOPED_TRACE(testing::Message() << device << " " << index);
-            const QPoint corner = QPoint(BoxOf(form.fields[index]).topLeft().toPoint()) * kPixelsPerInch / kDotsPerInch;
+            SCOPED_TRACE(testing::Message() << drawn.first << " " << index);
+            const QPoint corner = BoxOf(form.fields[index]).topLeft().toPoint() * kPixelsPerInch / kDotsPerInch;
             const auto inked = [&](CF_BORDER sides, QPoint offset) {
                 EXPECT_EQ(qRed(image.pixel(corner + offset)) < 128, (borders[index] & sides) == sides)
                     << offset.x() << ", " << offset.y();
