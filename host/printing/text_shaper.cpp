@@ -137,10 +137,11 @@ TextShaper::Face& TextShaper::FaceOf(const CF_FIELD& entry)
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
 
-    const QFontMetricsF metrics(font);
-    const QColor color = ToQColor(GlueColorToColorRef(description.color));
+    // Measured in the font that most texts are set in, so that the other is only looked for when a text needs shaping.
     QFont unshaped = font;
     unshaped.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    const QFontMetricsF metrics(unshaped);
+    const QColor color = ToQColor(GlueColorToColorRef(description.color));
     Face face{font, unshaped, color, metrics.ascent() + metrics.leading() / 2, metrics.lineSpacing()};
 
     // A digit laid out shows which font a line of this one draws with, and at what height.
