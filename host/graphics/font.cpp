@@ -44,9 +44,10 @@ QStringList InstalledFamiliesOf(std::string_view faceName)
     if (known != s_known.end())
         return known->second;
     const QStringList wanted = FamiliesOf(faceName);
+    const QStringList installed = QFontDatabase::families();
     QStringList chosen = wanted;
     for (const QString& family : wanted) {
-        if (QFontDatabase::hasFamily(family)) {
+        if (installed.contains(family)) {
             chosen = {family};
             break;
         }
