@@ -83,7 +83,7 @@ Work SwitchingTax(const Bench& bench, int templates)
 
 void MeasureOneInvoice(Bench& bench)
 {
-    bench.ReportTime("one invoice, whole process, against bare", CompareWithBare(bench, {.invoices = 1}), 3);
+    bench.ReportTime("one invoice, whole process, against bare", CompareWithBare(bench, {.invoices = 1}), 1.5);
 }
 
 void MeasureInvoices(Bench& bench)
