@@ -468,9 +468,9 @@ public:
     /// records the field's label and data cells for the table.
     void WriteFormattedString(FormField*& field, Util::TString& out, bool withHeader);
     /// The field's first entry of kind "Label" or "Data": appended to `out` as an item's entry, or else recorded.
-    void InternalWriteFormattedString(FormField*& field, Util::TString kind, Util::TString& out, bool write);
+    void InternalWriteFormattedString(FormField*& field, const Util::TString& kind, Util::TString& out, bool write);
     /// Appends the item of entry `index` of a text field, kind "Text", or of an image field, kind "Image".
-    void WriteTextAndImageFormattedString(FormField** field, Util::TString kind, Util::TString& out, int index);
+    void WriteTextAndImageFormattedString(FormField** field, const Util::TString& kind, Util::TString& out, int index);
 
     // ---- Locks. A refusal becomes a delayed message; the window may be null ----
 

@@ -128,7 +128,7 @@ Result ApplyGlobalFontsToStyleTemplate(CFormStyle& form, const DesignXMLParser& 
     ChangeSides(reference.data, kNone, ruled ? kLeft : kNone);
 
     for (FormField* field : form.GetFieldManager().MakeMainIterator()) {
-        if (dynamic_cast<const FormColumnField*>(field))
+        if (!field || dynamic_cast<const FormColumnField*>(field))
             continue;
         if (first.field && grid != DesignStyle::kAsTemplate && HasTableLook(*field, first.before)) {
             CopyTableLook(*field, reference, ruled);

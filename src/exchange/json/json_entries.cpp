@@ -238,7 +238,8 @@ void CFormStyle::WriteFormattedString(FormField*& field, Util::TString& out, boo
         out += Item(*field, TextOf(*field), entries).ToString();
 }
 
-void CFormStyle::InternalWriteFormattedString(FormField*& field, Util::TString kind, Util::TString& out, bool write)
+void CFormStyle::InternalWriteFormattedString(FormField*& field, const Util::TString& kind, Util::TString& out,
+                                              bool write)
 {
     if (!field)
         return;
@@ -256,7 +257,8 @@ void CFormStyle::InternalWriteFormattedString(FormField*& field, Util::TString k
     (*side == EntrySide::Label ? LabelCell(cell.id) : DataCell(cell.id)) = cell;
 }
 
-void CFormStyle::WriteTextAndImageFormattedString(FormField** field, Util::TString kind, Util::TString& out, int index)
+void CFormStyle::WriteTextAndImageFormattedString(FormField** field, const Util::TString& kind, Util::TString& out,
+                                                  int index)
 {
     if (!field || !*field)
         return;
@@ -274,7 +276,7 @@ void CFormStyle::WriteTextAndImageFormattedString(FormField** field, Util::TStri
     out += Item(**field, text, std::array{WriteEntry(start, Describe(*this, (*field)->GetDataRes(index)))}).ToString();
 }
 
-void WriteCellFormattedString(int id, Util::TString kind, Util::TString& out)
+void WriteCellFormattedString(int id, const Util::TString& kind, Util::TString& out)
 {
     const bool isData = Util::CompareStrings(kind, "Data") == 0;
     const CellFormatRecord& cell = isData ? DataCell(id) : LabelCell(id);

@@ -41,7 +41,7 @@ CellFormatRecord& DataCell(int id);
 bool HasDataCell(int id);
 
 /// Appends the table cell of the field from the data cells for kind "Data", else from the label cells.
-void WriteCellFormattedString(int id, Util::TString kind, Util::TString& out);
+void WriteCellFormattedString(int id, const Util::TString& kind, Util::TString& out);
 
 /// Whether column `a` stands left of column `b` in the table: their label cells' left edges.
 bool CompareColumnsByLabelLeft(unsigned int a, unsigned int b);
