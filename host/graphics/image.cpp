@@ -70,6 +70,10 @@ std::unique_ptr<Image> Image::Load(const std::filesystem::path& path)
     image.setDotsPerMeterY(1);
     if (!reader.read(&image))
         return nullptr;
+    // A picture over a palette, such as one of one colour at one bit a pixel, is held in its colours: reduced for a
+    // screen it would otherwise keep its bits and lose its colours.
+    if (image.colorCount() > 0)
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return std::make_unique<Image>(std::make_shared<Pixels>(Pixels{std::move(image)}));
 }
 

@@ -3,6 +3,7 @@
 #include "exchange/design/design_download.h"
 #include "host/base/resources.h"
 #include "host/base/settings.h"
+#include "support/pictures.h"
 #include "support/temp_folder.h"
 
 #include <QBuffer>
@@ -28,6 +29,11 @@ void DesignService::AddPicture(const std::string& id, int width, int height, uns
     QBuffer file;
     image.save(&file, "PNG");
     AddDesign(id, file.data().toStdString());
+}
+
+void DesignService::AddPalettePicture(const std::string& id, int width, int height, unsigned color)
+{
+    AddDesign(id, OneColourPalettePng(width, height, color));
 }
 
 int DesignService::Requests(const std::string& type)

@@ -18,6 +18,8 @@ public:
     void AddDesign(const std::string& imprint, const std::string& document);
     /// Serves a picture of one colour (0xRRGGBB) under an image identifier.
     void AddPicture(const std::string& id, int width, int height, unsigned color);
+    /// The same, written as many tools write a picture of one colour: one bit a pixel over a palette.
+    void AddPalettePicture(const std::string& id, int width, int height, unsigned color);
     /// How many requests of a type ("design", "logo", "background") it has had.
     int Requests(const std::string& type);
 

@@ -2,6 +2,7 @@
 
 #include "host/company/external_files.h"
 
+#include <QBuffer>
 #include <QImage>
 
 std::filesystem::path WritePicture(std::string_view name, int width, int height, int dotsPerInch)
@@ -16,4 +17,15 @@ std::filesystem::path WritePicture(std::string_view name, int width, int height,
     if (!picture.save(QString::fromStdString(path)))
         throw std::runtime_error("The picture " + path + " cannot be written.");
     return path;
+}
+
+std::string OneColourPalettePng(int width, int height, unsigned color)
+{
+    QImage picture(width, height, QImage::Format_Mono);
+    picture.setColorTable({QColor(color).rgb()});
+    picture.fill(0);
+    QBuffer file;
+    if (!picture.save(&file, "PNG"))
+        throw std::runtime_error("A one-colour picture cannot be written.");
+    return file.data().toStdString();
 }

@@ -1,6 +1,8 @@
 #include "application/pdf_export.h"
 #include "core/form_style.h"
 #include "core/style_create_proc.h"
+#include "designer/designer_ids.h"
+#include "designer/form_editor.h"
 #include "exchange/design/apply_design_command.h"
 #include "exchange/design/customization_controller.h"
 #include "exchange/design/design_status.h"
@@ -8,11 +10,15 @@
 #include "exchange/template_selection_window.h"
 #include "forms/sales/invoice_style.h"
 #include "host/base/files.h"
+#include "host/company/external_files.h"
 #include "host/company/ledger.h"
 #include "host/company/preferences.h"
 #include "host/company/stored_values.h"
+#include "host/windows/form_window.h"
+#include "support/customize_fixture.h"
 #include "support/design_service.h"
 #include "support/form_printing.h"
+#include "support/pictures.h"
 #include "support/run_program.h"
 #include "support/scripted_user.h"
 #include "support/style_fixture.h"
@@ -146,6 +152,63 @@ TEST_F(DesignCommand, TheSampleDesignsPrintCleanlyOnEveryKindOfForm)
         RunVtforms({"statements", TheCompany().Path(), "--from", "2026-03-01", "--to", "2026-03-31", "-o", pdf});
         expectDesigned(file + std::string(": statement"));
     }
+}
+
+/// How many of the pixels have the colour (0xRRGGBB), but for rounding.
+std::ptrdiff_t CountOfColour(const std::vector<std::uint32_t>& pixels, unsigned color)
+{
+    constexpr int kRounding = 2;
+    return std::ranges::count_if(pixels, [color](std::uint32_t pixel) {
+        return std::ranges::all_of(std::array{16, 8, 0}, [&](int shift) {
+            return std::abs(int(pixel >> shift & 0xFF) - int(color >> shift & 0xFF)) <= kRounding;
+        });
+    });
+}
+
+TEST_F(DesignCommand, ABandOfOneColourShowsInItsColourOnEveryScreen)
+{
+    constexpr unsigned kBand = 0x14506B;
+    service.AddPalettePicture("band", 1700, 62, kBand);
+    service.AddDesign("banded", DesignWith("<image name='Band' imageId='band' left='0' top='0' width='306000' "
+                                           "height='11250' zorder='bottom'/>"));
+    // The band runs across the page, so a screen that draws its colour shows at least two rows of it.
+    const auto expectBand = [](const ScriptedForm& window, const RECT& area, const std::string& screen) {
+        EXPECT_GE(CountOfColour(window.Pixels(area), kBand), 2 * area.Width()) << screen;
+        ExpectTidy(window, screen);
+    };
+
+    ScriptedUser user;
+    user.OnWindow(TemplateSelectionWindow::kApplyDesignList, [&](ScriptedForm& window) {
+        expectBand(window, window.Rect(kPreview), "apply-design-band");
+        window.Click(FormButton::kOk);
+    });
+    user.OnWindow(kDesignAppliedWindow, [](ScriptedForm& window) { window.Click(FormButton::kOk); });
+    ASSERT_EQ(Command::Run("banded", "Invoice", Command::Choice::ByUser), kOk);
+    const StylePtr copy = ReadStyle(DefaultInvoice());
+    const Util::TString& name = Field(*copy, copy->GetImageFieldID()).GetTitle(0);
+    ASSERT_EQ(name, "D - Band.jpg");
+    // Under its name is a PNG file of one bit a pixel over a palette.
+    constexpr std::size_t kBitDepth = 24;
+    constexpr std::size_t kColourType = 25;
+    constexpr char kPalette = 3;
+    const std::string stored = ContentOf(CExternalFiles::GetDirectory(ExternalDirectory::Pictures) + name);
+    ASSERT_GT(stored.size(), kColourType);
+    EXPECT_EQ(stored.substr(1, 3), "PNG");
+    EXPECT_EQ(stored[kBitDepth], 1);
+    EXPECT_EQ(stored[kColourType], kPalette);
+
+    user.OnWindow(CustomizeWindow::kBasic, [&](ScriptedForm& window) {
+        expectBand(window, window.Rect(WindowControl::kPreview), "customization-band");
+        window.Click(FormButton::kCancel);
+    });
+    copy->m_BasicCustomization(nullptr, nullptr, nullptr, {});
+    user.OnWindow(DesignerWindow::kEditor, [&](ScriptedForm& window) {
+        expectBand(window, FormWinGetRefCon<CFormEditor>(window.Window())->GetScrollRect(), "designer-band");
+        window.Click(FormButton::kCancel);
+    });
+    StyleEditTag edit;
+    copy->GetStyleData(edit);
+    copy->SpawnLayoutEditor(nullptr, &edit);
 }
 
 TEST_F(DesignCommand, TheSelectionEditsTheCallersListOneEntryAtATimeAndKeepsItsPreviews)
