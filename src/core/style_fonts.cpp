@@ -31,6 +31,12 @@ constexpr SchemeColors ColorsOf(ColorScheme scheme)
     }
 }
 
+/// The printer font that the form gives the labels or the data of a field.
+CF_FONT PrinterFontOf(const PrintResource& defaults, EntrySide side)
+{
+    return side == EntrySide::Label ? defaults.front().label.font : defaults.front().data.font;
+}
+
 } // namespace
 
 void CFormStyle::UpdateFonts(std::span<const FontIndex> newFonts, std::span<const FontIndex> storedFonts)
@@ -63,8 +69,7 @@ void CFormStyle::RemoveAllFonts()
             field->ChangeEntries(side, [&](CPrintResInfo& entry) {
                 entry.SetFontRef(FONTMGR_NIL);
                 if (defaults)
-                    entry.SetFontPrinterIndex(side == EntrySide::Label ? defaults->front().label.font
-                                                                       : defaults->front().data.font);
+                    entry.SetFontPrinterIndex(PrinterFontOf(*defaults, side));
             });
         }
     }
@@ -131,7 +136,14 @@ void CFormStyle::ChangeColorScheme(ColorScheme scheme)
     };
     for (FormField* field : m_FieldMgr.GetFields())
         for (const EntrySide side : kEntrySides)
-            field->ChangeEntries(side, recolor);
+            field->ChangeEntries(side, [&](CPrintResInfo& entry) {
+                // An entry made when its field was switched on has neither font nor printer font yet; it takes the
+                // form's, as the entries of the fields that were on have them, and not that of plain data.
+                if (!entry.HasFont() && entry.GetFontPrinterIndex() == CPrintResInfo().GetFontPrinterIndex())
+                    if (const std::optional<PrintResource> defaults = ReadPrintResourceForField(field->GetID()))
+                        entry.SetFontPrinterIndex(PrinterFontOf(*defaults, side));
+                recolor(entry);
+            });
 
     for (const FontIndex font : held)
         m_FontMgr.RemoveFont(font);

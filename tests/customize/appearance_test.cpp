@@ -131,6 +131,79 @@ TEST_F(Appearance, AChosenSchemeStaysWithTheTemplateAndColoursFieldsSwitchedOnLa
     EXPECT_EQ(style->GetColorScheme(), static_cast<short>(ColorScheme::Green));
 }
 
+/// The colour of a printed word: that of its darkest pixel, which no edge has blended with the paper.
+QRgb InkOf(const QImage& page, const PageWord& word, int pixelsPerInch)
+{
+    constexpr double kPointsPerInch = 72;
+    const double scale = pixelsPerInch / kPointsPerInch;
+    QRgb ink = 0xFFFFFF;
+    for (int y = int(word.top * scale); y < int(word.bottom * scale); ++y)
+        for (int x = int(word.left * scale); x < int(word.right * scale); ++x)
+            if (const QRgb pixel = page.pixel(x, y); qGray(pixel) < qGray(ink))
+                ink = pixel;
+    return ink & 0xFFFFFF;
+}
+
+TEST_F(Appearance, AFieldSwitchedOnAfterTheSchemeGetsTheLabelsFontAndColour)
+{
+    constexpr int kPixelsPerInch = 300;
+    const auto applyScheme = [](ScriptedForm& window) {
+        window.Choose(CompanyControl::kColorScheme, "Green");
+        window.Click(CompanyControl::kApplyColorScheme);
+    };
+    // Each switches the field on after the scheme was applied, where the preview shows it.
+    const struct
+    {
+        STYLE_FIELDS id;
+        const char* label;
+        Script basic;
+        std::optional<Script> additional;
+    } cases[] = {
+        {PHONE, "Phone",
+         [&](ScriptedForm& window) {
+             applyScheme(window);
+             window.Click(CompanyControl::kPhone);
+             PreviewOf(window);
+             window.Click(kOk);
+         },
+         std::nullopt},
+        {SHIPTO, "Ship",
+         [&](ScriptedForm& window) {
+             applyScheme(window);
+             window.Click(kOk);
+         },
+         [](ScriptedForm& window) {
+             window.Click(RowOf(SHIPTO).print);
+             PreviewOf(window);
+             window.Click(kOk);
+         }},
+    };
+    for (const auto& [id, label, basic, additional] : cases) {
+        SCOPED_TRACE(label);
+        UsePreferences("{}");
+        const StylePtr style = ReadTemplate(kMine);
+        ASSERT_FALSE(style->IsFieldPrinted(id));
+        m_User.OnWindow(CustomizeWindow::kBasic, basic);
+        style->m_BasicCustomization(nullptr, nullptr, nullptr, {});
+        if (additional) {
+            m_User.OnWindow(CustomizeWindow::kAdditional, *additional);
+            style->m_AdvancedCustomization(nullptr, nullptr, {});
+        }
+
+        const StylePtr stored = ReadTemplate(kMine);
+        EXPECT_TRUE(FontCountsMatchEntries(*stored));
+        EXPECT_EQ(FontOf(*stored, id, EntrySide::Label), FontOf(*stored, BILLTO, EntrySide::Label));
+        const PrintedPage page = PrintInvoice();
+        const QImage paper = RenderFirstPage(PdfPath(), kPixelsPerInch);
+        const PageWord& late = page.Word(label);
+        const PageWord& other = page.Word("Bill");
+        EXPECT_EQ(late.font, other.font);
+        EXPECT_EQ(late.fontSize, other.fontSize);
+        EXPECT_EQ(InkOf(paper, late, kPixelsPerInch), InkOf(paper, other, kPixelsPerInch));
+        EXPECT_EQ(InkOf(paper, other, kPixelsPerInch), 0x008000U);
+    }
+}
+
 TEST_F(Appearance, TheCompanyPageShowsTheLogoAndACancelledChoiceClearsTheBox)
 {
     m_User.OnFileDialog(std::nullopt);
