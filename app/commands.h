@@ -24,8 +24,8 @@ struct StatementArguments
     /// The statement date; empty for the period's last day, or today with `openTransactions`.
     std::string date;
     bool openTransactions = false;
-    /// Only what is more than so many days past due.
-    std::optional<int> daysPastDue;
+    /// Only what is more than so many days past due: a whole number of days, as given.
+    std::optional<std::string> daysPastDue;
     /// One customer or job, or the customers of one sales representative; neither for all customers.
     std::optional<std::string> customer;
     std::optional<std::string> rep;

@@ -1,4 +1,5 @@
 #include "app/commands.h"
+#include "app/quoted_text.h"
 #include "application/runtime.h"
 
 #include <CLI/CLI.hpp>
@@ -25,6 +26,7 @@ public:
     CommandLine()
     {
         m_Program.require_subcommand(1);
+        m_Program.set_version_flag("--version", std::string("vtforms ") + VTFORMS_VERSION, "Print the version");
         m_Program.failure_message(UsageMessage);
         AddCompanyCommands();
         AddPrintCommands();
@@ -74,7 +76,7 @@ private:
     /// Names the commands when the first argument is none of them, as CLI11 would only ask for one.
     void RequireCommand(const std::string& first) const
     {
-        if (first == "-h" || first == "--help")
+        if (first == "-h" || first == "--help" || first == "--version")
             return;
         std::string names;
         for (const CLI::App* command : m_Program.get_subcommands({})) {
@@ -82,7 +84,7 @@ private:
                 return;
             names += (names.empty() ? "" : ", ") + command->get_name();
         }
-        throw UsageError((first.empty() ? "A command is needed" : "There is no command \"" + first + '"') +
+        throw UsageError((first.empty() ? "A command is needed" : "There is no command " + Quoted(first)) +
                          "; the commands are " + names + '.');
     }
 
@@ -255,7 +257,7 @@ private:
 
 int Report(const std::exception& error, int exitCode)
 {
-    std::cerr << "vtforms: " << error.what() << '\n';
+    std::cerr << "vtforms: " << OnOneLine(error.what()) << '\n';
     return exitCode;
 }
 

@@ -1,5 +1,6 @@
 #include "app/commands.h"
 #include "app/default_templates.h"
+#include "app/quoted_text.h"
 #include "app/sample_company.h"
 #include "application/template_sets.h"
 #include "host/base/lists.h"
@@ -12,7 +13,7 @@ void RunNew(const Arguments& arguments)
     const bool all = IsIn("all", arguments.sets);
     for (const std::string& set : arguments.sets)
         if (set != "all" && !IsIn(set, known))
-            throw UsageError("There is no set \"" + set + "\"; the sets are all," + CatStrings(known, ',') + ".");
+            throw UsageError("There is no set " + Quoted(set) + "; the sets are all," + CatStrings(known, ',') + ".");
 
     VTCompanyFile::Create(arguments.company, [&] {
         LoadDataFile(arguments.input.empty() ? SampleDataFile() : arguments.input);

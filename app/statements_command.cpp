@@ -1,10 +1,13 @@
 #include "app/commands.h"
 #include "app/print_arguments.h"
+#include "app/quoted_text.h"
 #include "application/pdf_export.h"
 #include "host/base/clock.h"
 #include "host/company/company_file.h"
 #include "host/company/statement_records.h"
 
+#include <cctype>
+#include <charconv>
 #include <limits>
 
 namespace {
@@ -16,8 +19,21 @@ DateType32 DateOption(const std::string& option, const std::string& text)
 {
     const std::optional<DateType32> date = DateType32::Parse(text);
     if (!date)
-        throw UsageError(option + " must be a day such as 2026-03-31, not \"" + text + "\".");
+        throw UsageError(option + " must be a day such as 2026-03-31, not " + Quoted(text) + '.');
     return *date;
+}
+
+/// Days are written in decimal digits, as the statement window's field takes them: no sign, no "0x", no blank.
+int DaysPastDue(const std::string& text)
+{
+    int days = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, days);
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front())) || stop != end ||
+        error != std::errc() || days > kMaxDaysPastDue)
+        throw UsageError("--past-due must be a number of days from 0 to " + std::to_string(kMaxDaysPastDue) + ", not " +
+                         Quoted(text) + '.');
+    return days;
 }
 
 /// The period, the statement date and whether only open transactions count.
@@ -37,10 +53,8 @@ void ChooseDates(const StatementArguments& choices, StmtEditTag& run)
         run.statementDate = choices.date.empty() ? run.to : DateOption("--date", choices.date);
     }
     if (choices.daysPastDue) {
-        if (*choices.daysPastDue < 0 || *choices.daysPastDue > kMaxDaysPastDue)
-            throw UsageError("--past-due must be a number of days from 0 to " + std::to_string(kMaxDaysPastDue) + '.');
         run.pastDueOnly = true;
-        run.daysPastDue = *choices.daysPastDue;
+        run.daysPastDue = DaysPastDue(*choices.daysPastDue);
     }
 }
 
@@ -51,13 +65,13 @@ void ChooseCustomers(const StatementArguments& choices, StmtEditTag& run)
     if (choices.customer) {
         run.selection = StmtSelection::Single;
         if (!run.name.StringToItem(*choices.customer))
-            throw std::runtime_error("The company has no customer or job \"" + *choices.customer + "\".");
+            throw std::runtime_error("The company has no customer or job " + Quoted(*choices.customer) + '.');
         if (run.name.IsVendor())
             throw std::runtime_error('"' + run.name.GetFullName() + "\" is a vendor, not a customer.");
     } else if (choices.rep) {
         run.selection = StmtSelection::OfRep;
         if (!run.rep.StringToItem(*choices.rep))
-            throw std::runtime_error("The company has no sales rep \"" + *choices.rep + "\".");
+            throw std::runtime_error("The company has no sales rep " + Quoted(*choices.rep) + '.');
     }
 }
 
@@ -72,8 +86,8 @@ void ChooseOptions(const StatementArguments& choices, StmtEditTag& run)
     if (choices.skipBelow) {
         const std::optional<BalType> minimum = BalType::Parse(*choices.skipBelow);
         if (!minimum || minimum->IsPercent() || minimum->IsNegative())
-            throw UsageError("--skip-balance-less-than must be an amount of 0 or more, such as 25.00, not \"" +
-                             *choices.skipBelow + "\".");
+            throw UsageError("--skip-balance-less-than must be an amount of 0 or more, such as 25.00, not " +
+                             Quoted(*choices.skipBelow) + '.');
         run.skipBelowMinimum = true;
         run.minimumBalance = *minimum;
     }

@@ -17,7 +17,8 @@ TEST(CommandLine, BadUsageIsOneSentenceAndExitCodeTwo)
 {
     const std::vector<BadUsage> cases{
         {{}, "vtforms: A command is needed; the commands are new, templates, verify, pref, pdf, statements, "},
-        {{"--version"}, "vtforms: There is no command \"--version\"; the commands are new, "},
+        {{"--versions"}, "vtforms: There is no command \"--versions\"; the commands are new, "},
+        {{"pdf\n"}, "vtforms: There is no command \"pdf\\n\"; the commands are new, "},
         {{"prnt", "a.vtc"},
          "vtforms: There is no command \"prnt\"; the commands are new, templates, verify, pref, pdf, "},
         {{"pdf"}, "vtforms: COMPANY is required; see vtforms pdf --help.\n"},
@@ -40,6 +41,14 @@ TEST(CommandLine, BadUsageIsOneSentenceAndExitCodeTwo)
         EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
         EXPECT_EQ(result.output, "");
     }
+}
+
+TEST(CommandLine, PrintsItsVersion)
+{
+    const ProgramResult result = RunVtforms({"--version"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_THAT(result.output, MatchesRegex("vtforms [0-9]+\\.[0-9]+\n"));
+    EXPECT_EQ(result.errors, "");
 }
 
 TEST(CommandLine, StartsWhateverLiesInTheWorkingFolder)

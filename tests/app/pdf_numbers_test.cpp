@@ -33,8 +33,35 @@ TEST_F(PdfNumbers, PrintsTheChosenFormsInTheirOrder)
     EXPECT_EQ(twice.errors, "vtforms: The invoice 1002 is named twice.\n");
     const ProgramResult missing = pdf({"invoice", "1001", "999", "--template", "Basic Invoice"});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.errors, "vtforms: There is no invoice with the number 999.\n");
+    EXPECT_EQ(missing.errors, "vtforms: There is no invoice with the number \"999\".\n");
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+struct EchoedArgument
+{
+    std::vector<std::string> arguments;
+    std::string says;
+};
+
+TEST_F(PdfNumbers, WhatIsEchoedBackIsQuotedOnOneLine)
+{
+    UseSampleCompany();
+    const std::string company = TheCompany().Path().string();
+    const std::string file = (TheCompany().Folder() / "echoed.pdf").string();
+    const std::vector<EchoedArgument> cases{
+        {{"pdf", company, "invoice", "", "-o", file}, "There is no invoice with the number \"\"."},
+        {{"pdf", company, "invoice", "10\n01", "-o", file}, "There is no invoice with the number \"10\\n01\"."},
+        {{"pdf", company, "invoice", "--template", "A\r\nB\x1b", "-o", file},
+         "There is no template named \"A\\r\\nB\\x1b\"."},
+        {{"statements", company, "--open", "--customer", "Birch\tCafe \"2\"", "-o", file},
+         "The company has no customer or job \"Birch\\tCafe \\\"2\\\"\"."},
+    };
+    for (const EchoedArgument& echoed : cases) {
+        const ProgramResult result = RunVtforms(echoed.arguments);
+        EXPECT_EQ(result.exitCode, 1) << echoed.says;
+        EXPECT_EQ(result.errors, "vtforms: " + echoed.says + '\n');
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
 }
 
 } // namespace

@@ -62,14 +62,14 @@ TEST_F(PdfCommand, AFailureIsOneSentenceAndLeavesTheOlderFileAlone)
         std::filesystem::path file;
         std::string reason;
     };
-    for (const Case& failure :
-         {Case{{"invoice", "404"}, m_File, "no invoice with the number 404"}, Case{{"estimate"}, m_File, "no estimate"},
-          Case{{"invoice", "W1", "--template", "Missing"}, m_File, "no template named"},
-          Case{{"invoice", "W1", "--template", "Tiny"}, m_File, "does not fit"},
-          Case{{"invoice", "--template", "Tiny"}, m_File, "does not fit"},
-          Case{{"invoice", "W1"}, m_Folder / "no/such.pdf", "could not be written"},
-          Case{{"invoice"}, m_Folder.Path(), "could not be written"},
-          Case{{"invoice"}, TheCompany().Path(), "company file"}}) {
+    for (const Case& failure : {Case{{"invoice", "404"}, m_File, "no invoice with the number \"404\""},
+                                Case{{"estimate"}, m_File, "no estimate"},
+                                Case{{"invoice", "W1", "--template", "Missing"}, m_File, "no template named"},
+                                Case{{"invoice", "W1", "--template", "Tiny"}, m_File, "does not fit"},
+                                Case{{"invoice", "--template", "Tiny"}, m_File, "does not fit"},
+                                Case{{"invoice", "W1"}, m_Folder / "no/such.pdf", "could not be written"},
+                                Case{{"invoice"}, m_Folder.Path(), "could not be written"},
+                                Case{{"invoice"}, TheCompany().Path(), "company file"}}) {
         const ProgramResult result = Pdf(failure.arguments, failure.file);
         EXPECT_EQ(result.exitCode, 1) << failure.reason;
         EXPECT_THAT(result.errors, AllOf(HasSubstr(failure.reason), MatchesRegex("vtforms: [^\n]*\\.\n")));
