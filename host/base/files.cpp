@@ -36,7 +36,8 @@ Util::TString PrivateFolder(const fs::path& path)
 bool IsPlainFileName(std::string_view name)
 {
     constexpr std::string_view kForbidden("/\\\0", 3);
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(kForbidden) == std::string_view::npos;
+    return !name.empty() && name.size() <= kMaxFileNameBytes && name != "." && name != ".." &&
+           name.find_first_of(kForbidden) == std::string_view::npos;
 }
 
 std::optional<fs::path> FileInFolder(const fs::path& folder, std::string_view name)

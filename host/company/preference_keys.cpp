@@ -101,7 +101,9 @@ Util::TString ExpectedValue(std::string_view key, const auto& value)
         const NumberRange& range = RangeOf(key);
         return Util::Format("a whole number from %d to %d", range.least, range.most);
     } else if constexpr (std::same_as<Value, Util::TString>) {
-        return key == kLogoKey ? "the bare name of a file in the pictures folder" : "one line of text";
+        return key == kLogoKey ? "the bare name of a file in the pictures folder, of at most " +
+                                     std::to_string(kMaxFileNameBytes) + " bytes"
+                               : "one line of text";
     }
     return Expected(value);
 }

@@ -116,6 +116,8 @@ TEST_F(CommandFaults, APreferenceTakesOnlyTheValuesOfItsRange)
         {"company.name", "Ash\nand Elm", "must be one line of text"},
         {"company.logo", "/etc/passwd", logo},
         {"company.logo", "../logo.png", logo},
+        {"company.logo", std::string(256, 'a'), logo},
+        {"company.logo", std::string(5000, 'a') + ".png", logo},
     };
     for (const auto& [key, value, says] : wrong) {
         SCOPED_TRACE(key + " " + value);
@@ -126,6 +128,7 @@ TEST_F(CommandFaults, APreferenceTakesOnlyTheValuesOfItsRange)
         EXPECT_EQ(RunVtforms({"pref", Company(), "layoutGridSpacing"}).output, right + std::string("\n"));
     }
     EXPECT_EQ(RunVtforms({"pref", Company(), "company.logo", "logo.png"}).exitCode, 0);
+    EXPECT_EQ(RunVtforms({"pref", Company(), "company.logo", std::string(255, 'a')}).exitCode, 0);
 }
 
 TEST_F(CommandFaults, ADamagedTemplateIsNamedAndNeverBecomesADefault)

@@ -9,7 +9,11 @@
 /// Names a file.
 using GlueFSSpecTag = std::filesystem::path;
 
-/// Whether the name is that of a file within a folder: not empty, no folder part, not "." or "..".
+/// The longest name that a folder's entry can have, in bytes of UTF-8.
+constexpr std::size_t kMaxFileNameBytes = 255;
+
+/// Whether the name is that of a file within a folder: not empty, no folder part, not "." or "..", and no longer than
+/// a folder's entry can be.
 bool IsPlainFileName(std::string_view name);
 
 /// The path of a file whose name came from outside; nothing unless the name is plain.
