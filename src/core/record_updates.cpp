@@ -3,11 +3,15 @@
 
 #include "core/dim.h"
 #include "core/gfx_functions.h"
+#include "core/style_storage.h"
+#include "host/base/log.h"
 #include "host/company/company_file.h"
 #include "host/company/external_files.h"
 #include "host/company/preferences.h"
 
 namespace {
+
+constexpr int kOldRecordError = 1468;
 
 /// A format flag that earlier releases set on the prior quantity.
 constexpr CF_FORMAT kRetiredQuantityFlag = 0x400;
@@ -95,6 +99,14 @@ RecNum CFormStyle::CreateRecordFrom54(const CustomStyleTag54& old)
 {
     for (FormField* field : m_FieldMgr.GetFields())
         field->GetEdlistData54(old);
+    // A width that no column can have is damage, and the sum of the widths would overflow printing it.
+    const auto damagedWidth = [](const FormColumnField* column) {
+        return !FormColumnField::IsPossibleWidth(column->GetWidth().Abs());
+    };
+    if (std::ranges::any_of(m_FieldMgr.GetColumns(), damagedWidth)) {
+        ErrorHandler(kOldRecordError, kUnreadableRecordMessage, AbortType::Operation);
+        return kNoRecord;
+    }
 
     const auto lacksAPlace = [](const FormColumnField* column) { return column->IsInUse() && column->GetOrder() == 0; };
     if (std::ranges::any_of(m_FieldMgr.GetColumns(), lacksAPlace))

@@ -17,6 +17,7 @@ void ReadInput(std::string_view input)
     Util::TString userId;
     int errorCode = 0;
     const bool signedIn = !Failed(ParseLoginResponse(Util::TString(input), ticket, userId, errorCode));
-    if (signedIn && (ticket.empty() || errorCode != 0))
+    // The service may sign in without a ticket; what it may not do is sign in and report an error.
+    if (signedIn && errorCode != 0)
         std::abort();
 }

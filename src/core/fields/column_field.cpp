@@ -48,6 +48,11 @@ Result FormColumnField::SetPrintOrder(short order, CBFunctor0)
     return kOk;
 }
 
+bool FormColumnField::IsPossibleWidth(const BalType& width)
+{
+    return !width.IsNegative() && Bal2Double(width) <= kMaxWidth;
+}
+
 Result FormColumnField::SetWidth(const BalType& width, CBFunctor0)
 {
     m_Width = width;

@@ -15,6 +15,11 @@ public:
     /// The column's place among the printed columns, from 0. It is not stored.
     virtual short GetPrintOrder() const { return m_PrintOrder; }
     virtual Result SetPrintOrder(short order, CBFunctor0 onChange = {});
+    /// Widths are shares of some tens each; a damaged one must not overflow their sum.
+    static constexpr double kMaxWidth = 1e6;
+    /// Whether `width` is one that a column can have: no damaged record holds it.
+    static bool IsPossibleWidth(const BalType& width);
+
     /// The column's share of the table's width, relative to the other printed columns.
     virtual const BalType& GetWidth() const { return m_Width; }
     virtual Result SetWidth(const BalType& width, CBFunctor0 onChange = {});

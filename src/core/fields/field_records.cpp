@@ -39,8 +39,6 @@ constexpr std::uint8_t kOnScreenBit = 2;
 constexpr std::uint8_t kVisibleBit = 4;
 
 constexpr std::size_t kMaxOldTitle = 55;
-/// Widths are shares of some tens each; a damaged one must not overflow their sum.
-constexpr double kMaxColumnWidth = 1e6;
 
 bool CheckVersion(const UTag& tag, std::int16_t latest)
 {
@@ -296,7 +294,7 @@ bool FormColumnField::InternalRead(UTagBufReader& reader)
                    m_Width = ReadOldWidth(body);
                else
                    body >> m_Width;
-               if (m_Width.IsNegative() || Bal2Double(m_Width) > kMaxColumnWidth)
+               if (!IsPossibleWidth(m_Width))
                    m_Width = m_DefaultWidth;
            });
 }

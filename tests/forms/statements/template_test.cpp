@@ -1,8 +1,10 @@
 #include "statement_fixture.h"
 
 #include "core/fields/old_record.h"
+#include "core/style_storage.h"
 #include "host/base/tagged_buffer.h"
 #include "host/company/upgrade.h"
+#include "support/message_script.h"
 
 #include <bit>
 #include <cstring>
@@ -179,11 +181,17 @@ public:
 
     StylePtr Convert(CustomFormType kind) const
     {
-        const DataFileUpdateScope updating;
-        StylePtr style = MakeStyle(kind, nullptr);
-        style->m_GetDefaults(StyleGetDefaultOption::Complete);
-        EXPECT_NE(style->CreateRecordFrom54(std::bit_cast<CustomStyleTag54>(m_Bytes)), kNoRecord);
+        StylePtr style;
+        EXPECT_NE(Record(kind, style), kNoRecord);
         return style;
+    }
+
+    RecNum Record(CustomFormType kind, StylePtr& style) const
+    {
+        const DataFileUpdateScope updating;
+        style = MakeStyle(kind, nullptr);
+        style->m_GetDefaults(StyleGetDefaultOption::Complete);
+        return style->CreateRecordFrom54(std::bit_cast<CustomStyleTag54>(m_Bytes));
     }
 
 private:
@@ -208,6 +216,22 @@ TEST_F(StatementTemplate, OfTheOldFixedLayoutPrintsWithItsOldTitlesAndOrder)
     EXPECT_EQ(page.LineOf("What"), "What Sum Day Owing");
     EXPECT_EQ(page.LineOf("Fresh"), "Fresh Stale");
     EXPECT_EQ(page.LineOf("#1."), "Invoice #1. $5.00 03/02/2026 $5.00");
+}
+
+TEST_F(StatementTemplate, AnOldRecordWithAWidthThatNoColumnCanHaveIsRefused)
+{
+    UseLedger({});
+    for (const int width : {2'000'000, -2'000'000, 2'000'000'000}) {
+        OldRecord old;
+        old.Column(56, 1, 90, 50).Column(66, 2, 135, width).Column(52, 3, 72, 18);
+        const MessageScript messages;
+        StylePtr style;
+        EXPECT_EQ(old.Record(CustomFormType::Statement, style), kNoRecord) << width;
+        EXPECT_THAT(messages.Ids(), ElementsAre(kUnreadableRecordMessage)) << width;
+    }
+    OldRecord widest;
+    widest.Column(56, 1, 90, 50).Column(66, 2, 135, 1'000'000).Column(52, 3, 72, 18);
+    EXPECT_EQ(Column(*widest.Convert(CustomFormType::Statement), kAmount).GetWidth(), BalType::Quantity(1'000'000));
 }
 
 TEST_F(StatementTemplate, AnOldInvoiceFindsItsCustomFieldsByTheirSlots)
