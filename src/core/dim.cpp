@@ -3,6 +3,8 @@
 #include "core/page_info.h"
 #include "host/base/log.h"
 
+#include <cstdlib>
+
 namespace {
 constexpr std::int32_t kThousandths = 1000;
 }
@@ -37,13 +39,17 @@ Util::TString CDim::GetWholeString() const
 
 Util::TString CDim::GetFractionString() const
 {
-    return Util::Format(".%03d", GetFraction());
+    return Util::Format(".%03lld", std::llabs(GetFraction()));
 }
 
 Util::TString CDim::GetNumericString() const
 {
-    // Both parts carry the sign of a negative length, and each is written as it is.
-    return Util::Format("%d.%03d", GetWhole(), GetFraction());
+    // Both parts are cut toward zero, so a negative length may have a whole part of 0: its sign is written once, before
+    // the digits of both.
+    const long long whole = GetWhole();
+    const long long fraction = GetFraction();
+    const char* sign = whole < 0 || fraction < 0 ? "-" : "";
+    return Util::Format("%s%lld.%03lld", sign, std::llabs(whole), std::llabs(fraction));
 }
 
 Util::TString CDim::GetUnitString() const

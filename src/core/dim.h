@@ -39,9 +39,9 @@ public:
 
     /// The whole part: "1".
     Util::TString GetWholeString() const;
-    /// The rest: ".500".
+    /// The rest, without its sign: ".500".
     Util::TString GetFractionString() const;
-    /// Both parts: "1.500".
+    /// Both parts, with the sign of a negative length before them: "1.500", "-0.005".
     Util::TString GetNumericString() const;
     /// The name of the unit: "in."; empty for a unit that has none.
     Util::TString GetUnitString() const;
