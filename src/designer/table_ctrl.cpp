@@ -3,6 +3,7 @@
 #include "designer/form_editor.h"
 #include "designer/mouse_capture.h"
 
+#include <limits>
 #include <utility>
 
 namespace {
@@ -184,8 +185,9 @@ bool TableCtrl::TrackBoundary(const Axis& axis, POINT point)
     const Axis across = axis.Across();
     UList<FldCtrl*> before;
     UList<FldCtrl*> after;
+    // Every cell on either side keeps at least a handle's width, so the nearest far edge on each side bounds the drag.
     int lowest = 0;
-    int highest = 0;
+    int highest = std::numeric_limits<int>::max();
     for (const auto& cell : GetCtrls()) {
         POINT probe = point;
         probe.*across.coordinate = across.Middle(*cell);
@@ -195,7 +197,7 @@ bool TableCtrl::TrackBoundary(const Axis& axis, POINT point)
             lowest = std::max(lowest, cell->Rect().*axis.start + RectTracker::kHandleSize);
         } else if (IsOneOf(hit, sides.after)) {
             after.push_back(cell.get());
-            highest = std::max(highest, cell->Rect().*axis.end - RectTracker::kHandleSize);
+            highest = std::min(highest, cell->Rect().*axis.end - RectTracker::kHandleSize);
         }
     }
     if (!Util::Ops::Verify(!before.empty(), sides.beforeCheck) ||
@@ -203,6 +205,9 @@ bool TableCtrl::TrackBoundary(const Axis& axis, POINT point)
         !Util::Ops::Verify(lowest > 0 && highest > 0, sides.limitsCheck))
         return false;
     const int start = static_cast<std::int16_t>(before.back()->Rect().*axis.end);
+    // Cells too narrow on both sides leave the boundary no room: it is held where it starts.
+    if (lowest > highest)
+        lowest = highest = start;
     const int place = DragLine(axis, start, lowest, highest);
     if (place == start)
         return true;

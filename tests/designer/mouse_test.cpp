@@ -243,6 +243,43 @@ TEST_F(DesignerMouse, TheTitleRowBoundaryTakesOnlyTheCellsWhoseTopOrBottomEdgeMe
     });
 }
 
+TEST_F(DesignerMouse, ABoundaryStopsAHandleShortOfTheNearestFarEdgeBeyondIt)
+{
+    // A title cell narrower than the data cell below it, and a data cell shorter than the others in its row.
+    Field(*m_Style, RATE).ChangeEntries(EntrySide::Label, [](CPrintResInfo& entry) {
+        D_RECT rect = entry.GetRect();
+        rect.right -= (rect.right - rect.left) / 2;
+        entry.SetRect(rect);
+    });
+    Field(*m_Style, QTY).ChangeEntries(EntrySide::Data, [](CPrintResInfo& entry) {
+        D_RECT rect = entry.GetRect();
+        rect.bottom -= (rect.bottom - rect.top) / 2;
+        entry.SetRect(rect);
+    });
+    Design([](Designer& designer) {
+        FldCtrl& rateTitle = designer.Label(RATE);
+        FldCtrl& rate = designer.Data(RATE);
+        FldCtrl& quantity = designer.Data(QTY);
+        ASSERT_LT(quantity.bottom, rate.bottom);
+        const int quantityBottom = quantity.bottom;
+        designer.Select(rate);
+        designer.DragBy({Designer::Centre(rate).x, rate.top}, 0, 300);
+        EXPECT_EQ(quantity.top, quantityBottom - RectTracker::kHandleSize);
+        EXPECT_EQ(quantity.Height(), RectTracker::kHandleSize);
+        EXPECT_EQ(rate.top, quantity.top);
+        EXPECT_EQ(designer.Label(QTY).bottom, quantity.top);
+
+        ASSERT_LT(rateTitle.right, rate.right);
+        const int rateTitleRight = rateTitle.right;
+        designer.Select(rate);
+        designer.DragBy({rate.left, Designer::Centre(rate).y}, 300, 0);
+        EXPECT_EQ(rateTitle.left, rateTitleRight - RectTracker::kHandleSize);
+        EXPECT_EQ(rateTitle.Width(), RectTracker::kHandleSize);
+        EXPECT_EQ(rate.left, rateTitle.left);
+        EXPECT_EQ(quantity.right, rateTitle.left);
+    });
+}
+
 TEST_F(DesignerMouse, AfterAZoomTheTableKeepsItsCellsHandlesAndTheMinimumOfThatZoom)
 {
     Design([](Designer& designer) {
