@@ -22,22 +22,22 @@ constexpr int kEInvoicingSecondLine = 3;
 constexpr int kEInvoicingFileName = 6;
 constexpr std::uintmax_t kMaxUrlFileSize = 8192;
 
-bool IsEInvoice(const TEditTag& edit)
+bool IsEInvoice(const TEditTag& edit, SourceContext source)
 {
     if (PrefGetPrefHandle()->GetUseMultiCurrency() || !IsXn4pPreferenceOn())
         return false;
     if (!VTCommands().Command("vtw:XN4PIsOn")) {
-        Log(LogLevel::Note, "XN4P is turned off, Style");
+        Log(LogLevel::Note, "XN4P is turned off, Style", source);
         return false;
     }
-    Log(LogLevel::Note, "XN4P is turned on, Style");
+    Log(LogLevel::Note, "XN4P is turned on, Style", source);
     const bool invoice = edit.GetView() == TViewType::Invoice;
-    Log(LogLevel::Note, invoice ? "XN4P: transaction is an invoice" : "XN4P: transaction is not an invoice");
+    Log(LogLevel::Note, invoice ? "XN4P: transaction is an invoice" : "XN4P: transaction is not an invoice", source);
     return invoice;
 }
 
 /// Deletes the file and answers the web address that it held, if it held one.
-Util::TString TakeUrlFile(const std::filesystem::path& path)
+Util::TString TakeUrlFile(const std::filesystem::path& path, SourceContext source)
 {
     std::error_code error;
     const auto status = std::filesystem::symlink_status(path, error);
@@ -46,7 +46,7 @@ Util::TString TakeUrlFile(const std::filesystem::path& path)
     const auto content = std::filesystem::is_regular_file(status) ? ReadWholeFile(path, kMaxUrlFileSize) : std::nullopt;
     Util::VTDeleteFile(path);
     if (!content) {
-        Log(LogLevel::HardFailure, "XN4P: Unable to read XN4P URL from file");
+        Log(LogLevel::HardFailure, "XN4P: Unable to read XN4P URL from file", source);
         return {};
     }
     const std::string_view url = Util::Trim(TextOfBuffer(*content));
@@ -97,7 +97,7 @@ void CFormStyle::InsertOPLLink(TEditTag* edit, CUSTOM_FORM_INFO& info, PrintJobN
     PrintPaymentLinkRows(rows, LinkInPdf::Left);
 }
 
-bool PrintOnlineBillingRows(TableRows& rows)
+bool PrintOnlineBillingRows(TableRows& rows, SourceContext source)
 {
     if (!rows.Edit().transaction->IsPayableOnline() || !IsBillerDirectPayEnabled())
         return true;
@@ -108,7 +108,8 @@ bool PrintOnlineBillingRows(TableRows& rows)
     if (messageLookup != BillingLookup::Found || urlLookup != BillingLookup::Found) {
         const bool notSet = messageLookup == BillingLookup::NotSet || urlLookup == BillingLookup::NotSet;
         Log(LogLevel::Failure,
-            notSet ? "Billing URL, Message, or both, are not set." : "Error retrieving billing URL from company file");
+            notSet ? "Billing URL, Message, or both, are not set." : "Error retrieving billing URL from company file",
+            source);
         return true;
     }
     return rows.PrintText('\n' + message) != TableRows::Outcome::Refused &&
@@ -120,23 +121,23 @@ bool IsXn4pPreferenceOn()
     return GetVTConstrictorManager().GetValue("IsXn4pPreferenceOn");
 }
 
-bool PrintEInvoicingRow(TableRows& rows)
+bool PrintEInvoicingRow(TableRows& rows, SourceContext source)
 {
-    return PrintEInvoicingLink(rows) != TableRows::Outcome::Refused;
+    return PrintEInvoicingLink(rows, source) != TableRows::Outcome::Refused;
 }
 
-TableRows::Outcome PrintEInvoicingLink(TableRows& rows)
+TableRows::Outcome PrintEInvoicingLink(TableRows& rows, SourceContext source)
 {
-    if (!IsEInvoice(rows.Edit()))
+    if (!IsEInvoice(rows.Edit(), source))
         return TableRows::Outcome::Empty;
     const Util::TString folder = GetTempPathA();
     if (folder.empty()) {
-        Log(LogLevel::HardFailure, "XN4P: Could not get temporary path");
+        Log(LogLevel::HardFailure, "XN4P: Could not get temporary path", source);
         return TableRows::Outcome::Empty;
     }
-    const Util::TString url = TakeUrlFile(folder + HostString(kEInvoicingTexts, kEInvoicingFileName));
+    const Util::TString url = TakeUrlFile(folder + HostString(kEInvoicingTexts, kEInvoicingFileName), source);
     if (url.empty()) {
-        Log(LogLevel::Note, "XN4P: Text file did not contain XN4P URL");
+        Log(LogLevel::Note, "XN4P: Text file did not contain XN4P URL", source);
         return TableRows::Outcome::Empty;
     }
 
@@ -145,7 +146,7 @@ TableRows::Outcome PrintEInvoicingLink(TableRows& rows)
     // The address goes into the PDF once the row was handed over, whatever the engine answered.
     if (outcome != TableRows::Outcome::Empty) {
         GfxWriteUrlToPdf(url);
-        Log(LogLevel::Note, "XN4P: Wrote XN4P URL to PDF");
+        Log(LogLevel::Note, "XN4P: Wrote XN4P URL to PDF", source);
     }
     return outcome;
 }

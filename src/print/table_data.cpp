@@ -150,8 +150,10 @@ bool CFormStyle::PrintTableData(void* userData, CUSTOM_FORM_INFO& info, PrintJob
     if (!edit->transaction)
         return accepted;
 
-    accepted = accepted && PrintOnlineBillingRows(rows);
+    // The rows below the lines report as this table, whichever kind's table it is.
+    const SourceContext source(__FILE__, __LINE__, "CFormStyle::PrintTableData");
+    accepted = accepted && PrintOnlineBillingRows(rows, source);
     if (accepted)
         InsertOPLLink(edit, info, job);
-    return PrintEInvoicingRow(rows) && accepted;
+    return PrintEInvoicingRow(rows, source) && accepted;
 }

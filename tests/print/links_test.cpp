@@ -163,6 +163,26 @@ protected:
     const std::filesystem::path m_File = GetTempPathA() + HostString(14570, 6);
 };
 
+TEST_F(EInvoicing, EachTableReportsItsStepsAsItself)
+{
+    std::vector<std::string> heard;
+    const LogListener listener([&heard](const LogEntry& entry) {
+        if (entry.text.starts_with("XN4P") || entry.text.starts_with("Billing"))
+            heard.push_back(std::string(entry.source.function) + ": " + entry.text);
+    });
+    OverrideSetting(IniFile::Remote, "BillerDirect", "Enabled", "on");
+    WriteWholeFile(m_File, "https://view.example/");
+    LinksOfPdf();
+    // The invoice's table first ends the lines as every table does, which uses the address up; then it looks again.
+    EXPECT_THAT(heard, ElementsAre("CFormStyle::PrintTableData: Billing URL, Message, or both, are not set.",
+                                   "CFormStyle::PrintTableData: XN4P is turned on, Style",
+                                   "CFormStyle::PrintTableData: XN4P: transaction is an invoice",
+                                   "CFormStyle::PrintTableData: XN4P: Wrote XN4P URL to PDF",
+                                   "InvoiceStyle::PrintTableData: XN4P is turned on, Style",
+                                   "InvoiceStyle::PrintTableData: XN4P: transaction is an invoice",
+                                   "InvoiceStyle::PrintTableData: XN4P: Text file did not contain XN4P URL"));
+}
+
 TEST_F(EInvoicing, TheAddressBecomesOneLinkedRowAndIsConsumed)
 {
     WriteWholeFile(m_File, "https://view.example/a(1)\n");

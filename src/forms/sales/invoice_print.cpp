@@ -254,7 +254,8 @@ bool InvoiceStyle::PrintTableData(void* userData, CUSTOM_FORM_INFO& info, PrintJ
         !TableEndsWithPaymentLink(*edit))
         InsertOPLLink(edit, info, job);
     TableRows rows(*this, *edit, info, job);
-    if (const TableRows::Outcome outcome = PrintEInvoicingLink(rows); outcome != TableRows::Outcome::Empty)
+    const SourceContext source(__FILE__, __LINE__, "InvoiceStyle::PrintTableData");
+    if (const TableRows::Outcome outcome = PrintEInvoicingLink(rows, source); outcome != TableRows::Outcome::Empty)
         result = outcome == TableRows::Outcome::Printed;
     return result;
 }
