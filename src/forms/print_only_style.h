@@ -66,7 +66,8 @@ public:
     FontIndex SetupFontTitle(SETUPFONT_TYPE type) override;
     FontIndex SetupFontCompanyName(SETUPFONT_TYPE type) override;
     FontIndex SetupFontCompanyAddress(SETUPFONT_TYPE type) override;
-    FontIndex SetupFontTotal(SETUPFONT_TYPE) override { return FONTMGR_NIL; }
+    /// There is no total label: nothing changes, and the answer is the first font.
+    FontIndex SetupFontTotal(SETUPFONT_TYPE) override { return 0; }
 
     /// Always null: there is no form to show.
     virtual FormWinTag* m_Show(TEditTag*, std::uint32_t /*flags*/) { return nullptr; }

@@ -340,4 +340,25 @@ TEST_F(Appearance, TheExampleFollowsTheChosenGroup)
     });
 }
 
+// These kinds have no total label of their own: the row changes nothing and answers their first font.
+TEST_F(Appearance, TheTotalLabelOfAFormWithoutTotalsChangesNothing)
+{
+    for (const CustomFormType kind :
+         {CustomFormType::Statement, CustomFormType::PaymentReceipt, CustomFormType::BillPayment}) {
+        StoreTemplate(*NewTemplate(kind), "Without totals");
+        // No font dialog comes up.
+        InBasic(
+            [](ScriptedForm& window) {
+                window.Choose(FormatControl::kFontChoice, "Total Label");
+                window.Click(FormatControl::kChangeFont);
+                window.Click(kCancel);
+            },
+            "Without totals");
+        const StylePtr style = ReadTemplate("Without totals");
+        for (const auto type : {CFormStyle::SETUPFONT_TYPE::Quiet, CFormStyle::SETUPFONT_TYPE::Interactive})
+            EXPECT_EQ(style->SetupFontTotal(type), 0) << static_cast<int>(kind);
+        EXPECT_TRUE(FontCountsMatchEntries(*style));
+    }
+}
+
 } // namespace
