@@ -164,16 +164,6 @@ void CtrlProp::SetFldDesc(FormWinTag* window) const
     FormMgrTag* form = FormWinGetMgrHandle(window);
     FormMgrShowObj(form, kLabelEdit, type == FldType::Label);
     FormMgrShowObj(form, kTextEdit, type == FldType::Text);
-    if (type == FldType::Text)
-        return;
-
-    // The window is laid out for the tall edit; without it, everything below closes up.
-    const short lowest = type == FldType::Label ? kLabelEdit : kDescription;
-    const int gap = FormMgrGetObjRect(form, kTextEdit).bottom - FormMgrGetObjRect(form, lowest).bottom;
-    for (const short id : {kTabs, FormButton::kOk, FormButton::kCancel, FormButton::kHelp})
-        FMOffsetObjRect(form, id, 0, -gap);
-    const SIZE size = FormWinGetSize(window);
-    FormMgrSize(form, size.cx, size.cy - gap);
 }
 
 bool CtrlProp::ChooseImage(HWND owner)

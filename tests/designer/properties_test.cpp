@@ -176,6 +176,34 @@ TEST_F(DesignerProperties, ANewPictureTakesItsNaturalSizeTimesTheScaleThatFitsIt
     }
 }
 
+TEST_F(DesignerProperties, EachKindOfControlShowsItsOwnTextBoxInAWindowOfOneLayout)
+{
+    MakePicture("seal.png", 10, 10);
+    AddPicture("seal.png");
+    Design([&](Designer& designer) {
+        RECT tabs;
+        RECT ok;
+        OnDialog(DesignerWindow::kProperties, [&](ScriptedForm& dialog) {
+            EXPECT_TRUE(!dialog.IsVisible(kLabelEdit) && dialog.IsVisible(kTextEdit));
+            tabs = dialog.Rect(kTabs);
+            ok = dialog.Rect(FormButton::kOk);
+        });
+        ChooseFromMenu(designer, "Text Box");
+
+        // The tall box's room stays, whichever box shows.
+        for (const auto& [ctrl, line] : {std::pair<const BaseCtrl*, bool>(&designer.Label(TERMS), true),
+                                         {&designer.Data(RATE), false},
+                                         {&designer.Data(IMAGE), false}}) {
+            Edit(designer, *ctrl, [&](ScriptedForm& dialog) {
+                EXPECT_EQ(dialog.IsVisible(kLabelEdit), line) << ctrl->GetDescription();
+                EXPECT_FALSE(dialog.IsVisible(kTextEdit)) << ctrl->GetDescription();
+                EXPECT_EQ(dialog.Rect(kTabs), tabs) << ctrl->GetDescription();
+                EXPECT_EQ(dialog.Rect(FormButton::kOk), ok) << ctrl->GetDescription();
+            });
+        }
+    });
+}
+
 TEST_F(DesignerProperties, APictureNameThatLeavesTheFolderIsNeitherDrawnNorOpened)
 {
     MakePicture("../secret.png", 96, 96);
