@@ -70,12 +70,14 @@ void CFormStyle::m_TurnOnSalesTax()
     if (!m_ColumnFormKind)
         return;
     const bool extended = RCFCachedValues::UsingExtendedTaxModel();
+    // The template is read before it may be handed over, which reads it once more; each read reports its failure.
+    const bool read = ReadStoredTemplate();
     if ((m_ScreenFormLayoutID == ScreenForm::kPurchaseOrder && !extended) ||
         Util::CompareStrings(m_GetStyleName(), HostString(kSpecialTemplateList, kUntaxedTemplate)) == 0) {
         m_TurnOffSalesTax();
         return;
     }
-    if (!ReadStoredTemplate() || (IsPredefined() && !extended) || !SwitchTaxFields(FindTaxFields(m_FieldMgr), true))
+    if (!read || (IsPredefined() && !extended) || !SwitchTaxFields(FindTaxFields(m_FieldMgr), true))
         return;
 
     // A column that did not print has no width.

@@ -1,5 +1,6 @@
 // The switches on the kinds whose fields the invoice does not have.
 #include "core/switches/all_templates.h"
+#include "host/base/resources.h"
 #include "host/company/preferences.h"
 #include "host/company/records.h"
 #include "support/recorders.h"
@@ -170,6 +171,23 @@ TEST_F(KindSwitches, SalesTaxReachesTheSalesFormsAndTheExtendedModelAddsTheTaxCo
     SetSalesTaxForAllTemplates(true);
     EXPECT_TRUE(Stored(SalesOrder)->IsFieldPrinted(TAX_CODE));
     EXPECT_TRUE(Column(*Stored(SalesOrder), TAX_CODE).GetWidth().IsPositive());
+}
+
+TEST_F(KindSwitches, ATemplateThatCannotBeReadIsReportedByEachReadOfTheSalesTaxSwitch)
+{
+    // The finance charge is kept untaxed: it is read to be turned on, and once more to be turned off instead.
+    const std::string financeCharge = HostString(9550, 3);
+    StoreTemplate(*NewTemplate(Invoice), financeCharge);
+    const Bytes damaged(3, std::byte{1});
+    for (const std::string& name : {financeCharge, NameOf(Invoice)})
+        DBRecord(DBRecordType::Template, CCustomStyle::Named(name).GetStyleRecNum()).Write(damaged);
+    ChangePreferences([](Preferences& preferences) { preferences.salesTax = true; });
+
+    SetSalesTaxForAllTemplates(true);
+    EXPECT_THAT(messages.ids, ElementsAre(387, 387, 387));
+    for (const std::string& name : {financeCharge, NameOf(Invoice)})
+        EXPECT_EQ(StoredRecord(name), damaged);
+    messages.texts.clear();
 }
 
 TEST_F(KindSwitches, UnitsComeAndGoAndThePaymentFormsAreLeftAlone)
