@@ -346,6 +346,22 @@ TEST_F(Sequence, ADesignThatCannotBeStoredIsReported)
     EXPECT_EQ(StoredRecord(kMine), before);
 }
 
+TEST_F(Sequence, ADesignRenamedButRefusedTheListLockKeepsTheOldName)
+{
+    const StylePtr style = ReadTemplate(kMine);
+    StyleEditTag edit;
+    style->GetStyleData(edit);
+    edit.SetName("Renamed");
+    OtherUser pat("Pat");
+    pat.LockTemplateList();
+    m_User.OnMessage("Pat");
+    m_User.OnWindow(DesignerWindow::kEditor, MoveAField);
+    m_User.OnMessage("could not be saved");
+    EXPECT_FALSE(style->SpawnLayoutEditor(nullptr, &edit));
+    EXPECT_EQ(style->m_GetStyleName(), kMine);
+    EXPECT_FALSE(CCustomStyle::Named("Renamed").IsValid());
+}
+
 TEST_F(Sequence, TheDesignerDoesNotOpenOnATemplateThatCannotBeRead)
 {
     Bytes cut = StoredRecord(kMine);
