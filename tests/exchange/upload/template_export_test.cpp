@@ -8,6 +8,7 @@
 #include "host/base/files.h"
 #include "host/company/external_files.h"
 #include "support/company_fixture.h"
+#include "support/recorders.h"
 
 #include <gmock/gmock.h>
 
@@ -231,6 +232,21 @@ TEST_F(TemplateExport, PrintedEntriesGoToPaperOnceEachAndFieldsToTheScreenOnceAn
     ASSERT_EQ(CTemplateExport(another.get()).ExportTemplate(m_ImageIds, pictures, print, screen), kOk);
     EXPECT_THAT(print, HasSubstr("id=\"bG9nby5wbmc\""));
     EXPECT_EQ(pictures.size(), 2U);
+}
+
+TEST_F(TemplateExport, ATextThatXmlCannotHoldFailsTheExportWithItsLogLineAndLeavesTheTexts)
+{
+    UseCompany(SmallCompanyData(), Templates::Defaults);
+    const StylePtr invoice = ReadStyle(ELStyleGetDefaultForView(TViewType::Invoice));
+    ASSERT_EQ(invoice->GetFieldManager().GetFieldByID(TERMS)->SetTitle("Terms\x01", 0), kOk);
+
+    const LogRecorder log;
+    Util::TString print = "before";
+    Util::TString screen = "before";
+    EXPECT_EQ(CTemplateExport(invoice.get()).ExportTemplate(m_ImageIds, pictures, print, screen), kFailure);
+    EXPECT_THAT(log.lines, testing::Contains("ExportTemplate: A text of the template cannot be written as XML"));
+    EXPECT_EQ(print, "before");
+    EXPECT_EQ(screen, "before");
 }
 
 } // namespace
