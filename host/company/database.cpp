@@ -2,10 +2,14 @@
 
 #include "host/company/company_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <map>
 
 namespace {
 
@@ -14,6 +18,50 @@ constexpr int kBusyMilliseconds = 15000;
 constexpr char kRecordSeparator = '\x1e';
 
 constexpr const char* kWriteAheadSuffix = "-wal";
+constexpr const char* kSharedMemorySuffix = "-shm";
+constexpr const char* kJournalSuffix = "-journal";
+constexpr const char* kInMemory = ":memory:";
+
+/// Each connection that has the shared memory open holds a share of this byte of it, so that the last one can tell.
+constexpr off_t kDeadManSwitch = 128;
+/// The bytes of a database file that its connections lock, whatever their journal.
+constexpr off_t kFileLocksStart = 0x40000000;
+constexpr off_t kFileLocksLength = 512;
+
+namespace fs = std::filesystem;
+
+bool Exists(const fs::path& path)
+{
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+bool MayWriteInFolderOf(const fs::path& file)
+{
+    std::error_code error;
+    const fs::path folder = fs::absolute(file, error).parent_path();
+    return !error && faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+/// Whether this open file description can have the bytes to itself; locks of other processes and of SQLite in this one
+/// stand in its way alike.
+bool Lock(int descriptor, short type, off_t start, off_t length, int command = F_OFD_SETLK)
+{
+    struct flock range = {.l_type = type, .l_whence = SEEK_SET, .l_start = start, .l_len = length};
+    return descriptor >= 0 && fcntl(descriptor, command, &range) == 0 &&
+           (command != F_OFD_GETLK || range.l_type == F_UNLCK);
+}
+
+/// Whether any connection has the database file locked.
+bool IsFileLocked(const fs::path& file)
+{
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0)
+        return errno != ENOENT;
+    const bool locked = !Lock(descriptor, F_WRLCK, kFileLocksStart, kFileLocksLength, F_OFD_GETLK);
+    close(descriptor);
+    return locked;
+}
 
 /// A URI that opens the file as one that nobody changes.
 std::string ImmutableUri(const std::filesystem::path& file)
@@ -40,15 +88,98 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const
     sqlite3_finalize(statement);
 }
 
-Database::Database(const std::filesystem::path& file, Mode mode)
+/// How many connections of this process have each database file open. Closing any descriptor of a file gives up
+/// every lock that the process holds on it, SQLite's included, so a file is looked into only when no connection
+/// here has it open.
+std::map<fs::path, int>& ConnectionsTo()
+{
+    static std::map<fs::path, int> connections;
+    return connections;
+}
+
+Database::SideFiles::SideFiles(const fs::path& file)
+{
+    if (file == kInMemory)
+        return;
+    std::error_code error;
+    m_File = fs::weakly_canonical(fs::absolute(file, error), error);
+    if (++ConnectionsTo()[m_File] > 1)
+        return;
+    for (const char* suffix : {kWriteAheadSuffix, kSharedMemorySuffix, kJournalSuffix}) {
+        if (fs::path side = m_File.string() + suffix; !Exists(side))
+            m_Made.push_back(std::move(side));
+    }
+}
+
+Database::SideFiles::~SideFiles()
+{
+    if (m_File.empty() || --ConnectionsTo()[m_File] > 0)
+        return;
+    ConnectionsTo().erase(m_File);
+    if (m_Made.empty())
+        return;
+    const fs::path& file = m_File;
+    const fs::path memory = file.string() + kSharedMemorySuffix;
+    // Held while the files go, so that nobody can take them up meanwhile.
+    const int memoryDescriptor = open(memory.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    const bool memoryFree =
+        memoryDescriptor >= 0 ? Lock(memoryDescriptor, F_WRLCK, kDeadManSwitch, 1) : errno == ENOENT;
+    if (memoryFree && !IsFileLocked(file)) {
+        std::error_code error;
+        // A log or journal that holds something may hold changes that are not yet in the file.
+        for (const fs::path& side : m_Made) {
+            if (side != memory && fs::file_size(side, error) == 0 && !error)
+                fs::remove(side, error);
+        }
+        if (std::ranges::find(m_Made, memory) != m_Made.end() && !Exists(file.string() + kWriteAheadSuffix))
+            fs::remove(memory, error);
+    }
+    if (memoryDescriptor >= 0)
+        close(memoryDescriptor);
+}
+
+Database::Snapshot::~Snapshot()
+{
+    std::error_code error;
+    if (!m_Folder.empty())
+        fs::remove_all(m_Folder, error);
+}
+
+fs::path Database::Snapshot::Take(const fs::path& file)
+{
+    const Util::TString temporary = GetTempPathA();
+    std::error_code error;
+    if (!temporary.empty())
+        m_Folder = temporary + "snapshot-" + Util::CreateUuid();
+    const fs::path copy = m_Folder / file.filename();
+    if (m_Folder.empty() || !fs::create_directory(m_Folder, error) ||
+        !fs::copy_file(file.string() + kWriteAheadSuffix, copy.string() + kWriteAheadSuffix, error) ||
+        !fs::copy_file(file, copy, error))
+        throw CompanyError("The company file " + file.string() +
+                           " cannot be read: no copy of it and its latest changes could be made to read them from.");
+    return copy;
+}
+
+Database::Database(const fs::path& file, Mode mode) : m_SideFiles(file)
 {
     Connect(file.string(), SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0));
-    // A shared file that this user may not write is read with the files of its sharing beside it, when someone has
-    // them open. Without them the file holds all there is, and is read as it stands: the files that SQLite would make
-    // would belong to this user, and keep the file's owner from writing.
-    std::error_code error;
-    if (mode == Mode::Open && IsReadOnly() && !std::filesystem::exists(file.string() + kWriteAheadSuffix, error))
-        Connect(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    if (mode == Mode::Open && (IsReadOnly() || !MayWriteInFolderOf(file)))
+        ConnectForReading(file);
+}
+
+void Database::ConnectForReading(const fs::path& file)
+{
+    // A file that this user may not change, or whose folder may not take the files of its sharing, is read with those
+    // files when someone has them open. Without them the file holds all there is, and is read as it stands: the files
+    // that SQLite would make would belong to this user, and keep the file's owner from writing.
+    if (!Exists(file.string() + kWriteAheadSuffix))
+        return Connect(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    if (MayWriteInFolderOf(file))
+        return;
+    // SQLite reads a log of changes only through the shared memory beside it, which it cannot make here.
+    if (Exists(file.string() + kSharedMemorySuffix))
+        return Connect(file.string(), SQLITE_OPEN_READONLY);
+    Connect(m_Snapshot.Take(file).string(), SQLITE_OPEN_READONLY);
 }
 
 void Database::Connect(const std::string& name, int flags)

@@ -61,9 +61,46 @@ private:
     };
     using Compiled = std::unique_ptr<sqlite3_stmt, Closer>;
 
+    /// The files that SQLite keeps beside a database while it is open. Those that the connection made are removed once
+    /// it is closed, when they hold nothing and nobody else has the database open: SQLite leaves them where it could
+    /// not open the database at all, as on a full disk.
+    class SideFiles
+    {
+    public:
+        explicit SideFiles(const std::filesystem::path& file);
+        SideFiles(const SideFiles&) = delete;
+        SideFiles& operator=(const SideFiles&) = delete;
+        ~SideFiles();
+
+    private:
+        std::filesystem::path m_File;
+        std::vector<std::filesystem::path> m_Made;
+    };
+
+    /// A private copy of a database and its log of changes, for reading what a folder holds where SQLite cannot put
+    /// the file that readers share. Removed with the connection.
+    class Snapshot
+    {
+    public:
+        Snapshot() = default;
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+        ~Snapshot();
+
+        /// The copy's path.
+        std::filesystem::path Take(const std::filesystem::path& file);
+
+    private:
+        std::filesystem::path m_Folder;
+    };
+
     void Connect(const std::string& name, int flags);
+    void ConnectForReading(const std::filesystem::path& file);
     [[noreturn]] void Fail() const;
 
+    // Declared in this order, so that the connection is closed before its files are cleared away.
+    Snapshot m_Snapshot;
+    SideFiles m_SideFiles;
     std::unique_ptr<sqlite3, Closer> m_Connection;
     /// Null while a statement is running.
     std::unordered_map<std::string, Compiled> m_Idle;

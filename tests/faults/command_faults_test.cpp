@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -215,6 +217,30 @@ ProgramResult RunAsReader(const std::vector<std::string>& arguments)
     return RunProgram("setpriv", line);
 }
 
+/// Lets the reader find the folders of a test's own that lead to `folder` while this lives.
+class FoldersOpenToReader
+{
+public:
+    explicit FoldersOpenToReader(const std::filesystem::path& folder)
+    {
+        for (std::filesystem::path parent = folder.parent_path();
+             parent.filename().string().starts_with("vtstyle-test-"); parent = parent.parent_path())
+            m_Opened.push_back(parent);
+        for (const std::filesystem::path& parent : m_Opened)
+            chmod(parent.c_str(), S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH);
+    }
+    FoldersOpenToReader(const FoldersOpenToReader&) = delete;
+    FoldersOpenToReader& operator=(const FoldersOpenToReader&) = delete;
+    ~FoldersOpenToReader()
+    {
+        for (const std::filesystem::path& parent : m_Opened)
+            chmod(parent.c_str(), S_IRWXU);
+    }
+
+private:
+    std::vector<std::filesystem::path> m_Opened;
+};
+
 TEST(ReadOnlyCompany, IsReadAsAnyOtherAndRefusesEveryChangeInASentence)
 {
     const TempFolder folder;
@@ -224,13 +250,7 @@ TEST(ReadOnlyCompany, IsReadAsAnyOtherAndRefusesEveryChangeInASentence)
     const std::filesystem::path file = output / "form.vtt";
     ASSERT_EQ(RunVtforms({"export", company, "Basic Invoice", "-o", file}).exitCode, 0);
     const std::string content = ContentOf(company);
-    // The reader has to find the folders in this test's own.
-    std::vector<std::filesystem::path> opened;
-    for (std::filesystem::path parent = folder.Path().parent_path();
-         parent.filename().string().starts_with("vtstyle-test-"); parent = parent.parent_path())
-        opened.push_back(parent);
-    for (const std::filesystem::path& parent : opened)
-        chmod(parent.c_str(), S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH);
+    const FoldersOpenToReader open(folder.Path());
     chmod(output.Path().c_str(), S_IRWXU | S_IRWXG | S_IRWXO);
     chmod(company.c_str(), S_IRUSR | S_IRGRP | S_IROTH);
     // A folder that the reader may not write, as on a read-only disk, and one that anybody may.
@@ -271,8 +291,128 @@ TEST(ReadOnlyCompany, IsReadAsAnyOtherAndRefusesEveryChangeInASentence)
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
     }
     chmod(folder.Path().c_str(), S_IRWXU);
-    for (const std::filesystem::path& parent : opened)
-        chmod(parent.c_str(), S_IRWXU);
+}
+
+/// A file system of its own at a folder while this lives, as `mount` makes it from its arguments; only root can have
+/// one.
+class Mount
+{
+public:
+    Mount(std::vector<std::string> arguments, std::filesystem::path at) : m_At(std::move(at))
+    {
+        arguments.push_back(m_At);
+        m_Mounted = geteuid() == 0 && RunProgram("mount", arguments).exitCode == 0;
+    }
+    Mount(const Mount&) = delete;
+    Mount& operator=(const Mount&) = delete;
+    ~Mount()
+    {
+        if (m_Mounted)
+            RunProgram("umount", {m_At});
+    }
+
+    bool IsMounted() const { return m_Mounted; }
+
+private:
+    std::filesystem::path m_At;
+    bool m_Mounted = false;
+};
+
+std::set<std::string> NamesIn(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename());
+    return names;
+}
+
+TEST(ReadOnlyCompany, IsReadInAFolderThatMayNotBeWrittenToAndRefusesEveryChange)
+{
+    const TempFolder folder;
+    const TempFolder output;
+    const std::filesystem::path company = folder / "shop.vtc";
+    ASSERT_EQ(RunVtforms({"new", company}).exitCode, 0);
+    const std::string content = ContentOf(company);
+    const FoldersOpenToReader open(folder.Path());
+    chmod(output.Path().c_str(), S_IRWXU | S_IRWXG | S_IRWXO);
+    chmod(company.c_str(), S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
+    chmod(folder.Path().c_str(), S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH);
+
+    const ProgramResult listed = RunAsReader({"templates", company});
+    EXPECT_EQ(listed.exitCode, 0) << listed.errors;
+    EXPECT_THAT(listed.output, HasSubstr("invoice\tBasic Invoice\t"));
+    const ProgramResult printed = RunAsReader({"pdf", company, "invoice", "-o", output / "invoices.pdf"});
+    EXPECT_EQ(printed.exitCode, 0) << printed.errors;
+    EXPECT_EQ(printed.errors, "");
+    ExpectOneSentence(RunAsReader({"pref", company, "salesTax", "on"}), kFailure,
+                      "is read-only, so nothing was changed.");
+    EXPECT_TRUE(ContentOf(company) == content);
+    EXPECT_THAT(NamesIn(folder.Path()), testing::ElementsAre("shop - Images", "shop.vtc"));
+    chmod(folder.Path().c_str(), S_IRWXU);
+}
+
+TEST(ReadOnlyCompany, IsReadWithItsLatestChangesFromALogWithoutItsSharedMemoryOnAReadOnlyDisk)
+{
+    const TempFolder folder;
+    const TempFolder disk;
+    const std::filesystem::path company = folder / "shop.vtc";
+    ASSERT_EQ(RunVtforms({"new", company}).exitCode, 0);
+    {
+        // The change stays in the log, as when the disk was made read-only while the company was open.
+        Database writer(company, Database::Mode::Open);
+        writer.Execute("PRAGMA wal_autocheckpoint = 0; REPLACE INTO preferences VALUES ('salesTax', 'off')");
+        for (const char* name : {"shop.vtc", "shop.vtc-wal"})
+            std::filesystem::copy_file(folder / name, disk / name);
+    }
+    const TempFolder view;
+    const Mount readOnly({"--bind", "-o", "ro", disk.Path()}, view.Path());
+    if (!readOnly.IsMounted())
+        GTEST_SKIP() << "Only root can make a read-only disk.";
+    const std::filesystem::path onDisk = view / "shop.vtc";
+
+    const ProgramResult read = RunVtforms({"pref", onDisk, "salesTax"});
+    EXPECT_EQ(read.exitCode, 0) << read.errors;
+    EXPECT_EQ(read.output, "off\n");
+    EXPECT_EQ(RunVtforms({"templates", onDisk}).exitCode, 0);
+    ExpectOneSentence(RunVtforms({"pref", onDisk, "salesTax", "on"}), kFailure,
+                      "is read-only, so nothing was changed.");
+    EXPECT_THAT(NamesIn(view.Path()), testing::ElementsAre("shop.vtc", "shop.vtc-wal"));
+}
+
+TEST(FullDisk, ACommandThatFailsLeavesNoFileThatItMadeBesideTheCompany)
+{
+    const TempFolder folder;
+    const std::filesystem::path company = folder / "shop.vtc";
+    const std::filesystem::path file = folder / "form.vtt";
+    ASSERT_EQ(RunVtforms({"new", company}).exitCode, 0);
+    ASSERT_EQ(RunVtforms({"export", company, "Basic Invoice", "-o", file}).exitCode, 0);
+    const std::vector<std::vector<std::string>> commands{
+        {"templates"},
+        {"pref", "salesTax", "off"},
+        {"statements", "--from", "2026-01-01", "--to", "2026-12-31", "-o", folder / "march.pdf"}};
+
+    constexpr std::size_t kKilobyte = 1024;
+    const std::size_t companySize = std::filesystem::file_size(company) / kKilobyte;
+    int failures = 0;
+    for (std::size_t room = 4; room <= 64; room += 12) {
+        for (std::vector<std::string> command : commands) {
+            SCOPED_TRACE(command.front() + " with " + std::to_string(room) + " kB");
+            const TempFolder at;
+            const Mount disk({"-t", "tmpfs", "-o", "size=" + std::to_string(companySize + room) + "k", "tmpfs"},
+                             at.Path());
+            if (!disk.IsMounted())
+                GTEST_SKIP() << "Only root can make a disk of a few kilobytes.";
+            std::filesystem::copy_file(company, at / "shop.vtc");
+            command.insert(command.begin() + 1, at / "shop.vtc");
+            const ProgramResult result = RunVtforms(command);
+            if (result.exitCode == 0)
+                continue;
+            ++failures;
+            ExpectOneSentence(result, kFailure, ".");
+            EXPECT_THAT(NamesIn(at.Path()), testing::ElementsAre("shop.vtc"));
+        }
+    }
+    EXPECT_GT(failures, 4);
 }
 
 } // namespace
