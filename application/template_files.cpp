@@ -6,6 +6,7 @@
 #include "host/base/messages.h"
 #include "host/base/scope.h"
 #include "host/company/company_file.h"
+#include "host/company/external_files.h"
 #include "host/company/locks.h"
 #include "host/company/template_file.h"
 
@@ -75,8 +76,12 @@ CCustomStyle ImportTemplate(const GlueFSSpecTag& file, std::string_view name)
     if (!name.empty())
         RequireFreeName(name);
     const StylePtr style = MakeStyleFor(file);
-    if (!Quietly([&] { return style->Import(file, kWithPictures); }))
+    if (!Quietly([&] { return style->Import(file, kWithPictures); })) {
+        if (const std::optional<std::string> reason = CExternalFiles::WhyNoPictureCanBeStored())
+            throw CompanyError("The pictures of the template in " + file.string() + " could not be stored in " +
+                               CExternalFiles::GetDirectory() + ": " + *reason + ", so nothing was imported.");
         throw CompanyError("The template in " + file.string() + " is damaged, or is from another release.");
+    }
 
     // Held here, so that a write that fails afterwards is not taken for another user's work.
     const BlockingListLockHandler listLock(GetCustomStyleListPtr());

@@ -3,6 +3,12 @@
 #include "company/company.h"
 #include "host/company/template_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 Util::TString CExternalFiles::GetDirectory(ExternalDirectory directory)
 {
     if (directory == ExternalDirectory::Working)
@@ -17,6 +23,28 @@ Util::TString CExternalFiles::MakeDirectory(ExternalDirectory directory)
     std::error_code error;
     std::filesystem::create_directory(path, error);
     return error ? "" : path;
+}
+
+std::optional<std::string> CExternalFiles::WhyNoPictureCanBeStored()
+{
+    namespace fs = std::filesystem;
+    const Util::TString directory = GetDirectory();
+    if (directory.empty())
+        return "no company file is open";
+    const fs::path folder = fs::path(directory).parent_path();
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (fs::exists(status) && !fs::is_directory(status))
+        return "it is not a folder";
+    const fs::path writable = fs::exists(status) ? folder : folder.parent_path();
+    if (faccessat(AT_FDCWD, writable.c_str(), W_OK, AT_EACCESS) != 0)
+        return std::strerror(errno);
+    return std::nullopt;
+}
+
+bool CExternalFiles::Holds(std::string_view fileName) const
+{
+    return PicturePath(fileName) && m_File.ReadPicture(fileName);
 }
 
 bool CExternalFiles::Backup(std::string_view fileName)

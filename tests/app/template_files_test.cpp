@@ -25,3 +25,25 @@ TEST(TemplateFileCommands, CarryATemplateOfASetToAnotherCompanyAndRefuseWhatIsWr
     EXPECT_EQ(foreign.exitCode, 1);
     EXPECT_THAT(foreign.errors, HasSubstr("is not a template file"));
 }
+
+TEST(TemplateFileCommands, AnImportWhosePicturesCannotBeStoredFailsAndStoresNothing)
+{
+    const TempFolder folder;
+    const std::string shop = folder / "shop.vtc";
+    const std::string other = folder / "other.vtc";
+    const std::string file = folder / "form.des";
+    ASSERT_EQ(RunVtforms({"new", shop}).exitCode, 0);
+    ASSERT_EQ(RunVtforms({"new", other}).exitCode, 0);
+    ASSERT_EQ(RunVtforms({"export", shop, "Basic Invoice", "-o", file}).exitCode, 0);
+    const std::string before = RunVtforms({"templates", other}).output;
+    std::filesystem::remove_all(folder / "other - Images");
+    folder.Write("other - Images", "no folder");
+
+    const ProgramResult result = RunVtforms({"import", other, file});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.errors, HasSubstr("could not be stored in " + (folder / "other - Images/").string() +
+                                         ": it is not a folder, so nothing was imported."));
+    EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+    EXPECT_EQ(RunVtforms({"templates", other}).output, before);
+    EXPECT_EQ(ContentOf(folder / "other - Images"), "no folder");
+}

@@ -108,11 +108,19 @@ bool CFormStyle::Import(const GlueFSSpecTag& file, int pictureMode)
     if (!UnpackageRecord(reader, false))
         return false;
 
+    // A picture that the file holds and that cannot be stored fails the import: the template would print without it.
+    bool restored = true;
     if (pictureMode > 0)
-        VisitPictures(*this,
-                      [&](Util::TString& name) { name = CExternalFiles(*database).Restore(name).value_or(name); });
+        VisitPictures(*this, [&](Util::TString& name) {
+            const CExternalFiles pictures(*database);
+            if (!restored || !pictures.Holds(name))
+                return;
+            const std::optional<Util::TString> stored = pictures.Restore(name);
+            restored = stored.has_value();
+            name = stored.value_or(name);
+        });
     m_Changed = true;
-    return true;
+    return restored;
 }
 
 void CFormStyle::RemoveGraphicFiles()

@@ -141,19 +141,19 @@ TEST_F(TemplateFile, AFileThatCannotBeMadeOrAPictureThatCannotBeStoredFailsTheEx
     EXPECT_THAT(messages.ids, ElementsAre());
 }
 
-TEST_F(TemplateFile, APictureThatCannotBeRestoredKeepsItsNameAndTheImportSucceeds)
+TEST_F(TemplateFile, APictureThatCannotBeStoredFailsTheImport)
 {
     WritePicture("seal.png", 20, 20);
     ASSERT_TRUE(WithPictures("", "seal.png")->Export(m_File));
 
     UseInvoices(InvoiceData("1"));
-    const std::filesystem::path pictures = TheCompany().Folder() / "Graphics for Company";
+    const std::filesystem::path pictures = std::filesystem::path(CExternalFiles::GetDirectory()).parent_path();
     std::filesystem::remove_all(pictures);
     std::ofstream(pictures) << "no folder";
     const StylePtr imported = MakeStyle(CustomFormType::Invoice, nullptr);
-    ASSERT_TRUE(imported->Import(m_File, 1));
-    EXPECT_EQ(Images(*imported).GetFileName(0), "seal.png");
+    EXPECT_FALSE(imported->Import(m_File, 1));
     EXPECT_EQ(Content(pictures), "no folder");
+    EXPECT_TRUE(imported->Import(m_File, 0));
 }
 
 } // namespace

@@ -21,6 +21,10 @@ public:
     /// The same, after making it: for those who put a file there. Empty when it cannot be made.
     static Util::TString MakeDirectory(ExternalDirectory directory = ExternalDirectory::Pictures);
 
+    /// Why no picture can be put into the pictures directory, as the end of a sentence such as "it is not a folder";
+    /// nothing when nothing stands in the way.
+    static std::optional<std::string> WhyNoPictureCanBeStored();
+
     /// Moves pictures between the pictures directory and this template file.
     explicit CExternalFiles(IDBManager& file) : m_File(file) {}
 
@@ -29,6 +33,8 @@ public:
     /// Puts a stored picture into the directory, and gives the name that it has there. No file is overwritten: when
     /// another picture has the name, this one is numbered, as in "logo (2).png".
     std::optional<Util::TString> Restore(std::string_view fileName) const;
+    /// Whether the file holds a picture of this name that may lie in the pictures directory.
+    bool Holds(std::string_view fileName) const;
 
 private:
     IDBManager& m_File;
