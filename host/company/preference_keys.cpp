@@ -42,6 +42,30 @@ std::optional<std::size_t> TemplateUseOf(std::string_view key)
     return found == kTemplateKeys.end() ? std::nullopt : std::optional<std::size_t>(found - kTemplateKeys.begin());
 }
 
+/// What is wrong with the template that a use holds, as a clause; empty when it is one of the right kind, or none.
+Util::TString ProblemOfChoice(const Preferences& values, std::size_t use)
+{
+    const RecNum chosen = values.templates[use];
+    if (chosen == kNoRecord)
+        return {};
+    const CCustomStyle style(chosen);
+    if (!style.IsValid())
+        return "names a template that the company does not have";
+    if (style.GetStyleView() != kTemplateKeys[use].kind)
+        return "names " + Quoted(style.GetName()) + ", which is not a template of that kind";
+    return {};
+}
+
+/// For a use that is a form kind's default: which template the forms of that kind take in place of a wrong choice.
+Util::TString DefaultInstead(std::size_t use)
+{
+    constexpr std::size_t kFormKinds = static_cast<std::size_t>(TemplateUse::InvPackingSlip);
+    if (use >= kFormKinds)
+        return {};
+    const CCustomStyle instead = ELStyleGetDefaultForView(ConvertCFTypeToTViewType(kTemplateKeys[use].kind));
+    return instead.IsValid() ? "; " + Quoted(instead.GetName()) + " is the default in its place" : "";
+}
+
 /// The values that a whole-number preference may take. A template is chosen by name, and checked for its kind.
 struct NumberRange
 {
@@ -250,11 +274,19 @@ std::vector<Util::TString> ListPreferenceKeys()
     return keys;
 }
 
+CustomFormType KindForUse(TemplateUse use)
+{
+    return kTemplateKeys.at(static_cast<std::size_t>(use)).kind;
+}
+
 Util::TString GetPreference(std::string_view key)
 {
     const Util::TString known = KnownKey(key);
-    if (const std::optional<std::size_t> use = TemplateUseOf(known))
+    if (const std::optional<std::size_t> use = TemplateUseOf(known)) {
+        if (const Util::TString problem = ProblemOfChoice(PrefGetPrefHandle()->Values(), *use); !problem.empty())
+            throw CompanyError("The preference " + Quoted(known) + ' ' + problem + DefaultInstead(*use) + '.');
         return PrefGetPrefHandle()->GetStyle(static_cast<TemplateUse>(*use)).GetName();
+    }
     return TextsOf(PrefGetPrefHandle()->Values()).at(known);
 }
 

@@ -77,8 +77,9 @@ bool PrefsTag::SetLayoutGridSpacing(std::int16_t spacing)
 
 CCustomStyle PrefsTag::GetStyle(TemplateUse use) const
 {
+    // What a damaged preference names is no choice; the forms then take the default of their kind.
     const CCustomStyle style(m_Values.templates.at(static_cast<std::size_t>(use)));
-    return style.IsValid() ? style : CCustomStyle();
+    return style.IsValid() && style.GetStyleView() == KindForUse(use) ? style : CCustomStyle();
 }
 
 bool PrefsTag::SetStyle(TemplateUse use, const CCustomStyle& style)

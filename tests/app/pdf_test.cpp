@@ -1,4 +1,5 @@
 #include "host/company/ledger.h"
+#include "host/company/preferences.h"
 #include "support/invoice_fixture.h"
 #include "support/run_program.h"
 
@@ -47,6 +48,47 @@ TEST_F(PdfCommand, PrintsOneFormOrAllOfAKindThroughTheTemplateAskedFor)
     EXPECT_EQ(pages.back().Word("Bill").top, pages.front().Word("Bill").top);
     EXPECT_GT(pages.back().Word("Bill").fontSize, 14);
     EXPECT_EQ(Invoice("W3")->GetPrintCount(), 2);
+}
+
+TEST_F(PdfCommand, AStoredDefaultOfNoTemplateOrAnotherKindGivesWayToTheDefaultThatTemplatesShows)
+{
+    const StylePtr style = NewTemplate();
+    Field(*style, TITLE).SetScreenTitle("Bill");
+    StoreTemplate(*style, "Plain");
+    for (CCustomStyle other : ListCustomStyles({CustomFormType::Invoice}))
+        if (other.GetName() != "Plain") {
+            other.SetIsHidden(true);
+            ASSERT_TRUE(other.Save());
+        }
+
+    struct Case
+    {
+        RecNum stored;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {ListCustomStyles({CustomFormType::Statement}).front().GetRecNum(),
+         "names \"" + ListCustomStyles({CustomFormType::Statement}).front().GetName() +
+             "\", which is not a template of that kind"},
+        {9999, "names a template that the company does not have"},
+    };
+    for (const Case& each : cases) {
+        ASSERT_TRUE(ChangePreferences([&](Preferences& values) {
+            values.templates[static_cast<std::size_t>(TemplateUse::Invoice)] = each.stored;
+        }));
+        const ProgramResult pref = RunVtforms({"pref", TheCompany().Path(), "invoiceTemplate"});
+        EXPECT_EQ(pref.exitCode, 1);
+        EXPECT_EQ(pref.output, "");
+        EXPECT_EQ(pref.errors, "vtforms: The preference \"invoiceTemplate\" " + each.problem +
+                                   "; \"Plain\" is the default in its place.\n");
+
+        const ProgramResult templates = RunVtforms({"templates", TheCompany().Path()});
+        EXPECT_THAT(templates.output, HasSubstr("invoice\tPlain\tdefault\n")) << each.problem;
+
+        const ProgramResult pdf = Pdf({"invoice", "W1"}, m_File);
+        ASSERT_EQ(pdf.exitCode, 0) << pdf.errors;
+        EXPECT_TRUE(ReadPages(m_File).front().Contains("Bill")) << each.problem;
+    }
 }
 
 TEST_F(PdfCommand, AFailureIsOneSentenceAndLeavesTheOlderFileAlone)
