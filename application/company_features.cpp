@@ -10,6 +10,7 @@
 #include "host/company/preferences.h"
 
 #include <algorithm>
+#include <exception>
 #include <list>
 #include <map>
 
@@ -111,7 +112,9 @@ public:
     ~HeldMessages()
     {
         SetMessagePresenter(m_Before);
-        if (!TellOfFailedSave())
+        // A change that fails ends with a sentence of its own, which says what the user needs to know.
+        const bool failed = std::uncaught_exceptions() > m_Exceptions;
+        if (!failed && !TellOfFailedSave())
             for (const auto& [text, message] : m_Messages)
                 ShowMessage(message);
     }
@@ -134,6 +137,7 @@ private:
 
     std::map<Util::TString, Message> m_Messages;
     MessagePresenter m_Before;
+    int m_Exceptions = std::uncaught_exceptions();
 };
 
 bool IsReadable(const CCustomStyle& element)

@@ -1,5 +1,8 @@
 #include "application/company_features.h"
+#include "core/style_storage.h"
+#include "host/base/tagged_buffer.h"
 #include "host/company/preferences.h"
+#include "host/company/records.h"
 #include "support/run_program.h"
 #include "support/style_fixture.h"
 
@@ -72,6 +75,44 @@ TEST_F(Pref, NothingChangesWhenATemplateCannotFollow)
     }
     EXPECT_EQ(StoredRecord(first), before);
     EXPECT_THAT(Run("size", "on").errors, HasSubstr("salesTax"));
+}
+
+/// A record that holds a field which this release does not know, and then a page set-up that cannot be read.
+Bytes WithUnknownFieldAndDamagedPage(ByteView stored)
+{
+    constexpr UTag kUnknownField{30000, 1};
+    UTagBufWriter record;
+    UTagBufReader parts(stored);
+    for (UTag part; parts.GetNextTag(part);) {
+        UTagBufReader body;
+        EXPECT_TRUE(parts.GetNextRecord(body));
+        UTagBufWriter changed;
+        if (part.tag == STYLESTORAGE_FORMFIELDS) {
+            for (UTag field; body.GetNextTag(field);) {
+                UTagBufReader fieldBody;
+                body.GetNextRecord(fieldBody);
+                changed.AddRecord(field, fieldBody.Content());
+            }
+            changed.AddRecord(kUnknownField, Bytes(4));
+            record.AddRecord(part, changed);
+        } else {
+            record.AddRecord(part, part.tag == STYLESTORAGE_PAGEINFO
+                                       ? Bytes(1)
+                                       : Bytes(body.Content().begin(), body.Content().end()));
+        }
+    }
+    return Bytes(record.Content().begin(), record.Content().end());
+}
+
+TEST_F(Pref, ADamagedTemplateEndsTheChangeInOneSentence)
+{
+    const std::string name = ListCustomStyles({CustomFormType::Invoice}).front().GetName();
+    DBRecord(DBRecordType::Template, CCustomStyle::Named(name).GetStyleRecNum())
+        .Write(WithUnknownFieldAndDamagedPage(StoredRecord(name)));
+    const ProgramResult result = Run("sites", "on");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.errors, "vtforms: The preference \"sites\" was changed, but the template \"" + name +
+                                 "\" cannot be read, so it was left as it was.\n");
 }
 
 } // namespace
