@@ -9,6 +9,7 @@
 void RunApplyDesign(const Arguments& arguments)
 {
     using Choice = ApplyDesignToTemplatesCommand::Choice;
+    RequireHttp("The design cannot be downloaded");
 
     if (!arguments.url.empty())
         OverrideSetting(IniFile::Remote, "urls", kDesignServiceKey, arguments.url);

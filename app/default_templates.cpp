@@ -1,6 +1,7 @@
 #include "app/default_templates.h"
 
 #include "app/form_kinds.h"
+#include "application/estimate_kind.h"
 #include "application/template_sets.h"
 #include "core/form_style.h"
 #include "core/style_registry.h"
@@ -75,9 +76,11 @@ void StoreWithLetterhead(CFormStyle& style)
 void CreateDefaultTemplate(CustomFormType kind)
 {
     const StylePtr style = MakeStyle(kind, nullptr, kInternalFeature);
-    if (!style)
-        throw CompanyError("There is no template for " + Util::TString(KindWord(kind)) +
-                           " forms: no library provides that kind.");
+    if (!style) {
+        const Util::TString why = WhyKindIsUnavailable(kind);
+        throw CompanyError("There is no template for " + Util::TString(KindWord(kind)) + " forms" +
+                           (why.empty() ? "." : ": " + why + '.'));
+    }
     const Util::TString name = style->m_GetStyleName();
     if (style->m_Read(name, true, true)) {
         StoreWithLetterhead(*style);

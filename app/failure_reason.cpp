@@ -1,5 +1,7 @@
 #include "app/failure_reason.h"
 
+#include "host/net/http.h"
+
 #include <iostream>
 #include <stdexcept>
 #include <utility>
@@ -39,4 +41,10 @@ void FailureReason::Flush()
     if (!m_Before && !m_Text.empty())
         std::cerr << m_Text << '\n';
     m_Text.clear();
+}
+
+void RequireHttp(std::string_view failure)
+{
+    if (const Util::TString why = WhyHttpIsUnavailable(); !why.empty())
+        throw std::runtime_error(std::string(failure) + ", as " + why + '.');
 }

@@ -3,6 +3,10 @@
 #include "host/base/messages.h"
 
 #include <string>
+#include <string_view>
+
+/// Ends the command with `failure` and the reason, when no request can go out on the internet.
+void RequireHttp(std::string_view failure);
 
 /// The library tells the user of a failure with an error message. While this lives it keeps that text, so that a
 /// command can end with it as its one sentence. With windows the message is shown as well.

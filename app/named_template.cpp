@@ -1,6 +1,8 @@
 #include "app/named_template.h"
 #include "app/quoted_text.h"
 
+#include "application/estimate_kind.h"
+
 CCustomStyle NamedTemplate(const Arguments& arguments)
 {
     CCustomStyle element = CCustomStyle::Named(arguments.templateName);
@@ -11,8 +13,9 @@ CCustomStyle NamedTemplate(const Arguments& arguments)
 
 StylePtr ReadNamedTemplate(const Arguments& arguments)
 {
-    StylePtr style = ReadStyle(NamedTemplate(arguments));
+    const CCustomStyle element = NamedTemplate(arguments);
+    StylePtr style = ReadStyle(element);
     if (!style)
-        throw std::runtime_error("The template " + Quoted(arguments.templateName) + " is damaged and cannot be read.");
+        throw std::runtime_error(UnreadableTemplate(element));
     return style;
 }

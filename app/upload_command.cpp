@@ -1,4 +1,5 @@
 #include "app/commands.h"
+#include "app/failure_reason.h"
 #include "exchange/upload/upload_settings.h"
 #include "exchange/upload/upload_templates.h"
 #include "host/company/company_file.h"
@@ -58,6 +59,7 @@ void RequireCredentials(const Arguments& arguments)
 
 void RunUpload(const Arguments& arguments)
 {
+    RequireHttp("The templates cannot be uploaded");
     if (!arguments.url.empty())
         UseServiceAt(arguments.url);
     RequireAddress(UploadSetting::kUploadAddress);

@@ -1,5 +1,6 @@
 #include "application/company_features.h"
 
+#include "application/estimate_kind.h"
 #include "application/template_sets.h"
 #include "core/style_errors.h"
 #include "core/style_registry.h"
@@ -148,17 +149,20 @@ bool IsReadable(const CCustomStyle& element)
     return ReadStyle(element) != nullptr;
 }
 
-/// The templates that cannot be read, in words: the template "Broken", or the template "Broken" and 2 more.
+/// The templates that cannot be read, in words: the template "Broken", or the template "Broken" and 2 more; and why,
+/// when the first one's kind is not to be had.
 Util::TString DamagedTemplates()
 {
-    std::vector<Util::TString> names;
+    std::vector<CCustomStyle> damaged;
     for (const CCustomStyle& element : ListCustomStyles())
         if (!IsReadable(element))
-            names.push_back(element.GetName());
-    if (names.empty())
-        return "a template";
-    return "the template \"" + names.front() + '"' +
-           (names.size() > 1 ? Util::Format(" and %zu more", names.size() - 1) : "");
+            damaged.push_back(element);
+    if (damaged.empty())
+        return "a template cannot be read";
+    const Util::TString reason = WhyKindIsUnavailable(damaged.front().GetStyleView());
+    return "the template \"" + damaged.front().GetName() + '"' +
+           (damaged.size() > 1 ? Util::Format(" and %zu more", damaged.size() - 1) : "") + " cannot be read" +
+           (reason.empty() ? "" : ", as " + reason);
 }
 
 /// A template that cannot be read would leave its forms without one.
@@ -196,5 +200,5 @@ void SetPreferenceAndUpdateTemplates(std::string_view key, std::string_view valu
         return;
     messages.Drop(StyleError::NotRead);
     throw CompanyError("The preference \"" + Util::TString(key) + "\" was changed, but " + DamagedTemplates() +
-                       " cannot be read, so it was left as it was.");
+                       ", so it was left as it was.");
 }

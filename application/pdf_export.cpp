@@ -1,5 +1,7 @@
 #include "application/pdf_export.h"
 
+#include "application/estimate_kind.h"
+
 #include "core/gfx_functions.h"
 #include "forms/orders/sales_order_style.h"
 #include "forms/statements/statement_style.h"
@@ -61,7 +63,7 @@ CFormStyle& Usable(CFormStyle* style, const CTransaction& form)
 {
     const std::string name = "The template \"" + form.GetCustomStyle().GetName() + '"';
     if (!style)
-        Fail(name + " cannot be read.");
+        Fail(UnreadableTemplate(form.GetCustomStyle()));
     if (!PrinterSettingsScope(*style).IsApplied())
         Fail(name + " asks for a paper size that is not supported.");
     return *style;

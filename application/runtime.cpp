@@ -1,9 +1,9 @@
 #include "application/runtime.h"
 
+#include "application/estimate_kind.h"
 #include "application/payment_printing.h"
 #include "browser_command.h"
 #include "core/style_registry.h"
-#include "estimate_kind.h"
 #include "exchange/design/apply_design_command.h"
 #include "host/application/template_windows.h"
 #include "host/base/log.h"

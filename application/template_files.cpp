@@ -1,5 +1,7 @@
 #include "application/template_files.h"
 
+#include "application/estimate_kind.h"
+
 #include "core/form_style.h"
 #include "core/style_registry.h"
 #include "host/base/files.h"
@@ -65,7 +67,7 @@ void ExportTemplate(const CCustomStyle& element, const GlueFSSpecTag& file)
         throw CompanyError("The file " + file.string() + " could not be written: " + *reason + '.');
     StylePtr style;
     if (!Quietly([&] { return (style = ReadStyle(element)) != nullptr; }))
-        throw CompanyError("The template \"" + element.GetName() + "\" is damaged and cannot be read.");
+        throw CompanyError(UnreadableTemplate(element));
     if (!Quietly([&] { return style->Export(file); }))
         throw CompanyError("The file " + file.string() + " could not be written.");
 }

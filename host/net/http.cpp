@@ -67,7 +67,7 @@ HttpAnswer Perform(const HttpRequest& request, std::optional<std::string_view> b
 {
     const HttpTransfer* transfer = Transfer();
     if (!transfer)
-        return {.error = kHttpNotStarted};
+        return {.error = Util::TString(kHttpNotStarted) + ", as " + WhyLibraryIsUnusable(kHttpLibrary)};
     if (!IsWebAddress(request.url))
         return {.error = "The address is not an http or https one"};
     if (request.confidential && !IsConfidentialAddress(request.url))
@@ -85,6 +85,13 @@ bool StartHttp()
 {
     const HttpTransfer* transfer = Transfer();
     return transfer && transfer->start();
+}
+
+Util::TString WhyHttpIsUnavailable()
+{
+    if (!Transfer())
+        return WhyLibraryIsUnusable(kHttpLibrary);
+    return StartHttp() ? Util::TString() : "the internet client could not be started";
 }
 
 HttpAnswer HttpGet(const HttpRequest& request)

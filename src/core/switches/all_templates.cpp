@@ -1,6 +1,7 @@
 #include "core/switches/all_templates.h"
 
 #include "core/form_style.h"
+#include "core/style_errors.h"
 #include "core/style_registry.h"
 #include "host/base/resources.h"
 #include "host/company/preferences.h"
@@ -36,12 +37,21 @@ void ForEachTemplate(const Walk& walk, const std::function<void(CFormStyle&)>& c
         return;
 
     EdListViewIter elements(walk.kinds);
+    const auto isChanged = [&](CustomFormType view) {
+        return walk.views.empty() || std::ranges::find(walk.views, view) != walk.views.end();
+    };
     for (CCustomStyle element = elements.First(); element.IsValid(); element = elements.Next()) {
         if (const StylePtr style = MakeStyle(element.GetStyleView(), &element, walk.feature)) {
-            if (walk.views.empty() || std::ranges::find(walk.views, style->GetView()) != walk.views.end())
+            if (isChanged(style->GetView()))
                 change(*style);
-        } else if (!walk.unavailable.empty())
+            continue;
+        }
+        if (!walk.unavailable.empty())
             Log(LogLevel::Failure, walk.unavailable);
+        // A registered kind whose template cannot be made, say for want of its library, is told as a template that
+        // cannot be read is, so that the change is not taken for done.
+        if (isChanged(element.GetStyleView()) && IsStyleKindRegistered(element.GetStyleView()))
+            ReportStyleError(StyleError::NotRead);
     }
 }
 

@@ -38,6 +38,10 @@ struct HttpAnswer
 /// Starts the HTTP library for the process, once; false when it cannot be started. Each request starts it too.
 bool StartHttp();
 
+/// Why no request can be made, as a clause to follow "as": say that the HTTP library is missing. Empty when the HTTP
+/// library starts.
+Util::TString WhyHttpIsUnavailable();
+
 /// Fetches an address and waits for the answer.
 HttpAnswer HttpGet(const HttpRequest& request);
 

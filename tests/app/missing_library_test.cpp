@@ -1,0 +1,127 @@
+#include "support/run_program.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A copy of the built program and its libraries, which find one another and their resources beside themselves, in a
+/// folder where one library is missing or damaged.
+class InstallWithout
+{
+public:
+    enum class Damage { Missing, CutShort, NotALibrary };
+
+    InstallWithout(const std::string& library, Damage damage)
+    {
+        const fs::path built = fs::path(VtformsPath()).parent_path();
+        for (const fs::directory_entry& entry : fs::directory_iterator(built))
+            if (entry.path().filename() == "vtforms" || entry.path().extension() == ".so")
+                fs::copy_file(entry.path(), m_Folder / entry.path().filename().string());
+        fs::create_directory_symlink(built / "share", m_Folder / "share");
+
+        const fs::path file = m_Folder / library;
+        const std::string whole = ContentOf(file);
+        fs::remove(file);
+        if (damage == Damage::CutShort)
+            std::ofstream(file, std::ios::binary) << whole.substr(0, whole.size() / 8);
+        else if (damage == Damage::NotALibrary)
+            m_Folder.Write(library, "not a library");
+    }
+
+    ProgramResult Run(const std::vector<std::string>& arguments) const
+    {
+        return RunProgram((m_Folder / "vtforms").string(), arguments);
+    }
+
+private:
+    TempFolder m_Folder;
+};
+
+class MissingLibrary : public testing::Test
+{
+protected:
+    MissingLibrary() { EXPECT_EQ(RunVtforms({"new", m_Company}).exitCode, 0); }
+
+    const TempFolder m_Work;
+    const std::string m_Company = m_Work / "Alder.vtc";
+};
+
+TEST_F(MissingLibrary, EachCommandNamesTheLibraryInItsOneSentence)
+{
+    using enum InstallWithout::Damage;
+    constexpr const char* kHttp = "libvthttp.so";
+    constexpr const char* kEstimates = "libvtestimates.so";
+    struct Case
+    {
+        const char* library;
+        InstallWithout::Damage damage;
+        std::vector<std::string> arguments;
+        std::string sentence;
+    };
+    const std::string output = m_Work / "out";
+    const Case cases[] = {
+        {kHttp,
+         Missing,
+         {"upload", m_Company, "--url", "https://127.0.0.1:1/", "--id", "7"},
+         "The templates cannot be uploaded, as the library libvthttp.so is missing."},
+        {kHttp,
+         Missing,
+         {"apply-design", m_Company, "X", "--url", "http://127.0.0.1:1/", "--yes"},
+         "The design cannot be downloaded, as the library libvthttp.so is missing."},
+        {kHttp,
+         CutShort,
+         {"apply-design", m_Company, "X", "--url", "http://127.0.0.1:1/", "--yes"},
+         "The design cannot be downloaded, as the library libvthttp.so is cut short."},
+        {kHttp,
+         NotALibrary,
+         {"apply-design", m_Company, "X", "--url", "http://127.0.0.1:1/", "--yes"},
+         "The design cannot be downloaded, as the library libvthttp.so cannot be opened (file too short)."},
+        {kEstimates,
+         Missing,
+         {"new", m_Work / "Other.vtc"},
+         "There is no template for estimate forms: the library libvtestimates.so is missing."},
+        {kEstimates,
+         Missing,
+         {"json", m_Company, "Basic Estimate"},
+         "The template \"Basic Estimate\" cannot be read, as the library libvtestimates.so is missing."},
+        {kEstimates,
+         CutShort,
+         {"export", m_Company, "Basic Estimate", "-o", output},
+         "The template \"Basic Estimate\" cannot be read, as the library libvtestimates.so is cut short."},
+        {kEstimates,
+         Missing,
+         {"pdf", m_Company, "estimate", "-o", output},
+         "The template \"Basic Estimate\" cannot be read, as the library libvtestimates.so is missing."},
+        {kEstimates,
+         Missing,
+         {"pref", m_Company, "unitsOfMeasure", "multiple"},
+         "The preference \"unitsOfMeasure\" was changed, but the template \"Basic Estimate\" cannot be read, as the "
+         "library libvtestimates.so is missing, so it was left as it was."},
+    };
+    for (const Case& each : cases) {
+        const ProgramResult result = InstallWithout(each.library, each.damage).Run(each.arguments);
+        EXPECT_EQ(result.exitCode, 1) << each.arguments.front();
+        EXPECT_EQ(result.errors, "vtforms: " + each.sentence + '\n') << each.arguments.front();
+        EXPECT_TRUE(result.output.empty()) << each.arguments.front();
+    }
+    EXPECT_FALSE(fs::exists(m_Work / "Other.vtc"));
+    EXPECT_FALSE(fs::exists(output));
+}
+
+TEST_F(MissingLibrary, AChangeThatPassesEstimatesByNeedsNoLibraryForThem)
+{
+    const InstallWithout install("libvtestimates.so", InstallWithout::Damage::Missing);
+    for (const auto& [key, value] : {std::pair{"pickWorkflow", "on"}, {"prepayments", "off"}}) {
+        const ProgramResult result = install.Run({"pref", m_Company, key, value});
+        EXPECT_EQ(result.exitCode, 0) << key;
+        EXPECT_EQ(result.errors, "") << key;
+    }
+}
+
+} // namespace
