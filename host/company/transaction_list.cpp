@@ -43,7 +43,7 @@ bool IsWanted(const TCritType& criteria, const TargType& target)
 {
     return IsWanted(criteria, target.GetName()) && GetAgingDate(target, false) <= criteria.dueBy &&
            (!criteria.masterSet || criteria.masterSet->contains(target.GetRecNum())) &&
-           (!criteria.openOnly || !OpenTargetBalance(target).IsZero());
+           (!criteria.openOnly || !DatedOpenBalance(target, criteria.to).IsZero());
 }
 
 void ReadTargets(TxListTag& list, Ledger& ledger)

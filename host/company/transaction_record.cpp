@@ -72,9 +72,9 @@ BalType TransTag::GetTaxTotal() const
     return total;
 }
 
-BalType TransTag::GetTransBalance() const
+BalType TransTag::GetTransBalance(DateType32 asOf) const
 {
-    return OpenAmount(m_Targets.front(), m_Links);
+    return OpenAmount(m_Targets.front(), m_Links, asOf);
 }
 
 OrderStamp TEditTag::GetStampState() const

@@ -65,4 +65,39 @@ TEST_F(StatementsCommand, FailsWhenACustomerIsLeftOutOrTheChargesStayUnbilled)
     EXPECT_TRUE(pages[0].Contains("Beech"));
 }
 
+TEST_F(StatementsCommand, OpenTransactionsAreTakenAsTheyStoodOnTheStatementDate)
+{
+    // On 03/31 all of 301 and 30.00 of 302 were open; both were paid in full in April.
+    UseCompany(SmallCompanyData(R"("transactions": [
+        {"kind": "invoice", "number": "301", "date": "2026-03-02", "name": "Birch Cafe",
+         "lines": [{"item": "Fitting", "amount": "100.00"}]},
+        {"kind": "invoice", "number": "302", "date": "2026-03-03", "name": "Birch Cafe",
+         "lines": [{"item": "Fitting", "amount": "50.00"}]},
+        {"kind": "payment", "date": "2026-03-10", "name": "Birch Cafe", "applied": [{"invoice": "302", "amount": "20.00"}]},
+        {"kind": "payment", "date": "2026-04-10", "name": "Birch Cafe", "applied": [{"invoice": "301"}, {"invoice": "302"}]}])"),
+               Templates::Defaults);
+    const std::filesystem::path file = TheCompany().Folder() / "open.pdf";
+    const auto run = [&](const std::string& date, std::vector<std::string> options = {}) {
+        std::filesystem::remove(file);
+        std::vector<std::string> arguments = {"statements", TheCompany().Path(), "--open", "--date", date, "-o", file};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return RunVtforms(arguments);
+    };
+
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{}, {"--skip-zero-balance"}, {"--skip-balance-less-than", "130.00"}}) {
+        const ProgramResult result = run("2026-03-31", options);
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        const PrintedPages pages = ReadPages(file);
+        ASSERT_THAT(pages, SizeIs(1));
+        EXPECT_THAT(pages[0].LineOf("#301."), EndsWith("$100.00 $100.00"));
+        EXPECT_THAT(pages[0].LineOf("#302."), EndsWith("Orig. Amount $50.00. $30.00 $130.00"));
+        EXPECT_THAT(pages[0].Text(), HasSubstr("Amount Due Amount Enclosed $130.00"));
+        EXPECT_THAT(pages[0].LineOf("130.00"), Eq("0.00 130.00 0.00 0.00 0.00 $130.00"));
+    }
+    EXPECT_EQ(run("2026-03-31", {"--skip-balance-less-than", "130.01"}).errors,
+              "vtforms: No customer gets a statement for this period.\n");
+    EXPECT_EQ(run("2026-04-10").errors, "vtforms: No customer gets a statement for this period.\n");
+}
+
 } // namespace

@@ -56,12 +56,11 @@ AgedAmount AgeOldTarget(const TargType& target, DateType32 statementDate)
     return {AgingDateOf(target), DatedOpenBalance(target, statementDate)};
 }
 
-AgedAmount AgeNewTarget(const TargType& target, DateType32 statementDate, bool openToday)
+AgedAmount AgeNewTarget(const TargType& target, DateType32 statementDate)
 {
     // A charge is not due before a statement has told the customer of it.
     const bool unbilled = target.GetView() == TViewType::StatementCharge && target.GetDueDate().IsZero();
-    return {unbilled ? HighDate() : AgingDateOf(target),
-            openToday ? OpenTargetBalance(target) : DatedOpenBalance(target, statementDate)};
+    return {unbilled ? HighDate() : AgingDateOf(target), DatedOpenBalance(target, statementDate)};
 }
 
 Result AgingBalancesQuery::Execute(const StmtEditTag& edit)
@@ -108,8 +107,8 @@ void AgingBalancesQuery::OnTxlItemRead(TxUpdateTag* update)
     const bool inPeriod = target.GetDate() >= FirstDayOfLines(m_Edit);
     if (!inPeriod)
         share.opening += target.GetForeignAmount();
-    const AgedAmount open = inPeriod ? AgeNewTarget(target, m_Edit.statementDate, m_Edit.openTransactions)
-                                     : AgeOldTarget(target, m_Edit.statementDate);
+    const AgedAmount open =
+        inPeriod ? AgeNewTarget(target, m_Edit.statementDate) : AgeOldTarget(target, m_Edit.statementDate);
     AddTxToAgeBals(open.agingDate, open.amount, share);
 
     const CName& name = target.GetCustomerName();

@@ -25,8 +25,9 @@ struct AgedAmount
 };
 /// Of a target before the statement's period; its whole amount is also brought forward, by the caller.
 AgedAmount AgeOldTarget(const TargType& target, DateType32 statementDate);
-/// Of a target in the period; `openToday`: links count whatever their dates.
-AgedAmount AgeNewTarget(const TargType& target, DateType32 statementDate, bool openToday);
+/// Of a target in the period, or of any target when the statement shows what is open: what was open on the statement
+/// date.
+AgedAmount AgeNewTarget(const TargType& target, DateType32 statementDate);
 
 /// The balances of all names of a run, from one pass over their targets.
 class AgingBalancesQuery : public CTxList<ItemInTxListTag>

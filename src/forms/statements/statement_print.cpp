@@ -106,12 +106,12 @@ bool IsReminder(const StmtPrintInfoTag& info)
 
 } // namespace
 
-bool CStatementStyle::IsOpenTransaction(const TEditTag& edit)
+bool CStatementStyle::IsOpenTransaction(const TEditTag& edit, DateType32 asOf)
 {
     using enum TViewType;
     const TViewType view = edit.GetView();
     return (view == Refund || view == Invoice || view == CreditMemo || view == Payment || view == StatementCharge) &&
-           !OpenTransactionBalance(edit.trans).IsZero();
+           !OpenTransactionBalance(edit.trans, asOf).IsZero();
 }
 
 TEditTag* CStatementStyle::GetEditRecord(void* printInfo) const
@@ -136,7 +136,7 @@ bool CStatementStyle::BuildFormDataToPrint(TEditTag* edit, const TargType* line,
 FieldValue CStatementStyle::GetLineValue(STYLE_FIELDS id, const TargType& line, const TEditTag& edit)
 {
     StmtPrintInfoTag& info = *m_pPrintInfo;
-    if (!m_FieldMgr.GetColumnFieldByID(id) || (info.openTransactions && !IsOpenTransaction(edit)) ||
+    if (!m_FieldMgr.GetColumnFieldByID(id) || (info.openTransactions && !IsOpenTransaction(edit, info.statementDate)) ||
         (IsDoingOpeningBalance() && IsReminder(info)))
         return std::nullopt;
 

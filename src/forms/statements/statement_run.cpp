@@ -80,7 +80,7 @@ BalType ClosingBalance(const StmtPrintInfoTag& info, bool validating)
         if (!info.openTransactions)
             balance += item.amount;
         else if (TargType target; TxListTargRead(item, target))
-            balance += OpenTargetBalance(target);
+            balance += DatedOpenBalance(target, info.statementDate);
     }
     return balance;
 }
@@ -447,7 +447,7 @@ bool CStatementStyle::CalcAgingBalsForCustJob(StmtPrintInfoTag& info) const
     for (const ItemInTxListTag& item : TxListGetItems(info.newList)) {
         if (!TxListTargRead(item, target))
             continue;
-        const AgedAmount open = AgeNewTarget(target, info.statementDate, info.openTransactions);
+        const AgedAmount open = AgeNewTarget(target, info.statementDate);
         if (info.openTransactions && (open.amount.IsUnset() || open.amount.IsZero()))
             continue;
         AddTxToAgeBals(open.agingDate, open.amount, info.balances, info.ageDates);

@@ -106,8 +106,9 @@ public:
     bool IsDoingJobName() const { return m_LineKind == LineKind::JobName; }
     bool IsDoingTxnData() const { return m_LineKind == LineKind::Transaction; }
     bool IsDoingBalanceDue() const { return m_LineKind == LineKind::BalanceDue; }
-    /// Whether the transaction of the edit record is of a kind that stays open, and something of it is still open.
-    static bool IsOpenTransaction(const TEditTag& edit);
+    /// Whether the transaction of the edit record is of a kind that stays open, and something of it was still open at
+    /// the end of the day `asOf`.
+    static bool IsOpenTransaction(const TEditTag& edit, DateType32 asOf);
     /// The kind of the target's transaction, such as "INV" or "Invoice".
     static Util::TString GetTxTypeString(const TargType& target, TxnViewStringTag kind);
 

@@ -97,11 +97,14 @@ TEST_F(StatementLines, OfOpenTransactionsShowWhatIsLeftAndCanKeepToWhatIsPastDue
     m_Run.openTransactions = true;
     PrintedPages pages = Print();
     ASSERT_THAT(Addressees(pages), ElementsAre("Ash"));
-    EXPECT_THAT(Rows(pages[0]), ElementsAre("02/28/2026 Invoice #2. Orig. Amount $200.20. $150.20 $150.20", "Ash:Roof-",
-                                            "11/20/2025 Invoice #1. Orig. Amount $100.10. $100.10 $250.30",
-                                            "03/01/2026 Invoice #3. Orig. Amount $300.30. $300.30 $550.60",
-                                            "03/31/2026 Credit #6. -$10.01 $540.59"));
-    EXPECT_THAT(AgingRow(pages[0]), EndsWith(" $540.59"));
+    // Invoice 4 was paid after the statement date, so on that day it was open; what it shows adds up to what the
+    // statement of the period ends with.
+    EXPECT_THAT(Rows(pages[0]), ElementsAre("02/28/2026 Invoice #2. Orig. Amount $200.20. $150.20 $150.20",
+                                            "Ash:Porch-", "03/05/2026 Invoice #4. Orig. Amount $40.04. $40.04 $190.24",
+                                            "Ash:Roof-", "11/20/2025 Invoice #1. Orig. Amount $100.10. $100.10 $290.34",
+                                            "03/01/2026 Invoice #3. Orig. Amount $300.30. $300.30 $590.64",
+                                            "03/31/2026 Credit #6. -$10.01 $580.63"));
+    EXPECT_EQ(AgingRow(pages[0]), "340.34 150.20 0.00 0.00 90.09 $580.63");
 
     // Invoice 2 is one day past due.
     m_Run.pastDueOnly = true;

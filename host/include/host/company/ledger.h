@@ -21,10 +21,11 @@ bool ReadHeaderTarget(RecNum transaction, TargType& target);
 
 /// The amount of a transaction's target 0 that is not settled yet, with the target's sign.
 BalType OpenTargetBalance(const TargType& target);
-/// The open balance that the transaction itself holds: target 0 less what has been paid, credited or refunded.
-inline BalType OpenTransactionBalance(const TransTag& trans)
+/// The open balance that the transaction itself holds: target 0 less what has been paid, credited or refunded by the
+/// end of the day `asOf`.
+inline BalType OpenTransactionBalance(const TransTag& trans, DateType32 asOf = HighDate())
 {
-    return trans.GetTransBalance();
+    return trans.GetTransBalance(asOf);
 }
 
 /// The open balance of a target as it stood at the end of a day.

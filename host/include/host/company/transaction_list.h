@@ -30,7 +30,7 @@ struct TCritType
     std::optional<SetTag> masterSet;
     DateType32 from = LowDate();
     DateType32 to = HighDate();
-    /// Only those of which something is still open.
+    /// Only those of which something was still open at the end of the day `to`.
     bool openOnly = false;
     /// Only those that are due by this day; a target without a due date is due on its own.
     DateType32 dueBy = HighDate();

@@ -152,8 +152,8 @@ public:
     bool GetIsCredit() const;
     /// The sum of the tax lines, with the lines' sign.
     BalType GetTaxTotal() const;
-    /// The amount of target 0, less what has been paid, credited or refunded of it.
-    BalType GetTransBalance() const;
+    /// The amount of target 0, less what has been paid, credited or refunded of it by the end of the day `asOf`.
+    BalType GetTransBalance(DateType32 asOf = HighDate()) const;
     /// The links as they were when the transaction was read, oldest first.
     const std::vector<TransactionLink>& GetLinks() const { return m_Links; }
 
