@@ -151,6 +151,7 @@ private:
         if ((m_View == TViewType::Invoice || m_View == TViewType::Bill) && master.terms.IsValid())
             header.dueDate = master.terms.CalculateDueDate(master.date);
         m_Entry.Read("due", header.dueDate);
+        MakeDueOnItsDate(header);
     }
 
     void ReadPaymentDetails()

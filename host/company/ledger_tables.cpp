@@ -105,6 +105,8 @@ TargType ReadHeaderRow(Statement& row)
     row.Read(header.Data().view);
     row.Read(header.Data().date);
     ReadMembers(row, header.Data());
+    // Of a file written before invoices without terms were given a due date.
+    MakeDueOnItsDate(header.Data());
     return header;
 }
 
@@ -164,6 +166,8 @@ bool Ledger::Read(RecNum transaction, TransTag& trans)
         RepeatMaster(master, target);
         ReadMembers(rows, target);
     }
+    if (!trans.m_Targets.empty())
+        MakeDueOnItsDate(trans.m_Targets.front().Data());
     trans.m_Links = ReadLinks(transaction);
     return !trans.m_Targets.empty();
 }

@@ -105,8 +105,16 @@ Binder CustomField(CTransaction& transaction, CustomFieldValues Part::*member, C
 bool UpdateDueDate(TransTag& trans)
 {
     const MasterData& master = Master(trans);
-    if (master.view == TViewType::Invoice && master.terms.IsValid())
-        Header(trans).dueDate = master.terms.CalculateDueDate(master.date);
+    TargetData& header = Header(trans);
+    if (master.view != TViewType::Invoice)
+        return !master.date.IsZero();
+    if (master.terms.IsValid())
+        header.dueDate = master.terms.CalculateDueDate(master.date);
+    // One without terms that was due on its date stays due on its date.
+    else if (header.dueDate == header.date)
+        header.dueDate = master.date;
+    header.date = master.date;
+    MakeDueOnItsDate(header);
     return !master.date.IsZero();
 }
 

@@ -39,6 +39,13 @@ inline BalType WithLineSign(const BalType& value, TViewType view)
     return IsCredit(view) ? value : -value;
 }
 
+/// Terms give an invoice its due date; one that has neither is due on the day it is dated, like one due at once.
+inline void MakeDueOnItsDate(TargetData& header)
+{
+    if (header.view == TViewType::Invoice && header.dueDate.IsZero())
+        header.dueDate = header.date;
+}
+
 /// Whether the line orders goods or work, unlike a subtotal, a tax, a discount or a remark.
 bool OrdersSomething(const TargType& line);
 

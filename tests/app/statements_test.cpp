@@ -1,9 +1,11 @@
+#include "company/company.h"
 #include "host/company/ledger.h"
 #include "support/company_fixture.h"
 #include "support/form_printing.h"
 #include "support/page_reader.h"
 #include "support/run_program.h"
 
+#include <QImage>
 #include <gmock/gmock.h>
 
 using namespace testing;
@@ -98,6 +100,53 @@ TEST_F(StatementsCommand, OpenTransactionsAreTakenAsTheyStoodOnTheStatementDate)
     EXPECT_EQ(run("2026-03-31", {"--skip-balance-less-than", "130.01"}).errors,
               "vtforms: No customer gets a statement for this period.\n");
     EXPECT_EQ(run("2026-04-10").errors, "vtforms: No customer gets a statement for this period.\n");
+}
+
+/// Whether the page shows ink of the stamp's red.
+bool HasRedInk(const std::filesystem::path& pdf)
+{
+    const QImage page = RenderFirstPage(pdf, 50);
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (const QRgb pixel = page.pixel(x, y); qRed(pixel) > 60 + std::max(qGreen(pixel), qBlue(pixel)))
+                return true;
+    return false;
+}
+
+TEST_F(StatementsCommand, AnInvoiceWithoutTermsIsDueOnItsDate)
+{
+    UseCompany(SmallCompanyData(R"("transactions": [
+        {"kind": "invoice", "number": "401", "date": "2020-03-02", "name": "Birch Cafe",
+         "lines": [{"item": "Fitting", "amount": "100.00"}]},
+        {"kind": "invoice", "number": "402", "date": "2020-03-09", "name": "Birch Cafe",
+         "lines": [{"item": "Fitting", "amount": "50.00"}]}])"),
+               Templates::Defaults);
+    Database& database = Company::Require().database;
+    const auto storedDueDate = [&](const char* number) {
+        return database.Value<DateType32>("SELECT due FROM targets WHERE position = 0 AND owner = ?",
+                                          FindTransaction(TViewType::Invoice, number));
+    };
+    EXPECT_EQ(storedDueDate("401"), DateType32(2020, 3, 2));
+    // As a file that was written before such invoices were given a due date holds it.
+    database.Run("UPDATE targets SET due = NULL WHERE position = 0 AND owner = ?",
+                 FindTransaction(TViewType::Invoice, "402"));
+    ASSERT_TRUE(storedDueDate("402").IsZero());
+
+    const std::filesystem::path file = TheCompany().Folder() / "march.pdf";
+    const ProgramResult statements =
+        RunVtforms({"statements", TheCompany().Path(), "--from", "2020-03-01", "--to", "2020-03-31", "-o", file});
+    ASSERT_EQ(statements.exitCode, 0) << statements.errors;
+    const PrintedPages pages = ReadPages(file);
+    ASSERT_THAT(pages, SizeIs(1));
+    EXPECT_THAT(pages[0].LineOf("#401."), HasSubstr("Invoice #401. Due 03/02/2020. $100.00"));
+    EXPECT_THAT(pages[0].LineOf("#402."), HasSubstr("Invoice #402. Due 03/09/2020. $50.00"));
+    EXPECT_EQ(pages[0].LineOf("150.00"), "0.00 150.00 0.00 0.00 0.00 $150.00");
+
+    // Long past due, the invoice says so with its due date and its stamp.
+    const std::filesystem::path invoice = TheCompany().Folder() / "402.pdf";
+    ASSERT_EQ(RunVtforms({"pdf", TheCompany().Path(), "invoice", "402", "-o", invoice}).exitCode, 0);
+    EXPECT_THAT(WordsStartingWith(ReadPages(invoice), "03/09/2020"), SizeIs(2));
+    EXPECT_TRUE(HasRedInk(invoice));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "host/base/clock.h"
 #include "host/company/item_targets.h"
 #include "host/company/ledger.h"
+#include "host/company/transaction_binders.h"
 #include "support/company_fixture.h"
 
 #include <gmock/gmock.h>
@@ -207,6 +208,29 @@ TEST_F(Transactions, SavingRecalculatesMovesTheBalanceAndOverwritesNobody)
     EXPECT_EQ(BalanceOf("Birch Cafe:Counter"), "1592.23");
     EXPECT_EQ(Read(TViewType::Invoice, "1001").GetTransBalance().ToString(), "1592.23");
     EXPECT_EQ(invoice->GetPrintCount(), 1);
+}
+
+TEST_F(CompanyFixture, AnInvoiceWithoutTermsStaysDueOnItsDateWhenItsDateChanges)
+{
+    UseCompany(SmallCompanyData(R"("terms": [{"name": "Net 10", "days": 10}], "transactions": [
+        {"kind": "invoice", "number": "1", "date": "2026-03-02", "name": "Birch Cafe", "lines": [{"amount": "1.00"}]},
+        {"kind": "invoice", "number": "2", "date": "2026-03-02", "due": "2026-03-20", "name": "Birch Cafe",
+         "lines": [{"amount": "1.00"}]}])"));
+    const auto dueAfterMoving = [](std::string_view number, DateType32 date) {
+        const auto invoice = OpenTransaction(TViewType::Invoice, number);
+        EXPECT_EQ(DateBinder(*invoice)->SetValue(&date, {}), kOk);
+        return invoice->GetTrans().GetTarget(0)->GetDueDate();
+    };
+    EXPECT_EQ(dueAfterMoving("1", DateType32(2026, 3, 5)), DateType32(2026, 3, 5));
+    // A due date of its own stays.
+    EXPECT_EQ(dueAfterMoving("2", DateType32(2026, 3, 5)), DateType32(2026, 3, 20));
+
+    const auto invoice = OpenTransaction(TViewType::Invoice, "1");
+    CTerm terms;
+    ASSERT_TRUE(terms.StringToItem("Net 10"));
+    const RecNum termsRecord = terms.GetRecNum();
+    EXPECT_EQ(TermsBinder(*invoice)->SetValue(&termsRecord, {}), kOk);
+    EXPECT_EQ(invoice->GetTrans().GetTarget(0)->GetDueDate(), DateType32(2026, 3, 12));
 }
 
 } // namespace
