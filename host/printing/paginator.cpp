@@ -3,6 +3,7 @@
 #include "printing/value_text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -42,16 +43,67 @@ Paginator::Paginator(std::shared_ptr<const RegisteredForm> form, PrintData value
         m_Page.rows.reserve(static_cast<std::size_t>(std::max<qreal>(RoomLeft(), 0) / m_LeastRowHeight) + 1);
 }
 
-bool Paginator::AddRow(const PrintData& values, bool shaded)
+bool Paginator::AddRow(const PrintData& values, bool shaded, bool keepWithNext)
 {
-    const RegisteredForm& form = *m_Page.form;
-    if (form.layout.table.columns.empty())
+    if (m_Page.form->layout.table.columns.empty())
         return true;
 
     std::vector<Cell> cells = CellsOf(values);
-    const bool mustSplit = HeightOf(cells) > form.rowsBottom - form.rowsTop;
-    const qreal needed = mustSplit ? m_LeastRowHeight : std::max(HeightOf(cells), m_LeastRowHeight);
-    if (needed > RoomLeft() && !TurnPage())
+    if (!keepWithNext)
+        return PutAfterWaiting(std::move(cells), shaded);
+    m_Waiting.push_back({.cells = std::move(cells), .shaded = shaded});
+    return true;
+}
+
+void Paginator::LinkLastRow(const QString& address)
+{
+    if (!m_Waiting.empty())
+        m_Waiting.back().link = address;
+    else if (!m_Page.rows.empty())
+        m_Page.rows.back().link = address;
+}
+
+bool Paginator::Finish()
+{
+    // Nothing follows them any more.
+    if (!PutWaiting())
+        return false;
+    m_Page.last = true;
+    return m_Output(m_Page);
+}
+
+qreal Paginator::RoomNeeded(const std::vector<Cell>& cells) const
+{
+    const bool mustSplit = HeightOf(cells) > m_Page.form->rowsBottom - m_Page.form->rowsTop;
+    return mustSplit ? m_LeastRowHeight : std::max(HeightOf(cells), m_LeastRowHeight);
+}
+
+bool Paginator::PutAfterWaiting(std::vector<Cell> cells, bool shaded)
+{
+    qreal needed = RoomNeeded(cells);
+    for (const Row& row : m_Waiting)
+        needed += RoomNeeded(row.cells);
+    // Together they start the next page, unless that could not hold them either.
+    const bool together = needed <= m_Page.form->rowsBottom - m_Page.form->rowsTop;
+    if (!m_Waiting.empty() && needed > RoomLeft() && together && !m_Page.rows.empty() && !TurnPage())
+        return false;
+    return PutWaiting() && Put(std::move(cells), shaded);
+}
+
+bool Paginator::PutWaiting()
+{
+    for (Row& row : std::exchange(m_Waiting, {})) {
+        if (!Put(std::move(row.cells), row.shaded))
+            return false;
+        if (!row.link.isEmpty())
+            LinkLastRow(row.link);
+    }
+    return true;
+}
+
+bool Paginator::Put(std::vector<Cell> cells, bool shaded)
+{
+    if (RoomNeeded(cells) > RoomLeft() && !TurnPage())
         return false;
     while (HeightOf(cells) > RoomLeft()) {
         Place(TakeTop(cells, RoomLeft()), shaded);
@@ -62,18 +114,6 @@ bool Paginator::AddRow(const PrintData& values, bool shaded)
     }
     Place(std::move(cells), shaded);
     return true;
-}
-
-void Paginator::LinkLastRow(const QString& address)
-{
-    if (!m_Page.rows.empty())
-        m_Page.rows.back().link = address;
-}
-
-bool Paginator::Finish()
-{
-    m_Page.last = true;
-    return m_Output(m_Page);
 }
 
 std::vector<Cell> Paginator::CellsOf(const PrintData& values)

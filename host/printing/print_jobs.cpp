@@ -54,7 +54,8 @@ bool RunningJob::PrintBlank()
 
 bool RunningJob::AddRow(const CUSTOM_FORM_INFO& info)
 {
-    return m_Paginator && (m_Output->HasEnough() || m_Paginator->AddRow(info.row, m_Shading && info.alternateRow));
+    return m_Paginator &&
+           (m_Output->HasEnough() || m_Paginator->AddRow(info.row, m_Shading && info.alternateRow, info.keepWithNext));
 }
 
 void RunningJob::LinkLastRow(std::string_view url)

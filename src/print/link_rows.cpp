@@ -84,7 +84,7 @@ void PrintPaymentLinkRows(TableRows& rows, LinkInPdf inPdf)
     const Util::TString link = PaymentLinkOf(*rows.Edit().transaction, false);
     if (link.empty())
         return;
-    rows.PrintText(PaymentLinkCaption());
+    rows.PrintText(PaymentLinkCaption(), TableRows::Role::Heading);
     if (rows.PrintText(link) == TableRows::Outcome::Printed && inPdf == LinkInPdf::Written)
         GfxWriteUrlToPdf(link);
 }
@@ -112,7 +112,7 @@ bool PrintOnlineBillingRows(TableRows& rows, SourceContext source)
             source);
         return true;
     }
-    return rows.PrintText('\n' + message) != TableRows::Outcome::Refused &&
+    return rows.PrintText('\n' + message, TableRows::Role::Heading) != TableRows::Outcome::Refused &&
            rows.PrintText(url) != TableRows::Outcome::Refused;
 }
 

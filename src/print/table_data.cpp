@@ -121,13 +121,16 @@ bool PrintLines(TableRows& rows, CUSTOM_FORM_INFO& info, const LineFilter& filte
             continue;
 
         std::optional<TargType> changed;
-        if (const ItemTypeType type = line.GetItem().GetType(); type == ItemTypeType::Group)
+        const ItemTypeType type = line.GetItem().GetType();
+        if (type == ItemTypeType::Group)
             changed = GroupTracker::Opening(line);
         else if (type == ItemTypeType::GroupEnd)
             changed = groups.Closing(line, filter.IsFromSalesOrder());
 
         info.alternateRow = printedRows % 2 == 1;
-        const TableRows::Outcome outcome = rows.PrintLine(changed ? *changed : line, index);
+        // A group's opening line heads its own lines.
+        const auto role = type == ItemTypeType::Group ? TableRows::Role::Heading : TableRows::Role::Own;
+        const TableRows::Outcome outcome = rows.PrintLine(changed ? *changed : line, index, role);
         if (outcome == TableRows::Outcome::Refused)
             return false;
         if (outcome == TableRows::Outcome::Printed)

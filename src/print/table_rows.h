@@ -14,15 +14,18 @@ public:
         Refused
     };
 
+    /// Whether a row is a heading of the one that follows it, which no page may end with.
+    enum class Role { Own, Heading };
+
     /// All must outlive this object.
     TableRows(CFormStyle& style, TEditTag& edit, CUSTOM_FORM_INFO& info, PrintJobNumber job)
         : m_Style(style), m_Edit(edit), m_Info(info), m_Job(job)
     {}
 
     /// Prints a line of the transaction, or a changed copy of it.
-    Outcome PrintLine(const TargType& line, int lineIndex);
+    Outcome PrintLine(const TargType& line, int lineIndex, Role role = Role::Own);
     /// Prints a row below the lines that has nothing but a description.
-    Outcome PrintText(std::string_view text);
+    Outcome PrintText(std::string_view text, Role role = Role::Own);
 
     /// The record whose lines are printed.
     const TEditTag& Edit() const { return m_Edit; }

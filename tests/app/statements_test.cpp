@@ -102,6 +102,58 @@ TEST_F(StatementsCommand, OpenTransactionsAreTakenAsTheyStoodOnTheStatementDate)
     EXPECT_EQ(run("2026-04-10").errors, "vtforms: No customer gets a statement for this period.\n");
 }
 
+TEST_F(StatementsCommand, AJobsHeadingStartsThePageOfItsFirstLine)
+{
+    // Customer i has i invoices of its first job, which push the heading of its second job down the page, or over it.
+    constexpr int kCustomers = 40;
+    std::string customers;
+    std::string transactions;
+    std::vector<std::string> numbers;
+    const auto invoice = [&](int customer, const char* job, int number, const char* date) {
+        transactions += Util::Format(R"({"kind": "invoice", "number": "%d", "date": "%s", "name": "C%02d:%s",
+                                         "lines": [{"item": "Fitting", "amount": "1.00"}]},)",
+                                     number, date, customer, job);
+        numbers.push_back(Util::Format("#%d.", number));
+    };
+    for (int customer = 1; customer <= kCustomers; ++customer) {
+        customers += Util::Format(R"({"name": "C%02d", "jobs": ["North", "South"]},)", customer);
+        for (int line = 1; line <= customer; ++line)
+            invoice(customer, "North", customer * 100 + line, "2026-03-02");
+        invoice(customer, "South", customer * 100 + 99, "2026-03-03");
+    }
+    customers.pop_back();
+    transactions.pop_back();
+    UseCompany(SmallCompanyData(R"("customers": [)" + customers + R"(], "transactions": [)" + transactions + "]"),
+               Templates::Defaults);
+    const std::filesystem::path file = TheCompany().Folder() / "march.pdf";
+    const ProgramResult result =
+        RunVtforms({"statements", TheCompany().Path(), "--from", "2026-03-01", "--to", "2026-03-31", "-o", file});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    const PrintedPages pages = ReadPages(file);
+
+    EXPECT_EQ(WordsStartingWith(pages, "#"), numbers);
+    ASSERT_GT(pages.size(), static_cast<std::size_t>(kCustomers));
+    const PrintedPage& first = pages.at(1);
+    const double rowHeight = first.Word("#202.").top - first.Word("#201.").top;
+    for (int customer = 1; customer <= kCustomers; ++customer) {
+        for (const auto& [job, number] : {std::pair("North", 1), {"South", 99}}) {
+            const std::string heading = Util::Format("C%02d:%s-", customer, job);
+            const std::string line = Util::Format("#%d.", customer * 100 + number);
+            const std::vector<std::size_t> onPages = PagesContaining(pages, heading);
+            ASSERT_THAT(onPages, SizeIs(1)) << heading;
+            const PrintedPage& page = pages.at(onPages.front() - 1);
+            EXPECT_TRUE(page.Contains(line)) << heading << " ends page " << onPages.front();
+            // The blank line before it came along.
+            const double top = page.Word(heading).top;
+            double above = 0;
+            for (const PageWord& word : page.words)
+                if (word.bottom < top)
+                    above = std::max(above, word.bottom);
+            EXPECT_GT(top - above, rowHeight) << heading;
+        }
+    }
+}
+
 /// Whether the page shows ink of the stamp's red.
 bool HasRedInk(const std::filesystem::path& pdf)
 {

@@ -51,6 +51,26 @@ TEST_P(InvoicePages, EveryLineAppearsOnceAndTheTotalOnTheLastPageOnly)
     }
 }
 
+TEST_P(InvoicePages, AGroupsOpeningLineStartsThePageOfItsLines)
+{
+    const int perPage = static_cast<int>(WordsStartingWith({Print(NumberedLines(100)).at(0)}, "Line").size());
+    for (int before = perPage - 3; before <= perPage; ++before) {
+        SCOPED_TRACE(before);
+        std::string lines = NumberedLines(before);
+        lines.insert(lines.size() - 1, R"(, {"item": "Kit", "lines": [{"item": "Fitting", "description": "Member",
+                                                                      "quantity": "1", "rate": "1.00"}]})");
+        UseInvoices(InvoiceData("1", lines), R"("items": [{"name": "Shelf", "type": "inventory"},
+            {"name": "Fitting", "type": "service"}, {"name": "Kit", "type": "group", "description": "Bundled"}])");
+        const StylePtr style = ReadDefaultTemplate();
+        if (GetParam())
+            UsePaper(*style, PaperSize::kA4, true);
+        const PrintedPages pages = PrintToPages(*style, *Invoice());
+        EXPECT_EQ(WordsStartingWith(pages, "Line"), Numbered("Line", before));
+        EXPECT_EQ(PagesContaining(pages, "Bundled"), PagesContaining(pages, "Member"));
+        EXPECT_THAT(PagesContaining(pages, "Member"), SizeIs(1));
+    }
+}
+
 TEST_P(InvoicePages, ADescriptionLongerThanAPageGoesOnWordForWord)
 {
     // More than 64 KB in all.

@@ -266,7 +266,7 @@ void InvoiceStyle::InsertOPLLink(TEditTag* edit, CUSTOM_FORM_INFO& info, PrintJo
         return;
     const Util::TString link = PaymentLinkOf(*edit->transaction, m_PrintOutput == PrintOutputType::PDF);
     TableRows rows(*this, *edit, info, job);
-    rows.PrintText(PaymentLinkCaption());
+    rows.PrintText(PaymentLinkCaption(), TableRows::Role::Heading);
     if (rows.PrintText(link) != TableRows::Outcome::Empty)
         GfxWriteUrlToPdf(link);
 }

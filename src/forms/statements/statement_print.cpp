@@ -219,7 +219,10 @@ bool CStatementStyle::PrintTableData(void* userData, CUSTOM_FORM_INFO& form, Pri
     TableRows rows(*this, edit, form, job);
     const auto print = [&](LineKind kind, const TargType& line) {
         m_LineKind = kind;
-        return rows.PrintLine(line, 0) != TableRows::Outcome::Refused;
+        // The blank line and the job's name go with the job's first transaction.
+        const bool heading = kind == LineKind::Blank || kind == LineKind::JobName;
+        return rows.PrintLine(line, 0, heading ? TableRows::Role::Heading : TableRows::Role::Own) !=
+               TableRows::Outcome::Refused;
     };
     CName currentName;
     const auto printItem = [&](const ItemInTxListTag& item) {

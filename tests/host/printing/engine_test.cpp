@@ -99,6 +99,29 @@ TEST_F(PrintEngine, ARowStaysWholeUnlessNoPageCanHoldIt)
     }
 }
 
+TEST_F(PrintEngine, HeadingsGoToThePageOfTheRowThatTheyHead)
+{
+    // A page has room for ten rows.
+    for (const auto& [before, page] : {std::pair(6, 1u), {7, 1u}, {8, 2u}, {10, 2u}}) {
+        SCOPED_TRACE(before);
+        form.rows.clear();
+        AddRows(before);
+        form.headings = {form.rows.size(), form.rows.size() + 1};
+        form.AddRow("heading");
+        form.AddRow("subheading");
+        form.AddRow("headed");
+        // Nothing follows the last heading.
+        form.headings.insert(form.rows.size());
+        form.AddRow("last");
+        const PrintedPages pages = Print();
+
+        EXPECT_EQ(WordsStartingWith(pages, "row"), Numbered("row", before));
+        for (const char* word : {"heading", "subheading", "headed"})
+            EXPECT_THAT(PagesContaining(pages, word), ElementsAre(page)) << word;
+        EXPECT_THAT(PagesContaining(pages, "last"), ElementsAre(pages.size()));
+    }
+}
+
 TEST_F(PrintEngine, EntriesPrintOnThePagesTheyName)
 {
     form.fields.clear();

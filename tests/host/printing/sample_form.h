@@ -6,6 +6,7 @@
 #include "support/page_reader.h"
 
 #include <filesystem>
+#include <set>
 
 constexpr std::int32_t Inches(double inches)
 {
@@ -80,6 +81,8 @@ public:
     CF_TABLE table;
     PrintData values;
     std::vector<PrintData> rows;
+    /// The indexes of the rows that are kept with the next.
+    std::set<std::size_t> headings;
     /// Written after the last row.
     Util::TString link;
     int tablesPrinted = 0;
@@ -108,8 +111,9 @@ private:
     bool PrintTableData(void*, CUSTOM_FORM_INFO& info, PrintJobNumber job) override
     {
         ++tablesPrinted;
-        for (const PrintData& row : rows) {
-            info.row = row;
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            info.row = rows[index];
+            info.keepWithNext = headings.contains(index);
             if (!GfxPrintTableRow(job, info))
                 return false;
             info.alternateRow = !info.alternateRow;

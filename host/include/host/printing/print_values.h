@@ -52,6 +52,9 @@ struct CUSTOM_FORM_INFO
     PrintData row;
     /// Set on every second row, which is shaded when the job asks for shading.
     bool alternateRow = false;
+    /// Set on a row that heads the one that follows it, such as a heading: it goes to the page where that one starts,
+    /// so that no page ends with it.
+    bool keepWithNext = false;
     /// Set by the template when it starts handing over the rows of the table.
     bool rowsStarted = false;
 };
