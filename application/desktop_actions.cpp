@@ -15,6 +15,7 @@
 #include "host/base/command_map.h"
 #include "host/base/messages.h"
 #include "host/base/resources.h"
+#include "host/company/ledger.h"
 #include "host/company/transaction.h"
 #include "host/printing/forms_list.h"
 #include "host/windows/choosers.h"
@@ -117,7 +118,8 @@ void Print(Selection s)
     const StylePtr style = transaction ? ReadFormStyle(*transaction) : nullptr;
     if (!style)
         Fail(DesktopText::NotRead);
-    style->PrintForm(nullptr, transaction->GetTEditHandle(), preview);
+    if (style->PrintForm(nullptr, transaction->GetTEditHandle(), preview))
+        SetTransactionToBePrinted(s.transaction, false);
 }
 
 void SavePdf(Selection s)

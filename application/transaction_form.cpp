@@ -12,6 +12,7 @@
 #include "host/application/list_choices.h"
 #include "host/application/style_ui.h"
 #include "host/base/messages.h"
+#include "host/company/ledger.h"
 #include "host/company/preferences.h"
 #include "host/company/transaction.h"
 #include "host/windows/form_window.h"
@@ -94,7 +95,9 @@ std::optional<TxnFormText> StatusOf(const CTransaction& transaction)
     return StateOfOrder(*transaction.GetTrans().GetTarget(0));
 }
 
-class TransactionForm final : public CStyleUI, public std::enable_shared_from_this<TransactionForm>
+class TransactionForm final : public CStyleUI,
+                              private CNotify<CNotifyDataTransChanged>,
+                              public std::enable_shared_from_this<TransactionForm>
 {
 public:
     TransactionForm(std::unique_ptr<CTransaction> transaction, const FormKind& kind)
@@ -155,6 +158,18 @@ public:
     }
 
 private:
+    /// A transaction that has been printed, from this form or elsewhere, is no longer to be printed: in the company
+    /// file, and on this form, so that a later save does not put the mark back.
+    void Notify(const CNotifyDataTransChanged* change) override
+    {
+        TEditTag& edit = *GetTransaction().GetTEditHandle();
+        const bool ofThis = edit.ExistsInFile() ? change->recNum == edit.trans.GetRecNum() : change->edit == &edit;
+        if (change->change != TransChange::Printed || !ofThis || !edit.trans.GetTarget(0)->GetToBePrinted())
+            return;
+        if (!edit.ExistsInFile() || SetTransactionToBePrinted(edit.trans.GetRecNum(), false))
+            edit.trans.GetTarget(0)->Data().toBePrinted = false;
+    }
+
     FormMgrTag* Controls() const { return FormWinGetMgrHandle(GetWindow()); }
     ZoritTableTag* Table() const { return FormWinGetObjRefHandle(GetWindow(), m_Kind.table); }
     CustomFormType Kind() const { return ConvertTViewTypeToCFType(m_Kind.view); }

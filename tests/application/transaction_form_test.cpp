@@ -123,6 +123,40 @@ TEST_F(TransactionForms, AColumnThatIsRenamedAndMovedShowsSoOnTheFormAndOnPaper)
     EXPECT_THAT(printer.TakePages().at(0).LineOf("Price"), StartsWith("Price Description"));
 }
 
+TEST_F(TransactionForms, AnInvoiceThatIsPrintedIsNoLongerToBePrinted)
+{
+    const auto toBePrinted = [] {
+        return OpenTransaction(TViewType::Invoice, "1001")->GetTrans().GetTarget(0)->GetToBePrinted();
+    };
+    const TestPrinter printer;
+    // From its own form, and from the desktop while the form is open.
+    const std::function<void(ScriptedForm&)> prints[] = {
+        [](ScriptedForm& form) { form.Click(FormButton::kPrint); },
+        [](ScriptedForm&) { FormWinSendEvent(OpenMainWindow(), FormEvent::Command, DesktopCommand::kPrint); }};
+    int quantity = 4;
+    for (const auto& print : prints) {
+        const std::string typed = std::to_string(++quantity);
+        ASSERT_TRUE(SetTransactionToBePrinted(FindTransaction(TViewType::Invoice, "1001"), true));
+        ScriptedForm window = Open(TViewType::Invoice, "1001");
+        user.OnDialog("Print", [](ScriptedDialog& dialog) { dialog.Cancel(); });
+        print(window);
+        EXPECT_TRUE(toBePrinted());
+
+        user.OnDialog("Print", [](ScriptedDialog& dialog) { dialog.Click("Print"); });
+        print(window);
+        EXPECT_THAT(printer.TakePages(), SizeIs(1));
+        EXPECT_FALSE(toBePrinted());
+
+        // The form does not put the mark back when it saves a change made afterwards.
+        window.TypeInCell(kTable, 0, kQuantityColumn, typed);
+        window.Click(TxnFormControl::kSave);
+        EXPECT_EQ(OpenTransaction(TViewType::Invoice, "1001")->GetTrans().GetTarget(1)->GetQuantity().Abs(),
+                  BalType::Parse(typed));
+        EXPECT_FALSE(toBePrinted());
+        user.CloseModelessWindows();
+    }
+}
+
 TEST_F(TransactionForms, TitlesGoToTheirOwnControlsInCapitals)
 {
     const StylePtr style = ReadDefaultTemplate();
