@@ -6,6 +6,7 @@
 #include "application/statement_window.h"
 #include "application/template_files.h"
 #include "application/template_sets.h"
+#include "application/transaction_form_ids.h"
 #include "core/form_style.h"
 #include "core/style_registry.h"
 #include "customize/customization.h"
@@ -18,6 +19,7 @@
 #include "host/company/ledger.h"
 #include "host/company/transaction.h"
 #include "host/printing/forms_list.h"
+#include "host/printing/pdf_support.h"
 #include "host/windows/choosers.h"
 #include "host/windows/dialog.h"
 #include "print/transaction_template.h"
@@ -127,9 +129,11 @@ void SavePdf(Selection s)
     const auto transaction = CTransaction::Create(s.transaction);
     if (!transaction)
         Fail(DesktopText::NotRead);
-    if (const auto file =
-            AskWhereToSave(s, DesktopText::SaveAsPdf, DesktopText::PdfFiles, transaction->GetDocNumber(), ".pdf"))
+    const Util::TString name = NameOfView(transaction->GetView()) + ' ' + transaction->GetDocNumber();
+    if (const auto file = AskWhereToSave(s, DesktopText::SaveAsPdf, DesktopText::PdfFiles, name, ".pdf")) {
         ExportPdf({s.kind, std::span(&s.transaction, 1), {}, *file});
+        TellWherePdfWasSaved(*file);
+    }
 }
 
 StylePtr PrintingStyle(Selection s)

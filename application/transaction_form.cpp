@@ -15,6 +15,8 @@
 #include "host/company/ledger.h"
 #include "host/company/preferences.h"
 #include "host/company/transaction.h"
+#include "host/printing/pdf_support.h"
+#include "host/windows/choosers.h"
 #include "host/windows/form_window.h"
 #include "host/windows/palette.h"
 #include "host/windows/table.h"
@@ -272,7 +274,7 @@ private:
             style.PrintForm(GetWindow(), true);
             break;
         case kSaveAsPdf:
-            SaveAsPDF(&GetTransaction(), GetWindow(), style.m_GetDocType(), GFX_JOBEND_DIALOG_TYPE::None);
+            SaveAsPdf(style);
             break;
         case kCustomize:
             FormsCustomizationProcess(Util::TString(CustomizeEntry::kHeader), GetWindow());
@@ -288,6 +290,19 @@ private:
             return ClickResult::Default;
         }
         return ClickResult::StayOpen;
+    }
+
+    /// Proposes the form's kind and number as the file's name, and says where the file went.
+    void SaveAsPdf(const CFormStyle& style)
+    {
+        Util::TString name = NameOfView(m_Kind.view) + ' ' + GetTransaction().GetDocNumber() + ".pdf";
+        StripChars(name, '/');
+        const std::optional<std::string> file = DoFileSaveDlg({GetWindow(), "Save as PDF", "PDF Files", "*.pdf", name});
+        if (!file)
+            return;
+        const PresetPdfFile chosen(*file);
+        if (SaveAsPDF(&GetTransaction(), GetWindow(), style.m_GetDocType(), GFX_JOBEND_DIALOG_TYPE::None))
+            TellWherePdfWasSaved(*file);
     }
 
     ClickResult OnCloseButton() const

@@ -1,6 +1,7 @@
 #include "host/base/settings.h"
 
 #include "base/switch_script.h"
+#include "host/base/files.h"
 #include "host/base/lists.h"
 
 #include <QStandardPaths>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -151,6 +153,48 @@ bool IsSettingOff(IniFile file, std::string_view section, std::string_view key)
 void OverrideSetting(IniFile file, std::string_view section, std::string_view key, std::string_view value)
 {
     SettingsOf(file)[KeyOf(section, key)] = value;
+}
+
+bool WritePrivateProfileString(IniFile file, std::string_view section, std::string_view key, std::string_view value)
+{
+    OverrideSetting(file, section, key, value);
+    if (value.find_first_of("\r\n") != std::string_view::npos || Util::Trim(value) != value || FileOf(file).damaged)
+        return false;
+
+    // The setting's line is replaced where it stands, or added at the end of its section, or with a new section.
+    const std::filesystem::path path = PathOf(file);
+    std::vector<Util::TString> lines;
+    std::ifstream stream(path);
+    for (Util::TString line; std::getline(stream, line);)
+        lines.push_back(std::move(line));
+    const Util::TString setting = Util::TString(key) + " = " + Util::TString(value);
+    std::optional<std::size_t> sectionEnd;
+    bool inSection = false;
+    bool replaced = false;
+    for (std::size_t i = 0; i < lines.size() && !replaced; ++i) {
+        const std::string_view line = Util::Trim(lines[i]);
+        if (line.starts_with('['))
+            inSection = KeyOf(line.substr(1, line.find(']') - 1), {}) == KeyOf(section, {});
+        if (IsComment(line) || !inSection)
+            continue;
+        sectionEnd = i + 1;
+        if (const std::size_t equals = line.find('=');
+            equals != std::string_view::npos && KeyOf(section, line.substr(0, equals)) == KeyOf(section, key)) {
+            lines[i] = setting;
+            replaced = true;
+        }
+    }
+    if (!replaced && sectionEnd)
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*sectionEnd), setting);
+    else if (!replaced)
+        lines.insert(lines.end(), {"[" + Util::TString(section) + "]", setting});
+
+    Util::TString content;
+    for (const Util::TString& line : lines)
+        content += line + '\n';
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    return WriteWholeFile(path, content);
 }
 
 void ReloadSettings()

@@ -29,6 +29,14 @@ bool DoSaveAsPDFFileDialog(GlueFSSpecTag& file, HWND owner)
     return chosen.has_value();
 }
 
+void TellWherePdfWasSaved(const std::filesystem::path& file)
+{
+    constexpr int kSavedAsPdf = 16021;
+    Message message = LoadMessage(kSavedAsPdf, MessageKind::Information);
+    message.text = Util::Substitute(message.text, {file.string()});
+    ShowMessage(message);
+}
+
 PresetPdfFile::PresetPdfFile(GlueFSSpecTag file) : m_Answer(PresetAnswer(), std::move(file)) {}
 
 int VTActionMessageWithHelpO(int messageId, std::string_view helpAnchor)

@@ -3,6 +3,7 @@
 #include "host/base/messages.h"
 #include "host/base/scope.h"
 #include "host/base/settings.h"
+#include "host/printing/pdf_support.h"
 #include "printing/print_dialogs.h"
 #include "printing/printers.h"
 
@@ -98,8 +99,9 @@ PrintJobNumber PrintJobs::Start(DOC_INFO& document, VTPrinterType printer, bool 
 
 PrintJobNumber PrintJobs::StartOnPaper(DOC_INFO& document, VTPrinterType printer)
 {
+    const std::filesystem::path presetFile = GetPrivateProfileString(IniFile::Data, "Printing", "PrintToFile");
     PrintChoices choices{.printer = GetPrivateProfileString(IniFile::Data, "Printing", "Printer"),
-                         .file = GetPrivateProfileString(IniFile::Data, "Printing", "PrintToFile"),
+                         .file = presetFile,
                          .copies = std::max<int>(document.copies, 1),
                          .shading = document.shadingDesired};
     if (!ShowPrintDialog(document, choices))
@@ -113,7 +115,10 @@ PrintJobNumber PrintJobs::StartOnPaper(DOC_INFO& document, VTPrinterType printer
                                         : "The file to print to cannot be written.");
     DOC_INFO chosen = document;
     chosen.copies = static_cast<std::uint16_t>(choices.copies);
-    return Add(RunningJob::Target::Paper, std::move(chosen), printer, std::move(output));
+    const PrintJobNumber number = Add(RunningJob::Target::Paper, std::move(chosen), printer, std::move(output));
+    if (RunningJob* job = Find(number); job && choices.file != presetFile)
+        job->SetNamedFile(choices.file);
+    return number;
 }
 
 PrintJobNumber PrintJobs::Add(RunningJob::Target target, DOC_INFO document, VTPrinterType printer,
@@ -148,5 +153,7 @@ JOB_END_TYPE PrintJobs::End(PrintJobNumber number, bool printed)
     const JOB_END_TYPE end = job.Finish();
     if (job.GetTarget() == RunningJob::Target::Pdf)
         m_Pdf.written = end == JOB_END_TYPE::Printed;
+    if (end == JOB_END_TYPE::Printed && !job.NamedFile().empty())
+        TellWherePdfWasSaved(job.NamedFile());
     return end;
 }

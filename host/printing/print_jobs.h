@@ -32,6 +32,10 @@ public:
     /// Completes the output; it fails when there is no page, or one was lost.
     JOB_END_TYPE Finish();
 
+    /// The file that the user named in the print dialog, to be told of once it is written; empty for none.
+    const std::filesystem::path& NamedFile() const { return m_NamedFile; }
+    void SetNamedFile(std::filesystem::path file) { m_NamedFile = std::move(file); }
+
 private:
     bool Send(const ComposedPage& page);
 
@@ -46,6 +50,7 @@ private:
     bool m_Shading = false;
     bool m_HasPages = false;
     bool m_LostPages = false;
+    std::filesystem::path m_NamedFile;
 };
 
 /// The file that jobs go to, and whether one has written it.

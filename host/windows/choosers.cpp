@@ -1,5 +1,6 @@
 #include "host/windows/choosers.h"
 
+#include "host/base/settings.h"
 #include "host/windows/progress.h"
 #include "host/windows/window_system.h"
 #include "windows/help.h"
@@ -7,10 +8,14 @@
 #include "windows/window.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTreeView>
+
+#include <filesystem>
 
 namespace {
 
@@ -29,12 +34,31 @@ void FitDetailColumns(QFileDialog& dialog)
     header->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
+/// The folder that files were last saved into, as the user's settings remember it.
+constexpr std::string_view kFilesSection = "Files";
+constexpr std::string_view kSaveFolderKey = "SaveFolder";
+
+/// Where a file is proposed that has no folder of its own: in the folder that the user last saved into, or else in
+/// their documents folder or home folder, and never in whatever folder the program happens to run in.
+QString ProposedPath(const std::string& startPath)
+{
+    if (std::filesystem::path(startPath).has_parent_path())
+        return ToQString(startPath);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = ToQString(GetPrivateProfileString(IniFile::Data, kFilesSection, kSaveFolderKey));
+    for (const QString& candidate : {documents, QDir::homePath()})
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            folder = candidate;
+    return QDir(folder).filePath(ToQString(startPath));
+}
+
 std::optional<std::string> AskForFile(const FileDialogSpec& spec, QFileDialog::AcceptMode mode)
 {
     if (!WindowSystem::IsRunning())
         return std::nullopt;
     const QString patterns = spec.patterns.empty() ? "*" : ToQString(spec.patterns);
-    QFileDialog dialog(DialogParent(spec.owner), ToQString(spec.title), ToQString(spec.startPath),
+    const QString start = mode == QFileDialog::AcceptSave ? ProposedPath(spec.startPath) : ToQString(spec.startPath);
+    QFileDialog dialog(DialogParent(spec.owner), ToQString(spec.title), start,
                        ToQString(spec.filterName) + " (" + patterns + ")");
     dialog.setAcceptMode(mode);
     dialog.resize(dialog.sizeHint().expandedTo(kFileDialogSize));
@@ -47,7 +71,11 @@ std::optional<std::string> AskForFile(const FileDialogSpec& spec, QFileDialog::A
         dialog.setDefaultSuffix(patterns.section(' ', 0, 0).mid(2));
     if (!RunDialog(dialog) || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst().toStdString();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (mode == QFileDialog::AcceptSave)
+        WritePrivateProfileString(IniFile::Data, kFilesSection, kSaveFolderKey,
+                                  QFileInfo(chosen).absolutePath().toStdString());
+    return chosen.toStdString();
 }
 
 } // namespace

@@ -64,6 +64,7 @@ TEST_F(MainWindow, ListsEachKindAndOpensAndPrintsItsForms)
 
 TEST_F(MainWindow, WritesAndReadsFilesAndAddsSets)
 {
+    user.OnMessage("saved as " + (TheCompany().Folder() / "invoice.pdf").string());
     ChooseWithFile(kSaveAsPdf, "invoice.pdf");
     EXPECT_TRUE(ReadPages(TheCompany().Folder() / "invoice.pdf").at(0).Contains("1001"));
     ChooseWithFile(kExportJson, "invoice.json");

@@ -2,6 +2,7 @@
 #include "customize/controls.h"
 #include "customize/screen_form.h"
 #include "customize/texts.h"
+#include "host/base/settings.h"
 #include "host/company/ledger.h"
 #include "host/company/preferences.h"
 #include "host/company/stored_values.h"
@@ -11,6 +12,7 @@
 
 #include "application/transaction_form_ids.h"
 
+#include <QComboBox>
 #include <gmock/gmock.h>
 
 using namespace testing;
@@ -155,6 +157,52 @@ TEST_F(TransactionForms, AnInvoiceThatIsPrintedIsNoLongerToBePrinted)
         EXPECT_FALSE(toBePrinted());
         user.CloseModelessWindows();
     }
+}
+
+/// Another home folder while it lives.
+class HomeFolder
+{
+public:
+    explicit HomeFolder(const std::filesystem::path& home) : m_Before(std::getenv("HOME"))
+    {
+        setenv("HOME", home.c_str(), 1);
+    }
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+    ~HomeFolder() { m_Before ? setenv("HOME", m_Before->c_str(), 1) : unsetenv("HOME"); }
+
+private:
+    std::optional<std::string> m_Before;
+};
+
+TEST_F(TransactionForms, AFileIsProposedInTheFolderLastSavedIntoAndTheUserIsToldWhereItWent)
+{
+    const TempFolder home;
+    const HomeFolder homeScope(home.Path());
+    std::filesystem::create_directory(home / "Documents");
+    ASSERT_TRUE(WritePrivateProfileString(IniFile::Data, "Files", "SaveFolder", ""));
+    const TempFolder chosen;
+    ScriptedForm window = Open(TViewType::Invoice, "1001");
+
+    std::string proposed;
+    user.OnFileDialog(chosen / "saved.pdf", proposed);
+    user.OnMessage("saved as " + (chosen / "saved.pdf").string() + '.');
+    window.Click(TxnFormControl::kSaveAsPdf);
+    EXPECT_EQ(proposed, home / "Documents" / "Invoice 1001.pdf");
+    EXPECT_THAT(ReadPages(chosen / "saved.pdf"), SizeIs(1));
+
+    // The folder is kept in the settings, and printing to a file proposes it too.
+    ReloadSettings();
+    user.OnDialog("Print", [](ScriptedDialog& dialog) {
+        auto* printers = dialog.Widget().findChild<QComboBox*>();
+        printers->setCurrentIndex(printers->count() - 1);
+        dialog.Click("Print");
+    });
+    user.OnFileDialog(chosen / "printed.pdf", proposed);
+    user.OnMessage("saved as " + (chosen / "printed.pdf").string() + '.');
+    window.Click(FormButton::kPrint);
+    EXPECT_EQ(proposed, chosen / "Invoice.pdf");
+    EXPECT_THAT(ReadPages(chosen / "printed.pdf"), SizeIs(1));
 }
 
 TEST_F(TransactionForms, TitlesGoToTheirOwnControlsInCapitals)

@@ -281,6 +281,7 @@ TEST_F(Sequence, PrintInThePreviewRecordsOnePrintUnlessAnApproverRefuses)
             dialog.Click("Print");
         });
         m_User.OnFileDialog(PdfPath());
+        m_User.OnMessage("saved as " + PdfPath().string());
         window.Click(WindowControl::kPrintPreview);
 
         const Refuser refuser;

@@ -242,7 +242,19 @@ void ScriptedUser::OnMenu(const std::string& item)
 
 void ScriptedUser::OnFileDialog(std::optional<std::string> path)
 {
-    m_Watcher->expected.push_back(ExpectKind<QFileDialog>([path](QFileDialog& dialog) {
+    ExpectFileDialog(std::move(path), nullptr);
+}
+
+void ScriptedUser::OnFileDialog(std::optional<std::string> path, std::string& proposed)
+{
+    ExpectFileDialog(std::move(path), &proposed);
+}
+
+void ScriptedUser::ExpectFileDialog(std::optional<std::string> path, std::string* proposed)
+{
+    m_Watcher->expected.push_back(ExpectKind<QFileDialog>([path, proposed](QFileDialog& dialog) {
+        if (proposed)
+            *proposed = dialog.directory().filePath(dialog.findChild<QLineEdit*>("fileNameEdit")->text()).toStdString();
         if (!path)
             return dialog.reject();
         // A file that the dialog proposed would count before the name that is typed.

@@ -200,6 +200,8 @@ public:
     void OnMenu(const std::string& item);
     /// A file dialog will open: the path to pick, or nothing to cancel.
     void OnFileDialog(std::optional<std::string> path);
+    /// The same, and notes the file that the dialog proposed, with its folder.
+    void OnFileDialog(std::optional<std::string> path, std::string& proposed);
     /// A colour dialog will open: the colour (0xRRGGBB) to pick, or nothing to cancel.
     void OnColorDialog(std::optional<std::uint32_t> color);
     /// A font dialog will open: the font to pick; an empty family cancels.
@@ -219,6 +221,8 @@ public:
     void CloseModelessWindows() const;
 
 private:
+    void ExpectFileDialog(std::optional<std::string> path, std::string* proposed);
+
     class Watcher;
     std::unique_ptr<Watcher> m_Watcher;
 };

@@ -1,5 +1,6 @@
 #include "host/base/settings.h"
 #include "support/scripted_switches.h"
+#include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -93,3 +94,40 @@ TEST(RemoteSwitches, ReadAsATestChoosesOverTheFile)
 }
 
 } // namespace
+
+TEST(Settings, AWrittenSettingKeepsTheFilesOtherLinesAndIsReadAgain)
+{
+    struct Case
+    {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", "[Files]\nSaveFolder = /a b\n"},
+        {"; mine\n[files]\nsavefolder=/old\nOther = 1\n[Printing]\nPrinter = P\n",
+         "; mine\n[files]\nSaveFolder = /a b\nOther = 1\n[Printing]\nPrinter = P\n"},
+        {"[Files]\nOther = 1\n\n[Printing]\nPrinter = P\n",
+         "[Files]\nOther = 1\nSaveFolder = /a b\n\n[Printing]\nPrinter = P\n"},
+        {"[Printing]\nPrinter = P\n", "[Printing]\nPrinter = P\n[Files]\nSaveFolder = /a b\n"},
+    };
+    const fs::path data = fs::path(std::getenv("VTFORMS_SETTINGS")) / "data.ini";
+    for (const Case& each : cases) {
+        std::ofstream(data) << each.before;
+        ReloadSettings();
+        EXPECT_TRUE(WritePrivateProfileString(IniFile::Data, "Files", "SaveFolder", "/a b"));
+        EXPECT_EQ(ContentOf(data), each.after) << each.before;
+        ReloadSettings();
+        EXPECT_EQ(GetPrivateProfileString(IniFile::Data, "Files", "SaveFolder"), "/a b");
+    }
+
+    // A value of two lines, or a file that cannot be read whole, is not written; the value holds until the end.
+    const Case refused[] = {{"[Files]\nSaveFolder = /old\n", "/x\n[Other]"}, {"[Files]\ngarbage\n", "/new"}};
+    for (const auto& [before, value] : refused) {
+        std::ofstream(data) << before;
+        ReloadSettings();
+        EXPECT_FALSE(WritePrivateProfileString(IniFile::Data, "Files", "SaveFolder", value));
+        EXPECT_EQ(GetPrivateProfileString(IniFile::Data, "Files", "SaveFolder"), value);
+        EXPECT_EQ(ContentOf(data), before);
+    }
+    fs::remove(data);
+}

@@ -56,6 +56,7 @@ TEST_F(PrintDialogs, ThePrintDialogSetsCopiesAndShadingOrCancels)
         dialog.Click("Print");
     });
     user.OnFileDialog(folder / "printed.pdf");
+    user.OnMessage("saved as " + (folder / "printed.pdf").string());
     EXPECT_EQ(form.Run(), JOB_END_TYPE::Printed);
     EXPECT_EQ(ReadPages(folder / "printed.pdf").size(), 6u);
     EXPECT_TRUE(form.document.shadingDesired);

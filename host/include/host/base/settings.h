@@ -29,6 +29,10 @@ Util::TString GetPrivateProfileString(IniFile file, std::string_view section, st
 /// Whether the setting is there and says off (also false, no, n or 0).
 bool IsSettingOff(IniFile file, std::string_view section, std::string_view key);
 
+/// Gives a setting a value and writes it into its file, keeping the file's other lines; false, with the value kept for
+/// this process only, when the file cannot be written or the value is not one line.
+bool WritePrivateProfileString(IniFile file, std::string_view section, std::string_view key, std::string_view value);
+
 /// Gives a setting a value for this process, without writing it.
 void OverrideSetting(IniFile file, std::string_view section, std::string_view key, std::string_view value);
 

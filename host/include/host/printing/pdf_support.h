@@ -9,6 +9,9 @@
 /// Lets the user name the PDF file to write; false when they cancel.
 bool DoSaveAsPDFFileDialog(GlueFSSpecTag& file, HWND owner);
 
+/// Tells the user where a PDF file that they named has been written.
+void TellWherePdfWasSaved(const std::filesystem::path& file);
+
 /// Answers that dialog with a file, without showing it, while this lives.
 class [[nodiscard]] PresetPdfFile
 {
