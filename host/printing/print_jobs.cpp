@@ -88,24 +88,27 @@ PrintJobNumber PrintJobs::Start(DOC_INFO& document, VTPrinterType printer, bool 
 {
     using Target = RunningJob::Target;
 
+    std::unique_ptr<RunningJob> printedPreview = std::move(m_PrintedPreview);
     if (thumbnail)
         return Add(Target::Thumbnail, document, printer, thumbnail->dc ? OpenThumbnailOutput(*thumbnail) : nullptr);
     if (m_Pdf.active)
         return Add(Target::Pdf, document, printer, OpenPdfOutput(m_Pdf.file, document.title));
     if (preview)
         return Add(Target::Preview, document, printer, OpenPreviewOutput(document.title));
-    return StartOnPaper(document, printer);
+    return StartOnPaper(document, printer, document.printFromPreview ? std::move(printedPreview) : nullptr);
 }
 
-PrintJobNumber PrintJobs::StartOnPaper(DOC_INFO& document, VTPrinterType printer)
+PrintJobNumber PrintJobs::StartOnPaper(DOC_INFO& document, VTPrinterType printer, std::unique_ptr<RunningJob> preview)
 {
     const std::filesystem::path presetFile = GetPrivateProfileString(IniFile::Data, "Printing", "PrintToFile");
     PrintChoices choices{.printer = GetPrivateProfileString(IniFile::Data, "Printing", "Printer"),
                          .file = presetFile,
                          .copies = std::max<int>(document.copies, 1),
                          .shading = document.shadingDesired};
-    if (!ShowPrintDialog(document, choices))
-        return kJobCancelled;
+    while (!ShowPrintDialog(document, choices)) {
+        if (!preview || preview->Finish() != JOB_END_TYPE::PrintFromPreview)
+            return kJobCancelled;
+    }
     document.shadingDesired = choices.shading;
 
     auto output = choices.file.empty() ? OpenPrinterOutput(choices.printer, document.title)
@@ -155,5 +158,7 @@ JOB_END_TYPE PrintJobs::End(PrintJobNumber number, bool printed)
         m_Pdf.written = end == JOB_END_TYPE::Printed;
     if (end == JOB_END_TYPE::Printed && !job.NamedFile().empty())
         TellWherePdfWasSaved(job.NamedFile());
+    if (end == JOB_END_TYPE::PrintFromPreview)
+        m_PrintedPreview = std::move(ended.mapped());
     return end;
 }

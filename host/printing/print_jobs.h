@@ -81,10 +81,13 @@ public:
 private:
     PrintJobs() = default;
 
-    PrintJobNumber StartOnPaper(DOC_INFO& document, VTPrinterType printer);
+    /// A cancelled print dialog that came from the preview's Print shows that preview again.
+    PrintJobNumber StartOnPaper(DOC_INFO& document, VTPrinterType printer, std::unique_ptr<RunningJob> preview);
     PrintJobNumber Add(RunningJob::Target target, DOC_INFO document, VTPrinterType printer,
                        std::unique_ptr<PageOutput> output);
 
     std::map<PrintJobNumber, std::unique_ptr<RunningJob>> m_Jobs;
+    /// The preview whose Print was pressed last, until the next job starts.
+    std::unique_ptr<RunningJob> m_PrintedPreview;
     PdfSetup m_Pdf;
 };

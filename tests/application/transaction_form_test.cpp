@@ -159,6 +159,31 @@ TEST_F(TransactionForms, AnInvoiceThatIsPrintedIsNoLongerToBePrinted)
     }
 }
 
+TEST_F(TransactionForms, APrintFromThePreviewThatIsCancelledGoesBackToThePreview)
+{
+    const TestPrinter printer;
+    ScriptedForm window = Open(TViewType::Invoice, "1001");
+    const auto onPreview = [this](const char* button) {
+        user.OnDialog("Print Preview", [button](ScriptedDialog& preview) { preview.Click(button); });
+    };
+    const auto onPrintDialog = [this](bool print) {
+        user.OnDialog("Print", [print](ScriptedDialog& dialog) { print ? dialog.Click("Print") : dialog.Cancel(); });
+    };
+
+    onPreview("Print...");
+    onPrintDialog(false);
+    onPreview("Close");
+    window.Click(TxnFormControl::kPreview);
+    EXPECT_THAT(printer.TakePages(), IsEmpty());
+
+    onPreview("Print...");
+    onPrintDialog(false);
+    onPreview("Print...");
+    onPrintDialog(true);
+    window.Click(TxnFormControl::kPreview);
+    EXPECT_THAT(printer.TakePages(), SizeIs(1));
+}
+
 /// Another home folder while it lives.
 class HomeFolder
 {

@@ -51,6 +51,7 @@ TEST_F(Choosers, PrintingToAFileFromThePreviewProposesTheFormsName)
         proposed = FileDialogOf(dialog).findChild<QLineEdit*>("fileNameEdit")->text().toStdString();
         dialog.Cancel();
     });
+    m_User.OnDialog("Print Preview", [](ScriptedDialog& preview) { preview.Click("Close"); });
     InBasic([](ScriptedForm& window) {
         window.Click(WindowControl::kPrintPreview);
         window.Click(kCancel);

@@ -351,6 +351,7 @@ TEST_F(Receipt, ThePreviewPrintsOnRequestAndEndsWhenThatJobIsRefused)
 
     user.OnDialog("Print Preview", [](ScriptedDialog& preview) { preview.Click("Print..."); });
     user.OnDialog("Print -", [](ScriptedDialog& dialog) { dialog.Cancel(); });
+    user.OnDialog("Print Preview", [](ScriptedDialog& preview) { preview.Click("Close"); });
     TheStyle().PrintForm(nullptr, payment->GetTEditHandle(), true);
 }
 
