@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QStyleOption>
 
@@ -53,6 +54,9 @@ public:
             DrawButton(*option, *painter);
         else if (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton)
             DrawIndicator(*option, *painter, element == PE_IndicatorRadioButton);
+        else if (element == PE_Frame && qobject_cast<const QPlainTextEdit*>(widget))
+            // A box of several lines shows that it has the focus as a box of one line does.
+            QProxyStyle::drawPrimitive(PE_FrameLineEdit, option, painter, widget);
         else
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }

@@ -184,6 +184,36 @@ TEST_F(TransactionForms, APrintFromThePreviewThatIsCancelledGoesBackToThePreview
     EXPECT_THAT(printer.TakePages(), SizeIs(1));
 }
 
+TEST_F(TransactionForms, TheAddressBoxesShowTheFocusAsTheOtherBoxesDo)
+{
+    constexpr int kDate = 610;
+    constexpr int kShipTo = 622;
+    const StylePtr style = ReadDefaultTemplate();
+    Field(*style, SHIPTO).SetIsOnScreen(true);
+    ASSERT_TRUE(style->m_Write(""));
+    ScriptedForm window = Open(TViewType::Invoice, "1001");
+    const auto edge = [&window](int id) {
+        const RECT box = window.Rect(id);
+        const int middle = (box.left + box.right) / 2;
+        return window.Pixels({middle, box.top, middle + 1, box.top + 1}).at(0);
+    };
+    const auto focus = [&window](int id) {
+        for (int presses = 0; presses < 20 && window.FocusedId() != id; ++presses)
+            window.PressKey(FormKey::Tab);
+        ASSERT_EQ(window.FocusedId(), id);
+    };
+    focus(kDate);
+    const std::uint32_t focused = edge(kDate);
+    for (const int box : {static_cast<int>(ScreenControl::kBillTo), kShipTo}) {
+        SCOPED_TRACE(box);
+        const std::uint32_t before = edge(box);
+        focus(box);
+        EXPECT_EQ(edge(box), focused);
+        EXPECT_NE(before, focused);
+        EXPECT_EQ(edge(kDate), before);
+    }
+}
+
 /// Another home folder while it lives.
 class HomeFolder
 {
