@@ -72,10 +72,7 @@ private:
                 Run(value1 == FormCommand::kPrint ? DesktopCommand::kPrint : value1);
             break;
         case FormEvent::BeforeKey:
-            if (FormValueAs<KeyInfo>(value1)->key != FormKey::CtrlQ)
-                break;
-            FormWinAskToCloseAll();
-            return 1;
+            return OnKey(FormValueAs<KeyInfo>(value1)->key);
         case FormEvent::Click:
             Run(id == kTransactions ? CommandForDoubleClick() : id == kTemplates ? DesktopCommand::kCustomize : id);
             break;
@@ -83,6 +80,14 @@ private:
             break;
         }
         return 0;
+    }
+
+    /// Ctrl+Q quits as Exit does. Esc, which closes the other windows, would close this one and with it the program.
+    static bool OnKey(FormKey key)
+    {
+        if (key == FormKey::CtrlQ)
+            FormWinAskToCloseAll();
+        return key == FormKey::CtrlQ || key == FormKey::Escape;
     }
 
     void Notify(const CNotifyDataTransChanged*) override

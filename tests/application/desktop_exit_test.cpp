@@ -51,4 +51,12 @@ TEST_F(DesktopExit, ExitAndCtrlQCloseEveryWindowOnceAChangedFormIsAnswered)
     }
 }
 
+TEST_F(DesktopExit, EscLeavesTheDesktopOpen)
+{
+    desktop.PressKey(FormKey::Escape);
+    desktop.SelectRow(MainControl::kTemplates, 0);
+    desktop.PressKey(FormKey::Escape);
+    EXPECT_TRUE(desktop.IsOpen());
+}
+
 } // namespace
