@@ -13,6 +13,7 @@
 #include "exchange/design/apply_design_command.h"
 #include "exchange/upload/upload_templates.h"
 #include "host/application/access.h"
+#include "host/application/template_windows.h"
 #include "host/base/command_map.h"
 #include "host/base/messages.h"
 #include "host/base/resources.h"
@@ -173,7 +174,17 @@ StylePtr Read(Selection s)
 template <const std::string_view& entry>
 void Customize(Selection s)
 {
-    FormsCustomizationProcess(Util::TString(entry), s.style, s.window);
+    FormsCustomizationProcess(Util::TString(entry), s.style, s.window, s.endedOn);
+}
+
+/// The list of templates, from which the user comes back to the desktop whichever way it is closed.
+void ManageTemplates(Selection s)
+{
+    CCustomStyle chosen = s.style;
+    if (SelectStyleWindow(s.window, s.kind, chosen) == SelectStyleControl::kDownload)
+        ELLaunchTemplatesPage();
+    if (s.endedOn)
+        *s.endedOn = chosen;
 }
 
 void MakeDefault(Selection s)
@@ -245,7 +256,7 @@ constexpr DesktopAction kActions[] = {
 
     {kCustomize,        MayCustomize,    Customize<CustomizeEntry::kHeader>},
     {kDesigner,         MayCustomize,    Customize<CustomizeEntry::kLayoutDesigner>},
-    {kManage,           MayCustomize,    Customize<CustomizeEntry::kTemplateSelection>},
+    {kManage,           MayCustomize,    ManageTemplates},
     {kSetUp,            MayCustomize,    [](Selection s) { Read(s)->m_Setup(s.window); }},
     {kMakeDefault,      OnTemplate,      MakeDefault},
     {kExport,           OnTemplate,      Export},

@@ -13,6 +13,8 @@ struct DesktopSelection
     CustomFormType kind = CustomFormType::Invoice;
     RecNum transaction = kNoRecord;
     CCustomStyle style;
+    /// Where an action leaves the user on another template, it puts that one here, to be selected afterwards.
+    CCustomStyle* endedOn = nullptr;
 };
 
 struct DesktopAction

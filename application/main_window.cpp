@@ -57,7 +57,7 @@ private:
         case FormEvent::DataChanged:
             if (id == kKinds) {
                 m_TransactionRow = m_TemplateRow = 0;
-                Reload();
+                Reload(kNoRecord);
             }
             EnableButtons();
             break;
@@ -115,17 +115,33 @@ private:
     {
         const auto actions = DesktopActions();
         const auto action = std::ranges::find(actions, command, &DesktopAction::command);
-        if (const DesktopSelection selection = Selection(); action != actions.end() && action->applies(selection)) {
-            action->run(selection);
-            if (m_Self)
-                Reload();
-        }
+        DesktopSelection selection = Selection();
+        if (action == actions.end() || !action->applies(selection))
+            return;
+        CCustomStyle endedOn = selection.style;
+        selection.endedOn = &endedOn;
+        action->run(selection);
+        if (m_Self)
+            Reload(endedOn.GetRecNum());
     }
 
-    void Reload()
+    RecNum SelectedTemplate() const
+    {
+        return m_TemplateRow < m_Templates.size() ? m_Templates[m_TemplateRow].GetRecNum() : kNoRecord;
+    }
+
+    void Reload() { Reload(SelectedTemplate()); }
+
+    /// The highlight stays on its template, which a new copy or a deletion moves to another row.
+    void Reload(RecNum selected)
     {
         m_Transactions = ListTransactions(View());
         m_Templates = ListCustomStyles({m_Kind});
+        const auto row = std::ranges::find(m_Templates, selected, &CCustomStyle::GetRecNum);
+        if (row != m_Templates.end())
+            m_TemplateRow = static_cast<std::size_t>(row - m_Templates.begin());
+        else
+            m_TemplateRow = std::min(m_TemplateRow, m_Templates.empty() ? 0 : m_Templates.size() - 1);
         m_Default = ELStyleGetDefaultForView(View()).GetRecNum();
         FormWinSetTitle(m_Window, PrefGetPrefHandle()->GetCompanyName());
         FormWinRefresh(m_Window);

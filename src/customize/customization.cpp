@@ -159,6 +159,7 @@ Util::Status Customization::DoCustomization()
             break;
         Advance(dialogs, CustomizationDialogFactory(dialogs.back()));
     }
+    RemoveUnusedCopies();
 
     if (m_pStyleUI && m_CustomStyle.IsValid())
         m_pStyleUI->SetCustomStyle(m_CustomStyle);
@@ -169,12 +170,30 @@ void Customization::UnlockLockedTemplateIfUserWants(DialogStack& dialogs)
 {
     if (VTActionMessageO(CustomizeMessage::kOfferCopy) == static_cast<int>(Answer::Yes)) {
         if (const auto copy = DuplicateStyleReturnStyle(&m_CustomStyle, m_View)) {
+            const CCustomStyle stored(copy->GetRecNum());
+            m_Copies.push_back({stored, stored.GetRevision(), m_CustomStyle});
             m_CustomStyle = *copy;
             MakeStyle(m_CustomStyle.GetStyleView());
             return;
         }
     }
     dialogs.pop_back();
+}
+
+void Customization::RemoveUnusedCopies()
+{
+    // Who made a copy and then cancelled has not asked for a template more.
+    for (auto copy = m_Copies.rbegin(); copy != m_Copies.rend(); ++copy) {
+        CCustomStyle stored(copy->copy.GetRecNum());
+        if (!stored.IsValid() || stored.GetRevision() != copy->revision)
+            continue;
+        if (m_CustomStyle == stored) {
+            // The template object lets go of the copy's lock first.
+            m_pStyle.reset();
+            m_CustomStyle = copy->source;
+        }
+        stored.DeleteElement();
+    }
 }
 
 short Customization::CustomizationDialogFactory(CustomizeDialog dialog)

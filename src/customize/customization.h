@@ -11,8 +11,11 @@
 class CFormStyle;
 class CStyleUI;
 
-/// Customizes a template, starting where `name` (one of CustomizeEntry) says. It always answers success.
-Util::Status FormsCustomizationProcess(Util::TString name, const CCustomStyle& record, HWND parent);
+/// Customizes a template, starting where `name` (one of CustomizeEntry) says. It always answers success. `endedWith`,
+/// which may be null, becomes the template that the user ended with: a copy made on the way, or one chosen in the
+/// selection.
+Util::Status FormsCustomizationProcess(Util::TString name, const CCustomStyle& record, HWND parent,
+                                       CCustomStyle* endedWith = nullptr);
 
 /// The same for the template of an open transaction form, which afterwards uses the one that the user ended with.
 Util::Status FormsCustomizationProcess(Util::TString name, FormWinTag* window);
@@ -43,6 +46,8 @@ public:
 
     /// Runs the dialogs until the user has left the first. Fails when the launch is refused or the name is unknown.
     Util::Status DoCustomization();
+    /// The template that the user ended with.
+    const CCustomStyle& CustomStyle() const { return m_CustomStyle; }
 
 private:
     using DialogStack = std::vector<CustomizeDialog>;
@@ -53,6 +58,16 @@ private:
     void UnlockLockedTemplateIfUserWants(DialogStack& dialogs);
     /// Runs a dialog and answers the id that closed it.
     short CustomizationDialogFactory(CustomizeDialog dialog);
+    /// Removes the copies that no window has stored since they were made, and goes back to the template copied.
+    void RemoveUnusedCopies();
+
+    /// A copy made of a predefined template, and what it was made of.
+    struct Copy
+    {
+        CCustomStyle copy;
+        std::int32_t revision;
+        CCustomStyle source;
+    };
 
     HWND m_hParentWnd = nullptr;
     std::unique_ptr<CFormStyle> m_pStyle;
@@ -61,4 +76,5 @@ private:
     Util::TString m_Name;
     CStyleUI* m_pStyleUI = nullptr;
     FormWinTag* m_pFormWin = nullptr;
+    std::vector<Copy> m_Copies;
 };

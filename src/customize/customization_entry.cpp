@@ -68,14 +68,18 @@ bool IsGeneralEntry(std::string_view name)
 
 } // namespace
 
-Util::Status FormsCustomizationProcess(Util::TString name, const CCustomStyle& record, HWND parent)
+Util::Status FormsCustomizationProcess(Util::TString name, const CCustomStyle& record, HWND parent,
+                                       CCustomStyle* endedWith)
 {
     if (IsGeneralEntry(name)) {
         if (!UserCustomizesInApplication())
             return Util::Status::GetSucceeded();
         name = CustomizeEntry::kHeader;
     }
-    Customization(std::move(name), nullptr, record, record.GetStyleView(), parent, nullptr).DoCustomization();
+    Customization customization(std::move(name), nullptr, record, record.GetStyleView(), parent, nullptr);
+    customization.DoCustomization();
+    if (endedWith)
+        *endedWith = customization.CustomStyle();
     return Util::Status::GetSucceeded();
 }
 

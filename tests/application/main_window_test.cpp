@@ -3,11 +3,13 @@
 #include "application/statement_window.h"
 #include "customize/controls.h"
 #include "exchange/template_selection_window.h"
+#include "host/application/template_windows.h"
 #include "host/company/preferences.h"
 #include "host/windows/form_window.h"
 #include "support/customize_fixture.h"
 #include "support/design_service.h"
 #include "support/form_printing.h"
+#include "support/run_program.h"
 
 #include <gmock/gmock.h>
 
@@ -102,6 +104,63 @@ TEST_F(MainWindow, LeadsToTheOtherWindows)
     });
     Choose(kPreferences);
     EXPECT_TRUE(Field(*ReadDefaultTemplate(), INVENTORYSITE).GetIsOnScreen());
+}
+
+TEST_F(MainWindow, ManageTemplatesLeadsBackToTheDesktopOnTheTemplateChosen)
+{
+    using namespace SelectStyleControl;
+    constexpr const char* kCopyName = "Copy of: Basic Invoice";
+    user.OnMessage("Delete the template");
+    user.OnWindow(kSelectStyleWindow, [&](ScriptedForm& selection) {
+        selection.Click(kCopy);
+        selection.Click(kDelete);
+        EXPECT_THAT(RunVtforms({"templates", TheCompany().Path()}).output, Not(HasSubstr(kCopyName)));
+        selection.Click(kCopy);
+        selection.Click(FormButton::kCancel);
+    });
+    window->Click(kManage);
+    user.OnWindow(kSelectStyleWindow, [](ScriptedForm& selection) { selection.PressKey(FormKey::Escape); });
+    window->Click(kManage);
+    user.OnWindow(kSelectStyleWindow, [&](ScriptedForm& selection) {
+        selection.Choose(kList, kCopyName);
+        selection.Click(FormButton::kOk);
+    });
+    window->Click(kManage);
+
+    user.OnWindow(CustomizeWindow::kAdditional, [&](ScriptedForm& additional) {
+        EXPECT_EQ(additional.Text(WindowControl::kName), kCopyName);
+        additional.Click(FormButton::kCancel);
+    });
+    window->Click(kCustomize);
+}
+
+// A copy is made of a predefined template before its fields can be changed; one that is cancelled is not kept.
+TEST_F(MainWindow, ACopyMadeToCustomizeIsKeptOnlyWhenSavedAndTheDesktopSelectsIt)
+{
+    constexpr const char* kCopyName = "Copy of: Standard";
+    const StylePtr standard = NewTemplate();
+    standard->SetIsPreDefinedFlag(true);
+    StoreTemplate(*standard, "Standard");
+    FormWinSendEvent(window->Window(), FormEvent::Activate);
+    window->SelectRow(MainControl::kTemplates, 1);
+    const auto customizeTheCopy = [&](int button) {
+        user.OnWindow(CustomizeWindow::kAdditional, [&, button](ScriptedForm& additional) {
+            EXPECT_EQ(additional.Text(WindowControl::kName), kCopyName);
+            additional.Click(button);
+        });
+        window->Click(kCustomize);
+    };
+
+    user.OnMessage("make a copy", UserReply::Yes);
+    customizeTheCopy(FormButton::kCancel);
+    EXPECT_FALSE(CCustomStyle::Named(kCopyName).IsValid());
+    EXPECT_EQ(window->Cell(MainControl::kTemplates, 1, 1), "Standard");
+
+    user.OnMessage("make a copy", UserReply::Yes);
+    customizeTheCopy(FormButton::kOk);
+    EXPECT_TRUE(CCustomStyle::Named(kCopyName).IsValid());
+    customizeTheCopy(FormButton::kCancel);
+    EXPECT_EQ(TemplateCount(), 3);
 }
 
 TEST_F(MainWindow, AppliesADesignAskingTheServiceOnceForTheDesignAndOnceForEachPicture)
