@@ -496,6 +496,8 @@ public:
     Result SetColorScheme(short scheme, CBFunctor0 onChange = {});
     /// Colours the texts, borders and fills of all fields.
     void ChangeColorScheme(ColorScheme scheme);
+    /// The scheme whose colours every entry of the fields has, as applying it leaves them; None when there is none.
+    ColorScheme AppliedColorScheme() const;
     /// Colours one entry; white text stays white, on a fill of the text colour. When the entry comes back with a
     /// font, the caller holds one use of it, to be given back once the entry is stored.
     void AdjustFieldColors(CPrintResInfo& entry, GlueColorTag fill, GlueColorTag border, GlueColorTag text);
@@ -786,6 +788,9 @@ private:
     FontIndex SetupGroupFont(SETUPFONT_TYPE type, std::vector<FormField*> fields,
                              const std::vector<FormField*>& checked, EntrySide side, CF_FONT kind, int mixedMessage);
     void MeasurePage();
+    /// Runs a window whose scheme list starts on the scheme that the fields' colours are. The scheme is no part of the
+    /// template's record and every print applies it: one chosen there stays only when the window was not cancelled.
+    short WithAppliedColorScheme(const std::function<short()>& runWindow);
     long long OnSharedWindowEvent(FormWinTag* window, FormEvent event, long long value1, long long value2);
     ClickResult OnSetupClick(FormWinTag* window, short id);
     ClickResult OnBasicClick(FormWinTag* window, short id);

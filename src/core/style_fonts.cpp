@@ -149,6 +149,35 @@ void CFormStyle::ChangeColorScheme(ColorScheme scheme)
         m_FontMgr.RemoveFont(font);
 }
 
+ColorScheme CFormStyle::AppliedColorScheme() const
+{
+    // A fill is kept only where the entry is filled, so the texts and borders tell the scheme.
+    const auto carries = [this](ColorScheme scheme) {
+        const SchemeColors colors = ColorsOf(scheme);
+        bool any = false;
+        for (const FormField* field : m_FieldMgr.GetFields())
+            for (const EntrySide side : kEntrySides) {
+                for (int index = 0; field->Uses(side) && index < field->GetNumberOfEntries(side); ++index) {
+                    const CPrintResInfo entry = field->GetRes(side, index);
+                    VTFontTAG font;
+                    if (!entry.HasFont() || !m_FontMgr.GetFontInfo(entry.GetFontRef(), font) ||
+                        entry.GetBorderColor() != GlueColorRefToColor(colors.border))
+                        return false;
+                    // White text keeps its colour.
+                    if (font.color != GlueColorRefToColor(kWhite) && font.color != GlueColorRefToColor(colors.text))
+                        return false;
+                    any = true;
+                }
+            }
+        return any;
+    };
+    for (const ColorScheme scheme : {ColorScheme::Black, ColorScheme::Gray, ColorScheme::Maroon, ColorScheme::Green,
+                                     ColorScheme::Blue, ColorScheme::Beige})
+        if (carries(scheme))
+            return scheme;
+    return ColorScheme::None;
+}
+
 void CFormStyle::AdjustFieldColors(CPrintResInfo& entry, GlueColorTag fill, GlueColorTag border, GlueColorTag text)
 {
     entry.SetBorderColor(border);

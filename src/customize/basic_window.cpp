@@ -36,23 +36,19 @@ short CFormStyle::RunBasicWindow(HWND parent, FormWinTag* window, const Letterhe
     GetStyleData(edit);
     edit.headerEntry = headerEntry;
     const auto printed = [this](STYLE_FIELDS id) { return Bind::Check(m_FieldMgr.GetIsPrintedBinderByID(id)); };
-    const ColorScheme schemeBefore = m_ColorScheme;
-    const short result = FormWinCreate(
-        {.module = GetStyleInstance(),
-         .itemList = CustomizeWindow::kBasic,
-         .proc = BasicCustomizationProcWrapper,
-         .data = &edit,
-         .refCon = this,
-         .parent = parent,
-         .bindings = {printed(fields.logo), Bind::Choice(GetColorSchemeBinder()), Bind::Choice(&edit.fontChoice),
-                      printed(fields.name), printed(fields.address), printed(fields.fax), printed(fields.phone),
-                      printed(fields.email), printed(fields.webSite), Bind::Check(PastDueStampBinder()),
-                      Bind::Check(PrintStatusStampBinder())}});
-    // The template is read again for the next window, but the scheme is no part of its record: every later print
-    // would apply a scheme that was chosen here and cancelled.
-    if (result == FormButton::kCancel)
-        m_ColorScheme = schemeBefore;
-    return result;
+    return WithAppliedColorScheme([&] {
+        return FormWinCreate(
+            {.module = GetStyleInstance(),
+             .itemList = CustomizeWindow::kBasic,
+             .proc = BasicCustomizationProcWrapper,
+             .data = &edit,
+             .refCon = this,
+             .parent = parent,
+             .bindings = {printed(fields.logo), Bind::Choice(GetColorSchemeBinder()), Bind::Choice(&edit.fontChoice),
+                          printed(fields.name), printed(fields.address), printed(fields.fax), printed(fields.phone),
+                          printed(fields.email), printed(fields.webSite), Bind::Check(PastDueStampBinder()),
+                          Bind::Check(PrintStatusStampBinder())}});
+    });
 }
 
 long long CFormStyle::m_BasicCustomizationProc(FormWinTag* window, FormEvent event, FormObjTag*, short id,

@@ -28,16 +28,18 @@ bool CFormStyle::m_Setup(HWND parent)
 
     StyleEditTag edit;
     GetStyleData(edit);
-    const short result =
-        FormWinMultiPosCreate({.module = GetStyleInstance(),
-                               .itemList = CustomizeWindow::kSetup,
-                               .layout = m_SetupWinID,
-                               .proc = StyleSetupProcShell,
-                               .data = &edit,
-                               .refCon = this,
-                               .parent = parent,
-                               .bindings = {Bind::Name(ValueSource::FixedText(edit.name.data(), edit.name.size())),
-                                            Bind::Tabs(StyleSubTabProc), Bind::Check(&edit.isHidden)}});
+    const short result = WithAppliedColorScheme([&] {
+        return FormWinMultiPosCreate(
+            {.module = GetStyleInstance(),
+             .itemList = CustomizeWindow::kSetup,
+             .layout = m_SetupWinID,
+             .proc = StyleSetupProcShell,
+             .data = &edit,
+             .refCon = this,
+             .parent = parent,
+             .bindings = {Bind::Name(ValueSource::FixedText(edit.name.data(), edit.name.size())),
+                          Bind::Tabs(StyleSubTabProc), Bind::Check(&edit.isHidden)}});
+    });
     return result == FormButton::kOk && m_Changed;
 }
 

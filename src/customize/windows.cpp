@@ -102,6 +102,18 @@ void CFormStyle::MeasurePage()
     m_PageInfo.RefreshMetrics(m_PrinterType);
 }
 
+short CFormStyle::WithAppliedColorScheme(const std::function<short()>& runWindow)
+{
+    const ColorScheme before = m_ColorScheme;
+    if (const ColorScheme applied = AppliedColorScheme(); applied != ColorScheme::None)
+        m_ColorScheme = applied;
+    const ColorScheme shown = m_ColorScheme;
+    const short result = runWindow();
+    if (result == FormButton::kCancel || m_ColorScheme == shown)
+        m_ColorScheme = before;
+    return result;
+}
+
 long long CFormStyle::OnSharedWindowEvent(FormWinTag* window, FormEvent event, long long value1, long long value2)
 {
     switch (event) {

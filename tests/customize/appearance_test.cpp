@@ -204,6 +204,30 @@ TEST_F(Appearance, AFieldSwitchedOnAfterTheSchemeGetsTheLabelsFontAndColour)
     }
 }
 
+TEST_F(Appearance, TheSchemeListsOpenOnTheSchemeThatTheColoursAre)
+{
+    InBasic([](ScriptedForm& window) {
+        EXPECT_EQ(window.Text(CompanyControl::kColorScheme), "(unchanged)");
+        window.Choose(CompanyControl::kColorScheme, "Maroon");
+        window.Click(CompanyControl::kApplyColorScheme);
+        window.Click(kOk);
+    });
+    InBasic([](ScriptedForm& window) {
+        EXPECT_EQ(window.Text(CompanyControl::kColorScheme), "Maroon");
+        PreviewOf(window);
+        ExpectTidy(window, "basic-scheme");
+        window.Click(kOk);
+    });
+    InSetup([](ScriptedForm& window) {
+        window.SelectTab(FieldTab::kCompany);
+        EXPECT_EQ(window.Text(CompanyControl::kColorScheme), "Maroon");
+        window.Click(kCancel);
+    });
+    const StylePtr style = ReadTemplate(kMine);
+    EXPECT_TRUE(FontCountsMatchEntries(*style));
+    EXPECT_EQ(GlueColorToColorRef(FontOf(*style, DESC, EntrySide::Data).color), MakeColor(128, 70, 70));
+}
+
 TEST_F(Appearance, TheCompanyPageShowsTheLogoAndACancelledChoiceClearsTheBox)
 {
     m_User.OnFileDialog(std::nullopt);
