@@ -5,6 +5,7 @@
 #include "exchange/design/design_download.h"
 #include "host/base/settings.h"
 #include "host/company/company_file.h"
+#include "host/company/external_files.h"
 
 void RunApplyDesign(const Arguments& arguments)
 {
@@ -29,8 +30,14 @@ void RunApplyDesign(const Arguments& arguments)
 
     // The copies are made before the design is applied to them, and a design that does not fit leaves them plain.
     std::string sentence = "The design could not be applied to the templates";
-    if (!outcome.missingPicture.empty())
-        sentence += ", as " + outcome.missingPicture + " of the design could not be downloaded as a picture";
+    if (!outcome.missingPicture.empty()) {
+        sentence += ", as " + outcome.missingPicture + " of the design could not be ";
+        // A folder that takes no file keeps every picture out, however well it came.
+        if (const std::optional<std::string> why = CExternalFiles::WhyNoPictureCanBeStored())
+            sentence += "stored in " + CExternalFiles::GetDirectory() + ": " + *why;
+        else
+            sentence += "downloaded as a picture";
+    }
     sentence += "; their plain copies were kept as ";
     for (std::size_t copy = 0; copy < outcome.keptCopies.size(); ++copy) {
         if (copy > 0)

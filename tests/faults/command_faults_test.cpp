@@ -5,12 +5,16 @@
 #include "host/company/ledger.h"
 #include "host/company/preferences.h"
 #include "host/company/records.h"
+#include "support/design_service.h"
 #include "support/run_program.h"
 #include "support/style_fixture.h"
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <cstring>
 #include <set>
+#include <sstream>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -207,12 +211,16 @@ TEST_F(CommandFaults, AFullDiskIsOneSentenceThatBlamesNobody)
     EXPECT_GT(failures, 1);
 }
 
-/// Runs vtforms as a user who may only read what this process writes.
-ProgramResult RunAsReader(const std::vector<std::string>& arguments)
+/// Runs vtforms as a user who may only read what this process writes, with its temporary files in `temporary` when
+/// that is given.
+ProgramResult RunAsReader(const std::vector<std::string>& arguments, const std::filesystem::path& temporary = {})
 {
     if (geteuid() != 0)
         return RunVtforms(arguments);
-    std::vector<std::string> line = {"--reuid=65534", "--regid=65534", "--clear-groups", VtformsPath()};
+    std::vector<std::string> line = {"--reuid=65534", "--regid=65534", "--clear-groups"};
+    if (!temporary.empty())
+        line.insert(line.end(), {"env", "TMPDIR=" + temporary.string()});
+    line.push_back(VtformsPath());
     line.insert(line.end(), arguments.begin(), arguments.end());
     return RunProgram("setpriv", line);
 }
@@ -413,6 +421,58 @@ TEST(FullDisk, ACommandThatFailsLeavesNoFileThatItMadeBesideTheCompany)
         }
     }
     EXPECT_GT(failures, 4);
+}
+
+TEST(UnwritablePictures, ADesignWhoseLogoCannotBeStoredSaysWhereAndWhyAndKeepsThePlainCopies)
+{
+    DesignService service;
+    service.AddPicture("seal", 40, 40, 0x000080);
+    service.AddDesign("sealed", DesignWith("<logo name='Seal' imageId='seal' left='100' top='100' width='9000' "
+                                           "height='9000'/>"));
+    const TempFolder folder;
+    const std::filesystem::path company = folder / "shop.vtc";
+    const std::filesystem::path pictures = folder / "shop - Images";
+    const std::vector<std::string> applyDesign{"apply-design", company, "sealed", "--url", service.Url(), "--yes"};
+    ASSERT_EQ(RunVtforms({"new", company}).exitCode, 0);
+
+    const auto expectPlainCopies = [&](const std::string& before, const ProgramResult& result, const std::string& why) {
+        ExpectOneSentence(result, kFailure,
+                          "as the logo of the design could not be stored in " + pictures.string() + "/: " + why +
+                              "; their plain copies were kept as \"MyDesign");
+        EXPECT_THAT(result.errors, Not(HasSubstr("downloaded")));
+        const std::string after = RunVtforms({"templates", company}).output;
+        std::size_t copies = 0;
+        for (std::size_t at = 0; (at = result.errors.find("\"MyDesign", at)) != std::string::npos; ++at)
+            ++copies;
+        EXPECT_EQ(std::ranges::count(after, '\n'), std::ranges::count(before, '\n') + copies) << after;
+        std::istringstream lines(before);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_THAT(after, HasSubstr(line.substr(0, line.rfind('\t'))));
+    };
+
+    {
+        SCOPED_TRACE("a file in the folder's place");
+        std::filesystem::remove_all(pictures);
+        folder.Write("shop - Images", "no folder");
+        const std::string before = RunVtforms({"templates", company}).output;
+        expectPlainCopies(before, RunVtforms(applyDesign), "it is not a folder");
+        EXPECT_EQ(ContentOf(pictures), "no folder");
+        std::filesystem::remove(pictures);
+    }
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can run the program as a user who may not write the pictures folder.";
+    SCOPED_TRACE("a folder that may not be written");
+    const TempFolder temporary;
+    const FoldersOpenToReader open(folder.Path());
+    std::filesystem::create_directory(pictures);
+    chmod(temporary.Path().c_str(), S_IRWXU | S_IRWXG | S_IRWXO | S_ISVTX);
+    chmod(folder.Path().c_str(), S_IRWXU | S_IRWXG | S_IRWXO);
+    chmod(company.c_str(), S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
+    chmod(pictures.c_str(), S_IRUSR | S_IXUSR | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH);
+    const std::string before = RunVtforms({"templates", company}).output;
+    expectPlainCopies(before, RunAsReader(applyDesign, temporary.Path()), std::strerror(EACCES));
+    EXPECT_TRUE(std::filesystem::is_empty(pictures));
+    chmod(folder.Path().c_str(), S_IRWXU);
 }
 
 } // namespace
