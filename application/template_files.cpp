@@ -78,8 +78,13 @@ CCustomStyle ImportTemplate(const GlueFSSpecTag& file, std::string_view name)
     if (!name.empty())
         RequireFreeName(name);
     const StylePtr style = MakeStyleFor(file);
+    // A template that is not stored leaves none of its pictures behind.
+    RestoredPictures pictures;
     if (!Quietly([&] { return style->Import(file, kWithPictures); })) {
-        if (const std::optional<std::string> reason = CExternalFiles::WhyNoPictureCanBeStored())
+        std::optional<std::string> reason = CExternalFiles::WhyNoPictureCanBeStored();
+        if (!reason)
+            reason = pictures.WhyOneWasNotWritten();
+        if (reason)
             throw CompanyError("The pictures of the template in " + file.string() + " could not be stored in " +
                                CExternalFiles::GetDirectory() + ": " + *reason + ", so nothing was imported.");
         throw CompanyError("The template in " + file.string() + " is damaged, or is from another release.");
@@ -98,5 +103,6 @@ CCustomStyle ImportTemplate(const GlueFSSpecTag& file, std::string_view name)
     if (!style->m_Write(chosen))
         throw CompanyError("The template could not be stored, as the company file could not be written; the disk may "
                            "be full.");
+    pictures.Keep();
     return *style->GetSpecifiedStyle();
 }

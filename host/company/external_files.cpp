@@ -8,6 +8,32 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
+
+namespace {
+
+/// The innermost that notes what Restore puts into the pictures directory; none while nobody asks.
+RestoredPictures* s_restoredPictures = nullptr;
+
+} // namespace
+
+RestoredPictures::RestoredPictures() : m_Outer(std::exchange(s_restoredPictures, this)) {}
+
+RestoredPictures::~RestoredPictures()
+{
+    s_restoredPictures = m_Outer;
+    if (!m_Kept) {
+        for (const std::filesystem::path& picture : m_Written)
+            Util::VTDeleteFile(picture);
+        // A folder that has come to hold anything else stays.
+        if (m_MadeFolder)
+            rmdir(m_MadeFolder->c_str());
+    } else if (m_Outer) {
+        m_Outer->m_Written.insert(m_Outer->m_Written.end(), m_Written.begin(), m_Written.end());
+        if (!m_Outer->m_MadeFolder)
+            m_Outer->m_MadeFolder = m_MadeFolder;
+    }
+}
 
 Util::TString CExternalFiles::GetDirectory(ExternalDirectory directory)
 {
@@ -58,19 +84,31 @@ std::optional<Util::TString> CExternalFiles::Restore(std::string_view fileName) 
 {
     const std::optional<std::filesystem::path> wanted = PicturePath(fileName);
     const std::optional<std::string> content = wanted ? m_File.ReadPicture(fileName) : std::nullopt;
-    if (!content || MakeDirectory().empty())
+    if (!content)
         return std::nullopt;
+    std::error_code error;
+    const bool hadFolder = std::filesystem::is_directory(wanted->parent_path(), error);
+    const Util::TString folder = MakeDirectory();
+    if (folder.empty())
+        return std::nullopt;
+    if (!hadFolder && s_restoredPictures && !s_restoredPictures->m_MadeFolder)
+        s_restoredPictures->m_MadeFolder = folder;
 
     std::filesystem::path path = *wanted;
-    std::error_code error;
     for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(path, error)); ++number) {
         if (ReadWholeFile(path, content->size()) == content)
             return path.filename();
         path.replace_filename(Util::Format("%s (%d)%s", wanted->stem().c_str(), number, wanted->extension().c_str()));
     }
     PendingFile pending(path);
-    if (!WriteWholeFile(pending.Path(), *content) || !pending.CommitAsNew())
+    errno = 0;
+    if (!WriteWholeFile(pending.Path(), *content) || !pending.CommitAsNew()) {
+        if (s_restoredPictures && errno != 0)
+            s_restoredPictures->m_NotWritten = std::strerror(errno);
         return std::nullopt;
+    }
+    if (s_restoredPictures)
+        s_restoredPictures->m_Written.push_back(path);
     return path.filename();
 }
 

@@ -387,16 +387,27 @@ TEST(ReadOnlyCompany, IsReadWithItsLatestChangesFromALogWithoutItsSharedMemoryOn
     EXPECT_THAT(NamesIn(view.Path()), testing::ElementsAre("shop.vtc", "shop.vtc-wal"));
 }
 
-TEST(FullDisk, ACommandThatFailsLeavesNoFileThatItMadeBesideTheCompany)
+/// A company that vtforms made, and its invoice template in a file beside it, to be copied onto a small disk.
+class FullDisk : public testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(RunVtforms({"new", company}).exitCode, 0);
+        ASSERT_EQ(RunVtforms({"export", company, "Basic Invoice", "-o", file}).exitCode, 0);
+    }
+
     const TempFolder folder;
     const std::filesystem::path company = folder / "shop.vtc";
     const std::filesystem::path file = folder / "form.vtt";
-    ASSERT_EQ(RunVtforms({"new", company}).exitCode, 0);
-    ASSERT_EQ(RunVtforms({"export", company, "Basic Invoice", "-o", file}).exitCode, 0);
+};
+
+TEST_F(FullDisk, ACommandThatFailsLeavesNoFileThatItMadeBesideTheCompany)
+{
     const std::vector<std::vector<std::string>> commands{
         {"templates"},
         {"pref", "salesTax", "off"},
+        {"import", file},
         {"statements", "--from", "2026-01-01", "--to", "2026-12-31", "-o", folder / "march.pdf"}};
 
     constexpr std::size_t kKilobyte = 1024;
@@ -421,6 +432,48 @@ TEST(FullDisk, ACommandThatFailsLeavesNoFileThatItMadeBesideTheCompany)
         }
     }
     EXPECT_GT(failures, 4);
+}
+
+/// Each file of a folder by name, with its content.
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const std::string& name : NamesIn(folder))
+        files[name] = ContentOf(folder / name);
+    return files;
+}
+
+TEST_F(FullDisk, AnImportThatFailsTakesOutThePicturesItStoredAndNoneThatWereThere)
+{
+    const std::string logo = ContentOf(folder / "shop - Images/Logo.png");
+    // The same logo is used again; another picture of its name makes the import store it as "Logo (2).png".
+    const std::vector<std::map<std::string, std::string>> picturesBefore{
+        {{"Logo.png", logo}}, {{"Logo.png", "another picture"}, {"Seal.png", logo}}};
+
+    constexpr std::size_t kKilobyte = 1024;
+    const std::size_t size = (std::filesystem::file_size(company) + 2 * logo.size()) / kKilobyte;
+    int failures = 0;
+    for (const std::map<std::string, std::string>& before : picturesBefore) {
+        for (std::size_t room = 4; room <= 64; room += 12) {
+            SCOPED_TRACE(std::to_string(before.size()) + " pictures and " + std::to_string(room) + " kB");
+            const TempFolder at;
+            const Mount disk({"-t", "tmpfs", "-o", "size=" + std::to_string(size + room) + "k", "tmpfs"}, at.Path());
+            if (!disk.IsMounted())
+                GTEST_SKIP() << "Only root can make a disk of a few kilobytes.";
+            std::filesystem::copy_file(company, at / "shop.vtc");
+            for (const auto& [name, content] : before)
+                at.Write("shop - Images/" + name, content);
+            const ProgramResult result = RunVtforms({"import", at / "shop.vtc", file});
+            if (result.exitCode == 0)
+                continue;
+            ++failures;
+            ExpectOneSentence(result, kFailure, ".");
+            EXPECT_THAT(result.errors, Not(HasSubstr("damaged")));
+            EXPECT_THAT(NamesIn(at.Path()), testing::ElementsAre("shop - Images", "shop.vtc"));
+            EXPECT_EQ(FilesIn(at / "shop - Images"), before);
+        }
+    }
+    EXPECT_GT(failures, 2);
 }
 
 TEST(UnwritablePictures, ADesignWhoseLogoCannotBeStoredSaysWhereAndWhyAndKeepsThePlainCopies)

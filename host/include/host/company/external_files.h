@@ -2,6 +2,8 @@
 
 #include "host/base/files.h"
 
+#include <vector>
+
 class IDBManager;
 
 /// The folders outside the company file that the company keeps files in.
@@ -38,6 +40,33 @@ public:
 
 private:
     IDBManager& m_File;
+};
+
+/// While this lives, it notes the pictures that `CExternalFiles::Restore` puts into the pictures directory, and the
+/// directory itself when Restore makes it. Unless the work that needs them is kept, it takes them out again on every
+/// way out; a picture that was there before, or that Restore only used again, stays.
+class RestoredPictures
+{
+public:
+    RestoredPictures();
+    RestoredPictures(const RestoredPictures&) = delete;
+    RestoredPictures& operator=(const RestoredPictures&) = delete;
+    ~RestoredPictures();
+
+    /// The work that put them there is done: they stay, unless an enclosing one takes them out.
+    void Keep() { m_Kept = true; }
+    /// Why a picture could not be written into the directory, as the end of a sentence such as "No space left on
+    /// device"; nothing when none failed so.
+    const std::optional<std::string>& WhyOneWasNotWritten() const { return m_NotWritten; }
+
+private:
+    friend class CExternalFiles;
+
+    RestoredPictures* m_Outer;
+    std::vector<std::filesystem::path> m_Written;
+    std::optional<std::filesystem::path> m_MadeFolder;
+    std::optional<std::string> m_NotWritten;
+    bool m_Kept = false;
 };
 
 /// Where a template's picture lies in the company's pictures folder. Names come from records, and so from imported
