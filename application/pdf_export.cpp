@@ -44,8 +44,8 @@ namespace {
 
 void CheckWritable(const std::filesystem::path& file)
 {
-    if (const std::optional<std::string> reason = WhyNotWritable(file))
-        FailToWrite(file, *reason);
+    if (const std::optional<std::string> refusal = WhyNotWritable(file))
+        Fail(*refusal);
 }
 
 std::unique_ptr<CTransaction> OpenForm(const PdfRequest& request, std::size_t index)

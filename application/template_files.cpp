@@ -63,8 +63,8 @@ void ExportTemplate(const CCustomStyle& element, const GlueFSSpecTag& file)
 {
     if (std::error_code ignored; std::filesystem::equivalent(file, GetVTCurDataFSSpec(), ignored))
         throw CompanyError("The output file would replace the company file.");
-    if (const std::optional<std::string> reason = WhyNotWritable(file))
-        throw CompanyError("The file " + file.string() + " could not be written: " + *reason + '.');
+    if (const std::optional<std::string> refusal = WhyNotWritable(file))
+        throw CompanyError(*refusal);
     StylePtr style;
     if (!Quietly([&] { return (style = ReadStyle(element)) != nullptr; }))
         throw CompanyError(UnreadableTemplate(element));

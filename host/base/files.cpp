@@ -31,6 +31,78 @@ Util::TString PrivateFolder(const fs::path& path)
     return isPrivate ? path.string() + '/' : "";
 }
 
+/// Where following a path's links ends.
+enum class LinkEnd {
+    File,
+    /// A link leads to nothing.
+    Nowhere,
+    /// A link lies in a folder that anybody may write but only owners may clean, and neither the folder's owner nor
+    /// this user made it: the system refuses to follow such a link for anybody else, lest it lead them astray.
+    OthersInSharedFolder,
+};
+
+struct FollowedLinks
+{
+    fs::path path;
+    LinkEnd end;
+};
+
+/// Whether the system would refuse to follow the link for this user.
+bool IsOthersLinkInSharedFolder(const fs::path& link)
+{
+    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+    const fs::path folder = link.has_parent_path() ? link.parent_path() : ".";
+    struct stat linkInfo = {};
+    struct stat folderInfo = {};
+    if (lstat(link.c_str(), &linkInfo) != 0 || stat(folder.c_str(), &folderInfo) != 0)
+        return true;
+    return (folderInfo.st_mode & kShared) == kShared && linkInfo.st_uid != folderInfo.st_uid &&
+           linkInfo.st_uid != geteuid();
+}
+
+/// Follows the links at the end of the path, one at a time, as the system would.
+FollowedLinks FollowLinks(fs::path path)
+{
+    constexpr int kMaxLinks = 40;
+    std::error_code error;
+    int followed = 0;
+    for (; fs::is_symlink(path, error); ++followed) {
+        if (IsOthersLinkInSharedFolder(path))
+            return {path, LinkEnd::OthersInSharedFolder};
+        const fs::path next = fs::read_symlink(path, error);
+        if (error || followed == kMaxLinks)
+            return {path, LinkEnd::Nowhere};
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return {path, followed == 0 || fs::exists(path, error) ? LinkEnd::File : LinkEnd::Nowhere};
+}
+
+/// Why this user may not put another file in the place of an existing one in the folder; nothing when they may.
+std::optional<std::string> WhyNotReplaceable(const fs::path& file, const fs::path& folder)
+{
+    if (access(file.c_str(), W_OK) != 0) {
+        switch (errno) {
+        case EACCES:
+            return "you may not write to it";
+        case EPERM:
+            return "it is marked as one that nobody may change";
+        default:
+            return std::strerror(errno);
+        }
+    }
+    // Only the owners of a file or of its folder, and the administrator, may replace a file in a folder that is
+    // shared that way.
+    constexpr uid_t kAdministrator = 0;
+    struct stat fileInfo = {};
+    struct stat folderInfo = {};
+    const uid_t user = geteuid();
+    if (stat(file.c_str(), &fileInfo) == 0 && stat(folder.c_str(), &folderInfo) == 0 &&
+        (folderInfo.st_mode & S_ISVTX) != 0 && user != kAdministrator && fileInfo.st_uid != user &&
+        folderInfo.st_uid != user)
+        return "it belongs to another user, and only its owner may replace it in that folder";
+    return std::nullopt;
+}
+
 } // namespace
 
 bool IsPlainFileName(std::string_view name)
@@ -47,23 +119,27 @@ std::optional<fs::path> FileInFolder(const fs::path& folder, std::string_view na
 
 std::optional<fs::path> OutputTarget(const fs::path& path)
 {
-    std::error_code error;
-    if (!fs::is_symlink(path, error))
-        return path;
-    fs::path target = fs::canonical(path, error);
-    return error ? std::nullopt : std::optional(target);
+    const FollowedLinks followed = FollowLinks(path);
+    return followed.end == LinkEnd::File ? std::optional(followed.path) : std::nullopt;
 }
 
 std::optional<std::string> WhyNotWritable(const fs::path& path)
 {
-    const std::optional<fs::path> target = OutputTarget(path);
-    if (!target)
-        return "it is a link to a file that does not exist";
-    if (std::error_code error; fs::exists(*target, error) && !GFileExists(*target))
-        return "it is not a regular file";
-    const fs::path folder = target->has_parent_path() ? target->parent_path() : ".";
+    const std::string file = "The file " + path.string();
+    const FollowedLinks followed = FollowLinks(path);
+    if (followed.end == LinkEnd::OthersInSharedFolder)
+        return file + " is a link that another user put in a shared folder, so it is not followed.";
+    if (followed.end == LinkEnd::Nowhere)
+        return file + " is a link to a file that does not exist.";
+    const fs::path& target = followed.path;
+    if (std::error_code error; fs::exists(target, error) && !GFileExists(target))
+        return file + " could not be written: it is not a regular file.";
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : ".";
     if (access(folder.c_str(), W_OK) != 0)
-        return std::strerror(errno);
+        return file + " could not be written: " + std::strerror(errno) + '.';
+    if (const std::optional<std::string> reason =
+            GFileExists(target) ? WhyNotReplaceable(target, folder) : std::nullopt)
+        return file + " cannot be replaced: " + *reason + '.';
     return std::nullopt;
 }
 
@@ -109,6 +185,11 @@ bool PendingFile::Commit()
     // Renaming over a device or a pipe would destroy it, and over a link that leads nowhere would replace the link.
     std::error_code error;
     if ((fs::exists(m_Target, error) && !GFileExists(m_Target)) || fs::is_symlink(m_Target, error))
+        return false;
+    // The file that is replaced keeps its mode, and so who may read it; a new one has the usual mode.
+    constexpr mode_t kPermissions = S_IRWXU | S_IRWXG | S_IRWXO;
+    if (struct stat replaced = {};
+        stat(m_Target.c_str(), &replaced) == 0 && chmod(m_Path.c_str(), replaced.st_mode & kPermissions) != 0)
         return false;
     return FlushToDisk(m_Path) && rename(m_Path.c_str(), m_Target.c_str()) == 0;
 }

@@ -1,6 +1,7 @@
 #include "printing/page_outputs.h"
 
 #include "graphics/surface.h"
+#include "host/base/files.h"
 #include "host/base/log.h"
 #include "printing/print_dialogs.h"
 
@@ -8,7 +9,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -46,17 +46,19 @@ private:
     QSizeF m_PageSize;
 };
 
+/// Writes the file beside the one it replaces, as every output is written.
 class PdfOutput : public PagedOutput
 {
 public:
-    PdfOutput(const std::filesystem::path& path, const Util::TString& title) : m_File(QFile::decodeName(path.c_str()))
+    PdfOutput(const std::filesystem::path& path, const Util::TString& title)
+        : m_Target(path), m_Pending(path), m_File(QFile::decodeName(m_Pending.Path().c_str()))
     {
         m_Writer.setResolution(kDotsPerInch);
         m_Writer.setTitle(QString::fromStdString(title));
         m_Writer.setCreator(kCreator);
     }
 
-    bool Open() { return m_File.open(QIODevice::WriteOnly) || ReportFailure(); }
+    bool Open() { return m_File.open(QIODevice::WriteOnly | QIODevice::NewOnly) || ReportFailure(); }
 
     bool Take(const ComposedPage& page) override
     {
@@ -65,20 +67,25 @@ public:
 
     JOB_END_TYPE Finish() override
     {
-        // QSaveFile commits even when its last bytes could not be written.
-        const bool written = m_Painter.end() && m_File.flush();
-        return (written && m_File.commit()) || ReportFailure() ? JOB_END_TYPE::Printed : JOB_END_TYPE::Failed;
+        // The last bytes are written only as the file is closed.
+        const bool ended = m_Painter.end() && m_File.flush() && m_File.error() == QFile::NoError;
+        m_File.close();
+        const bool written = ended && m_File.error() == QFile::NoError;
+        return (written && m_Pending.Commit()) || ReportFailure() ? JOB_END_TYPE::Printed : JOB_END_TYPE::Failed;
     }
 
 private:
     bool ReportFailure() const
     {
-        Log(LogLevel::Failure,
-            QString("Cannot write %1: %2").arg(m_File.fileName(), m_File.errorString()).toStdString());
+        Log(LogLevel::Failure, QString("Cannot write %1: %2")
+                                   .arg(QFile::decodeName(m_Target.c_str()), m_File.errorString())
+                                   .toStdString());
         return false;
     }
 
-    QSaveFile m_File;
+    std::filesystem::path m_Target;
+    PendingFile m_Pending;
+    QFile m_File;
     QPdfWriter m_Writer{&m_File};
     QPainter m_Painter;
 };

@@ -2,6 +2,16 @@
 #include "application/template_files.h"
 #include "host/company/ledger.h"
 #include "support/fault_fixture.h"
+#include "support/run_program.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::MatchesRegex;
 
 namespace {
 
@@ -40,6 +50,142 @@ TEST_F(OutputFiles, AFullDiskIsReportedAndLeavesTheOlderFile)
             EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
         }
     }
+}
+
+/// The sample company, made as a user makes it, and each command that writes a file.
+class OutputCommands : public testing::Test
+{
+protected:
+    using Command = std::vector<std::string>;
+
+    OutputCommands() { EXPECT_EQ(RunVtforms({"new", m_Company}).exitCode, 0); }
+
+    std::map<std::string, Command> Writers() const
+    {
+        const std::string company = m_Company;
+        return {{"export", {"export", company, "Basic Invoice"}},
+                {"pdf of one", {"pdf", company, "invoice", "1001"}},
+                {"pdf of all", {"pdf", company, "invoice"}},
+                {"statements", {"statements", company, "--from", "2026-01-01", "--to", "2026-12-31"}}};
+    }
+
+    static Command Into(Command command, const fs::path& file)
+    {
+        command.insert(command.end(), {"-o", file});
+        return command;
+    }
+
+    /// Every file and folder below the company's folder.
+    std::set<fs::path> Listed() const
+    {
+        std::set<fs::path> paths;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_Folder.Path()))
+            paths.insert(entry.path());
+        return paths;
+    }
+
+    const TempFolder m_Folder;
+    const fs::path m_Company = m_Folder / "shop.vtc";
+    const fs::path m_Pictures = m_Folder / "shop - Images";
+    const TempFolder m_Output;
+};
+
+constexpr int kFailure = 1;
+
+void ExpectOneSentence(const ProgramResult& result, const std::string& says)
+{
+    EXPECT_EQ(result.exitCode, kFailure) << result.errors;
+    EXPECT_THAT(result.errors, AllOf(HasSubstr(says), MatchesRegex("vtforms: [^\n]*\\.\n")));
+}
+
+TEST_F(OutputCommands, ALinkInASharedFolderIsFollowedOnlyWhenTheSystemWouldFollowIt)
+{
+    const fs::path shared = m_Output / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path target = m_Output / "target.out";
+    const fs::path link = shared / "x.pdf";
+    fs::create_symlink(target, link);
+
+    for (const auto& [command, writing] : Writers()) {
+        SCOPED_TRACE(command);
+        m_Output.Write("target.out", "older");
+        const ProgramResult own = RunVtforms(Into(writing, link));
+        EXPECT_EQ(own.exitCode, 0) << own.errors;
+        EXPECT_GT(ContentOf(target).size(), std::string("older").size());
+    }
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only the administrator can give a link to another user.";
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(lchown(link.c_str(), kNobody, kNobody), 0);
+    for (const auto& [command, writing] : Writers()) {
+        SCOPED_TRACE(command);
+        m_Output.Write("target.out", "older");
+        ExpectOneSentence(RunVtforms(Into(writing, link)),
+                          "x.pdf is a link that another user put in a shared folder, so it is not followed.");
+        EXPECT_EQ(ContentOf(target), "older");
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(std::distance(fs::directory_iterator(shared), {}), 1);
+    }
+}
+
+TEST_F(OutputCommands, AReplacedFileKeepsItsModeAndANewOneHasTheUsualOne)
+{
+    constexpr auto kKept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    const mode_t mask = umask(0);
+    umask(mask);
+    const auto usual = static_cast<fs::perms>(0666 & ~mask);
+    for (const auto& [command, writing] : Writers()) {
+        SCOPED_TRACE(command);
+        const fs::path older = m_Output.Write(command + ".older", "older");
+        fs::permissions(older, kKept);
+        const ProgramResult replaced = RunVtforms(Into(writing, older));
+        EXPECT_EQ(replaced.exitCode, 0) << replaced.errors;
+        EXPECT_NE(ContentOf(older), "older");
+        EXPECT_EQ(fs::status(older).permissions(), kKept);
+
+        const fs::path fresh = m_Output / (command + ".new");
+        EXPECT_EQ(RunVtforms(Into(writing, fresh)).exitCode, 0);
+        EXPECT_EQ(fs::status(fresh).permissions(), usual);
+    }
+}
+
+TEST_F(OutputCommands, AFileThatCannotBeReplacedIsNamedWithTheCause)
+{
+    // The administrator may write anything, so another user tries.
+    const bool asNobody = geteuid() == 0;
+    const auto run = [&](const Command& command) {
+        return asNobody ? RunVtformsAsNobody(command) : RunVtforms(command);
+    };
+    const OpenToOthers company(m_Folder.Path());
+    const OpenToOthers output(m_Output.Path());
+    fs::permissions(m_Company, fs::perms::others_read, fs::perm_options::add);
+    const fs::path shared = m_Output / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+
+    std::vector<std::pair<fs::path, std::string>> cases = {
+        {shared / "locked.pdf", "locked.pdf cannot be replaced: you may not write to it."}};
+    m_Output.Write("shared/locked.pdf", "older");
+    fs::permissions(shared / "locked.pdf", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    if (asNobody) {
+        cases.emplace_back(shared / "theirs.pdf", "theirs.pdf cannot be replaced: it belongs to another user, and "
+                                                  "only its owner may replace it in that folder.");
+        m_Output.Write("shared/theirs.pdf", "older");
+        fs::permissions(shared / "theirs.pdf",
+                        fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
+    }
+    for (const auto& [command, writing] : Writers()) {
+        for (const auto& [file, says] : cases) {
+            SCOPED_TRACE(command + " -o " + file.string());
+            ExpectOneSentence(run(Into(writing, file)), says);
+            EXPECT_EQ(ContentOf(file), "older");
+        }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared), {}), static_cast<std::ptrdiff_t>(cases.size()));
+    if (!asNobody)
+        GTEST_SKIP() << "Only the administrator can leave a file of another user in a shared folder.";
 }
 
 } // namespace

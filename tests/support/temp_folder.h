@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// A new, empty folder that is removed with all it holds.
 class TempFolder
@@ -35,6 +36,19 @@ public:
 
 private:
     std::filesystem::path m_Path;
+};
+
+/// Lets every user through the folders that the tests made above `path`, and through `path` itself, while this lives.
+class OpenToOthers
+{
+public:
+    explicit OpenToOthers(const std::filesystem::path& path);
+    OpenToOthers(const OpenToOthers&) = delete;
+    OpenToOthers& operator=(const OpenToOthers&) = delete;
+    ~OpenToOthers();
+
+private:
+    std::vector<std::filesystem::path> m_Opened;
 };
 
 /// A file's content; empty when there is no such file.

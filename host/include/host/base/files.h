@@ -20,11 +20,12 @@ bool IsPlainFileName(std::string_view name);
 std::optional<std::filesystem::path> FileInFolder(const std::filesystem::path& folder, std::string_view name);
 
 /// The file that writing to `path` replaces: the path itself, or the file that a link leads to. Nothing for a link that
-/// leads nowhere, which is never written through.
+/// leads nowhere, or that the system would not follow for this user: one that another user put in a folder that anybody
+/// may write but only owners may clean, such as the shared temporary folder. Neither is ever written through.
 std::optional<std::filesystem::path> OutputTarget(const std::filesystem::path& path);
 
-/// Why no file can be written at `path`, as the end of a sentence such as "it is not a regular file"; nothing when one
-/// can be.
+/// The sentence that says why no file can be written at `path`, or why the file there cannot be replaced, as when this
+/// user may not write to it; nothing when it can be.
 std::optional<std::string> WhyNotWritable(const std::filesystem::path& path);
 
 /// Whether the path is that of a regular file.
@@ -37,7 +38,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view content);
 
 /// A file that is written beside its target, replaces it on Commit, and is otherwise removed. A target that is a link
-/// is written through: the link stays, and the file it leads to is replaced.
+/// is written through: the link stays, and the file it leads to is replaced. The file that is replaced keeps its mode.
 class PendingFile
 {
 public:
