@@ -33,7 +33,6 @@ void RunPdf(const Arguments& arguments)
 {
     const CustomFormType kind = TransactionKindOf(arguments.kind);
     const VTCompanyFile company(arguments.company);
-    RefuseToOverwriteCompany(arguments);
     const std::vector<RecNum> forms = FindForms(arguments, ConvertCFTypeToTViewType(kind));
     ExportPdf({kind, forms, ChosenTemplate(arguments, kind), arguments.output});
 }

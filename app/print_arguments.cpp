@@ -30,9 +30,3 @@ RecNum NumberedTransaction(const Arguments& arguments, const std::string& number
         throw std::runtime_error("There is no " + arguments.kind + " with the number " + Quoted(number) + '.');
     return transaction;
 }
-
-void RefuseToOverwriteCompany(const Arguments& arguments)
-{
-    if (std::error_code ignored; std::filesystem::equivalent(arguments.output, arguments.company, ignored))
-        throw std::runtime_error("The output file would replace the company file.");
-}

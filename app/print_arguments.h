@@ -10,6 +10,3 @@ CCustomStyle ChosenTemplate(const Arguments& arguments, CustomFormType kind);
 /// The transaction of the arguments' kind and number, or of this number. Throws when the current company has none.
 RecNum NumberedTransaction(const Arguments& arguments);
 RecNum NumberedTransaction(const Arguments& arguments, const std::string& number);
-
-/// Throws when the output file is the company file itself.
-void RefuseToOverwriteCompany(const Arguments& arguments);

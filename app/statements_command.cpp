@@ -102,7 +102,6 @@ void RunStatements(const Arguments& arguments)
     ChooseOptions(arguments.statements, run);
 
     const VTCompanyFile company(arguments.company);
-    RefuseToOverwriteCompany(arguments);
     ChooseCustomers(arguments.statements, run);
     ExportStatementsPdf(run, ChosenTemplate(arguments, CustomFormType::Statement), arguments.output);
 }

@@ -44,7 +44,7 @@ namespace {
 
 void CheckWritable(const std::filesystem::path& file)
 {
-    if (const std::optional<std::string> refusal = WhyNotWritable(file))
+    if (const std::optional<std::string> refusal = WhyNoOutputAt(file))
         Fail(*refusal);
 }
 

@@ -61,9 +61,7 @@ StylePtr MakeStyleFor(const GlueFSSpecTag& file)
 
 void ExportTemplate(const CCustomStyle& element, const GlueFSSpecTag& file)
 {
-    if (std::error_code ignored; std::filesystem::equivalent(file, GetVTCurDataFSSpec(), ignored))
-        throw CompanyError("The output file would replace the company file.");
-    if (const std::optional<std::string> refusal = WhyNotWritable(file))
+    if (const std::optional<std::string> refusal = WhyNoOutputAt(file))
         throw CompanyError(*refusal);
     StylePtr style;
     if (!Quietly([&] { return (style = ReadStyle(element)) != nullptr; }))

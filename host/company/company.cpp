@@ -43,7 +43,7 @@ void CheckFormat(Database& database, const fs::path& file)
 
 Company::Company(const fs::path& file, std::string_view userName)
     : path(CheckedPath(file)), user(userName), database(path, Database::Mode::Open),
-      locks(std::make_shared<LockFile>(path.string() + "-locks", user, database.IsReadOnly()))
+      locks(std::make_shared<LockFile>(path.string() + std::string(kLocksSuffix), user, database.IsReadOnly()))
 {
     CheckFormat(database, file);
     // A shared file survives a crash whole without waiting for the disk at each commit; a new one is not yet in place.

@@ -58,6 +58,9 @@ void ShareCompanyFile(const std::filesystem::path& file);
 
 std::filesystem::path PicturesFolderOf(const std::filesystem::path& companyFile);
 
+/// What a company file's locks are kept in, named as the file with this after it.
+constexpr std::string_view kLocksSuffix = "-locks";
+
 /// Runs the action on the current company; false when there is none, or when the action fails, which is logged.
 bool TryReading(const std::function<void(Company&)>& action);
 

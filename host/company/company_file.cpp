@@ -8,6 +8,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <array>
 #include <limits>
 
 namespace fs = std::filesystem;
@@ -55,6 +56,43 @@ void MovePictures(const fs::path& from, const fs::path& to, std::vector<fs::path
             throw CompanyError(target.string() + " could not be written.");
         added.insert(added.begin(), target);
     }
+}
+
+/// Whether the two paths lead to one existing file or folder, however each is spelled.
+bool IsSame(const fs::path& one, const fs::path& other)
+{
+    std::error_code error;
+    return fs::equivalent(one, other, error);
+}
+
+/// Why an output at `path` would land on what belongs to the company file: the file itself, what the database and its
+/// locks keep beside it, or its pictures, which the templates would lose.
+std::optional<std::string> WhyNotBesideCompany(const Company& company, const fs::path& path)
+{
+    // The database's log of changes, the index of that log and its journal, and the locks.
+    static constexpr std::array<std::string_view, 4> kSideSuffixes = {"-wal", "-shm", "-journal", kLocksSuffix};
+    const fs::path target = OutputTarget(path).value_or(path);
+    std::error_code error;
+    const fs::path folder = fs::canonical(target.has_parent_path() ? target.parent_path() : ".", error);
+    if (error)
+        return std::nullopt;
+    if (IsSame(target, company.path))
+        return "The output file would replace the company file.";
+
+    const std::string name = target.filename().string();
+    const fs::path pictures = PicturesFolderOf(company.path);
+    if (IsSame(folder, company.path.parent_path())) {
+        for (const std::string_view suffix : kSideSuffixes)
+            if (name == company.path.filename().string() + std::string(suffix))
+                return "The output file would replace " + name + ", which goes with the company file.";
+        if (name == pictures.filename())
+            return "The output file would take the place of the company's pictures folder.";
+    }
+    for (fs::path inside = folder; inside.has_relative_path(); inside = inside.parent_path())
+        if (IsSame(inside, pictures))
+            return "The output file would land in \"" + pictures.filename().string() +
+                   "\", the folder of the company's pictures.";
+    return std::nullopt;
 }
 
 } // namespace
@@ -134,6 +172,13 @@ GlueFSSpecTag GetVTCurDataFSSpec()
 {
     const Company* company = Company::Current();
     return company ? company->path : GlueFSSpecTag();
+}
+
+std::optional<std::string> WhyNoOutputAt(const GlueFSSpecTag& path)
+{
+    const Company* company = Company::Current();
+    std::optional<std::string> refusal = company ? WhyNotBesideCompany(*company, path) : std::nullopt;
+    return refusal ? refusal : WhyNotWritable(path);
 }
 
 Util::TString GetCurrentUserName()

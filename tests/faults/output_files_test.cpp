@@ -98,6 +98,41 @@ void ExpectOneSentence(const ProgramResult& result, const std::string& says)
     EXPECT_THAT(result.errors, AllOf(HasSubstr(says), MatchesRegex("vtforms: [^\n]*\\.\n")));
 }
 
+TEST_F(OutputCommands, NoneLandsOnTheCompanyFileOrWhatGoesWithIt)
+{
+    const std::string logo = ContentOf(m_Pictures / "Logo.png");
+    ASSERT_FALSE(logo.empty());
+    fs::create_directory(m_Folder / "elsewhere");
+    fs::create_directory_symlink(m_Pictures, m_Folder / "elsewhere/pictures");
+    fs::create_symlink(m_Pictures / "Logo.png", m_Folder / "logo.link");
+    const std::set<fs::path> before = Listed();
+    const std::string company = ContentOf(m_Company);
+
+    const std::string inPictures = "would land in \"shop - Images\", the folder of the company's pictures.";
+    const std::vector<std::pair<fs::path, std::string>> refused = {
+        {m_Pictures / "Logo.png", inPictures},
+        {m_Pictures / "new.pdf", inPictures},
+        {m_Folder / "elsewhere/../shop - Images/Logo.png", inPictures},
+        {m_Folder / "elsewhere/pictures/Logo.png", inPictures},
+        {m_Folder / "logo.link", inPictures},
+        {fs::relative(m_Pictures / "Logo.png"), inPictures},
+        {m_Folder / "elsewhere/../shop.vtc", "would replace the company file."},
+        {m_Company.string() + "-wal", "would replace shop.vtc-wal, which goes with the company file."},
+        {m_Company.string() + "-shm", "would replace shop.vtc-shm, which goes with the company file."},
+        {m_Company.string() + "-journal", "would replace shop.vtc-journal, which goes with the company file."},
+        {m_Folder / "elsewhere/../shop.vtc-locks", "would replace shop.vtc-locks, which goes with the company file."},
+    };
+    for (const auto& [command, writing] : Writers()) {
+        for (const auto& [output, says] : refused) {
+            SCOPED_TRACE(command + " -o " + output.string());
+            ExpectOneSentence(RunVtforms(Into(writing, output)), says);
+        }
+    }
+    EXPECT_EQ(ContentOf(m_Pictures / "Logo.png"), logo);
+    EXPECT_EQ(ContentOf(m_Company), company);
+    EXPECT_EQ(Listed(), before);
+}
+
 TEST_F(OutputCommands, ALinkInASharedFolderIsFollowedOnlyWhenTheSystemWouldFollowIt)
 {
     const fs::path shared = m_Output / "shared";
