@@ -151,7 +151,7 @@ fs::path Database::Snapshot::Take(const fs::path& file)
     std::error_code error;
     if (!temporary.empty())
         m_Folder = temporary + "snapshot-" + Util::CreateUuid();
-    const fs::path copy = m_Folder / file.filename();
+    fs::path copy = m_Folder / file.filename();
     if (m_Folder.empty() || !fs::create_directory(m_Folder, error) ||
         !fs::copy_file(file.string() + kWriteAheadSuffix, copy.string() + kWriteAheadSuffix, error) ||
         !fs::copy_file(file, copy, error))

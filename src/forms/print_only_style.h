@@ -67,7 +67,7 @@ public:
     FontIndex SetupFontCompanyName(SETUPFONT_TYPE type) override;
     FontIndex SetupFontCompanyAddress(SETUPFONT_TYPE type) override;
     /// There is no total label: nothing changes, and the answer is the first font.
-    FontIndex SetupFontTotal(SETUPFONT_TYPE) override { return 0; }
+    FontIndex SetupFontTotal(SETUPFONT_TYPE) override { return kFirstFont; }
 
     /// Always null: there is no form to show.
     virtual FormWinTag* m_Show(TEditTag*, std::uint32_t /*flags*/) { return nullptr; }
