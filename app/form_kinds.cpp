@@ -1,7 +1,7 @@
 #include "app/form_kinds.h"
 
 #include "app/commands.h"
-#include "app/quoted_text.h"
+#include "host/base/text.h"
 
 namespace {
 
@@ -39,5 +39,5 @@ CustomFormType TransactionKindOf(std::string_view word)
             return name.kind;
         known.append(known.empty() ? "" : ", ").append(name.word);
     }
-    throw UsageError("There is no kind " + Quoted(word) + "; the kinds are " + known + ".");
+    throw UsageError("There is no kind " + Util::Quoted(word) + "; the kinds are " + known + ".");
 }

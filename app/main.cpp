@@ -1,6 +1,6 @@
 #include "app/commands.h"
-#include "app/quoted_text.h"
 #include "application/runtime.h"
+#include "host/base/text.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,6 +17,7 @@ constexpr int kExitUsage = 2;
 
 constexpr const char* kKindHelp =
     "invoice, credit-memo, cash-sale, estimate, sales-order, purchase-order, build, payment or bill-payment";
+constexpr const char* kPastDue = "--past-due";
 constexpr const char* kScreenKindHelp = "invoice, credit-memo, cash-sale, sales-order, purchase-order or build";
 
 /// The commands, and the arguments that parsing finds for the chosen one.
@@ -43,6 +44,7 @@ public:
             return m_Program.exit(error) == 0 ? 0 : kExitUsage;
         }
         RequireFileNames();
+        KeepEmptyDays(argc, argv);
         const Command run = m_Commands.at(m_Program.get_subcommands().front());
         const Runtime runtime(ShowsWindows(run) ? Runtime::Display::Desktop : Runtime::Display::None);
         run(m_Arguments);
@@ -84,8 +86,17 @@ private:
                 return;
             names += (names.empty() ? "" : ", ") + command->get_name();
         }
-        throw UsageError((first.empty() ? "A command is needed" : "There is no command " + Quoted(first)) +
+        throw UsageError((first.empty() ? "A command is needed" : "There is no command " + Util::Quoted(first)) +
                          "; the commands are " + names + '.');
+    }
+
+    /// CLI11 reads "--past-due=" as the option without a value, which means the default; but an empty value is no
+    /// number of days, and the command says so.
+    void KeepEmptyDays(int argc, char** argv)
+    {
+        const std::string emptyDays = std::string(kPastDue) + '=';
+        if (std::any_of(argv + 1, argv + argc, [&](const char* argument) { return argument == emptyDays; }))
+            m_Arguments.statements.daysPastDue = "";
     }
 
     bool ShowsWindows(Command run) const
@@ -163,7 +174,7 @@ private:
             ->excludes(from)
             ->excludes(to);
         statements
-            ->add_option("--past-due", choices.daysPastDue,
+            ->add_option(kPastDue, choices.daysPastDue,
                          "With --open, only those over DAYS days past due; " + std::string(kDefaultDaysPastDue) +
                              " without DAYS")
             ->type_name("DAYS")
@@ -257,7 +268,7 @@ private:
 
 int Report(const std::exception& error, int exitCode)
 {
-    std::cerr << "vtforms: " << OnOneLine(error.what()) << '\n';
+    std::cerr << "vtforms: " << Util::OnOneLine(error.what()) << '\n';
     return exitCode;
 }
 

@@ -1,5 +1,5 @@
 #include "app/named_template.h"
-#include "app/quoted_text.h"
+#include "host/base/text.h"
 
 #include "application/estimate_kind.h"
 
@@ -7,7 +7,7 @@ CCustomStyle NamedTemplate(const Arguments& arguments)
 {
     CCustomStyle element = CCustomStyle::Named(arguments.templateName);
     if (!element.IsValid())
-        throw std::runtime_error("There is no template named " + Quoted(arguments.templateName) + '.');
+        throw std::runtime_error("There is no template named " + Util::Quoted(arguments.templateName) + '.');
     return element;
 }
 

@@ -1,9 +1,9 @@
 #include "app/commands.h"
 #include "app/default_templates.h"
-#include "app/quoted_text.h"
 #include "app/sample_company.h"
 #include "application/template_sets.h"
 #include "host/base/lists.h"
+#include "host/base/text.h"
 #include "host/company/company_file.h"
 #include "host/company/data_file.h"
 
@@ -13,7 +13,8 @@ void RunNew(const Arguments& arguments)
     const bool all = IsIn("all", arguments.sets);
     for (const std::string& set : arguments.sets)
         if (set != "all" && !IsIn(set, known))
-            throw UsageError("There is no set " + Quoted(set) + "; the sets are all," + CatStrings(known, ',') + ".");
+            throw UsageError("There is no set " + Util::Quoted(set) + "; the sets are all," + CatStrings(known, ',') +
+                             ".");
 
     VTCompanyFile::Create(arguments.company, [&] {
         LoadDataFile(arguments.input.empty() ? SampleDataFile() : arguments.input);

@@ -2,7 +2,7 @@
 
 #include "app/form_kinds.h"
 #include "app/named_template.h"
-#include "app/quoted_text.h"
+#include "host/base/text.h"
 #include "host/company/ledger.h"
 
 CCustomStyle ChosenTemplate(const Arguments& arguments, CustomFormType kind)
@@ -27,6 +27,6 @@ RecNum NumberedTransaction(const Arguments& arguments, const std::string& number
     const TViewType view = ConvertCFTypeToTViewType(TransactionKindOf(arguments.kind));
     const RecNum transaction = FindTransaction(view, number);
     if (transaction == kNoRecord)
-        throw std::runtime_error("There is no " + arguments.kind + " with the number " + Quoted(number) + '.');
+        throw std::runtime_error("There is no " + arguments.kind + " with the number " + Util::Quoted(number) + '.');
     return transaction;
 }

@@ -1,8 +1,8 @@
 #include "app/commands.h"
 #include "app/print_arguments.h"
-#include "app/quoted_text.h"
 #include "application/pdf_export.h"
 #include "host/base/clock.h"
+#include "host/base/text.h"
 #include "host/company/company_file.h"
 #include "host/company/statement_records.h"
 
@@ -19,7 +19,7 @@ DateType32 DateOption(const std::string& option, const std::string& text)
 {
     const std::optional<DateType32> date = DateType32::Parse(text);
     if (!date)
-        throw UsageError(option + " must be a day such as 2026-03-31, not " + Quoted(text) + '.');
+        throw UsageError(option + " must be a day such as 2026-03-31, not " + Util::Quoted(text) + '.');
     return *date;
 }
 
@@ -32,7 +32,7 @@ int DaysPastDue(const std::string& text)
     if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front())) || stop != end ||
         error != std::errc() || days > kMaxDaysPastDue)
         throw UsageError("--past-due must be a number of days from 0 to " + std::to_string(kMaxDaysPastDue) + ", not " +
-                         Quoted(text) + '.');
+                         Util::Quoted(text) + '.');
     return days;
 }
 
@@ -65,13 +65,13 @@ void ChooseCustomers(const StatementArguments& choices, StmtEditTag& run)
     if (choices.customer) {
         run.selection = StmtSelection::Single;
         if (!run.name.StringToItem(*choices.customer))
-            throw std::runtime_error("The company has no customer or job " + Quoted(*choices.customer) + '.');
+            throw std::runtime_error("The company has no customer or job " + Util::Quoted(*choices.customer) + '.');
         if (run.name.IsVendor())
             throw std::runtime_error('"' + run.name.GetFullName() + "\" is a vendor, not a customer.");
     } else if (choices.rep) {
         run.selection = StmtSelection::OfRep;
         if (!run.rep.StringToItem(*choices.rep))
-            throw std::runtime_error("The company has no sales rep " + Quoted(*choices.rep) + '.');
+            throw std::runtime_error("The company has no sales rep " + Util::Quoted(*choices.rep) + '.');
     }
 }
 
@@ -87,7 +87,7 @@ void ChooseOptions(const StatementArguments& choices, StmtEditTag& run)
         const std::optional<BalType> minimum = BalType::Parse(*choices.skipBelow);
         if (!minimum || minimum->IsPercent() || minimum->IsNegative())
             throw UsageError("--skip-balance-less-than must be an amount of 0 or more, such as 25.00, not " +
-                             Quoted(*choices.skipBelow) + '.');
+                             Util::Quoted(*choices.skipBelow) + '.');
         run.skipBelowMinimum = true;
         run.minimumBalance = *minimum;
     }

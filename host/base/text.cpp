@@ -29,6 +29,38 @@ bool IsContinuationByte(char byte)
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+constexpr unsigned char kDelete = 0x7f;
+/// The most of a text that a message quotes.
+constexpr std::size_t kMaxQuotedBytes = 60;
+
+bool IsControl(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < ' ' || byte == kDelete;
+}
+
+void AppendEscaped(std::string& out, char c)
+{
+    switch (c) {
+    case '\n':
+        out += "\\n";
+        return;
+    case '\r':
+        out += "\\r";
+        return;
+    case '\t':
+        out += "\\t";
+        return;
+    default:
+        break;
+    }
+    constexpr std::string_view kHex = "0123456789abcdef";
+    const auto byte = static_cast<unsigned char>(c);
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0xf];
+}
+
 } // namespace
 
 namespace Util {
@@ -86,6 +118,34 @@ std::string_view CutToBytes(std::string_view text, std::size_t maxBytes)
     while (maxBytes > 0 && IsContinuationByte(text[maxBytes]))
         --maxBytes;
     return text.substr(0, maxBytes);
+}
+
+TString OnOneLine(std::string_view text)
+{
+    TString out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (IsControl(c))
+            AppendEscaped(out, c);
+        else
+            out += c;
+    }
+    return out;
+}
+
+TString Quoted(std::string_view text)
+{
+    const std::string_view shown = CutToBytes(text, kMaxQuotedBytes);
+    TString out = "\"";
+    for (const char c : shown) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        if (IsControl(c))
+            AppendEscaped(out, c);
+        else
+            out += c;
+    }
+    return out + (shown.size() < text.size() ? "...\"" : "\"");
 }
 
 TString Format(const char* format, ...)

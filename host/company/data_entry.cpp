@@ -45,14 +45,14 @@ void DataEntry::Reject(std::string_view reason) const
 
 void DataEntry::RejectValue(std::string_view key, std::string_view expected, std::string_view value) const
 {
-    Reject(Util::Substitute("%s must be %s, not %s", {Quoted(key), expected, Quoted(value)}));
+    Reject(Util::Substitute("%s must be %s, not %s", {Util::Quoted(key), expected, Util::Quoted(value)}));
 }
 
 void DataEntry::Finish() const
 {
     for (const Member& member : m_Members) {
         if (!member.taken)
-            Reject("the member " + Quoted(member.key) + " has no meaning");
+            Reject("the member " + Util::Quoted(member.key) + " has no meaning");
     }
 }
 
@@ -84,7 +84,7 @@ Util::TString DataEntry::TextOf(std::string_view key, const QJsonValue& value) c
 {
     Util::TString text = value.toString().toStdString();
     if (text.find('\0') != Util::TString::npos)
-        Reject(Quoted(key) + " holds a NUL character, which no text may hold");
+        Reject(Util::Quoted(key) + " holds a NUL character, which no text may hold");
     return text;
 }
 
@@ -98,10 +98,10 @@ std::optional<Util::TString> DataEntry::TakeText(std::string_view key)
     if (value->isBool())
         return ToText(value->toBool());
     if (!value->isDouble())
-        Reject(Quoted(key) + " must be a single value");
+        Reject(Util::Quoted(key) + " must be a single value");
     // A fraction has been through floating point by now, and may no longer be what was written.
     if (value->toInteger(0) != value->toInteger(1))
-        Reject(Quoted(key) + " must be written in quotes, such as \"12.50\"");
+        Reject(Util::Quoted(key) + " must be written in quotes, such as \"12.50\"");
     return std::to_string(value->toInteger());
 }
 
@@ -112,7 +112,7 @@ bool DataEntry::Read(std::string_view key, CAbstractEdListElement& element)
         return name.has_value();
     ListOf<ListEntry>* list = ListOfBareNames(element.GetList()->type);
     if (!list)
-        Reject(Util::Substitute("the %s %s is not known", {key, Quoted(*name)}));
+        Reject(Util::Substitute("the %s %s is not known", {key, Util::Quoted(*name)}));
     element.SetRecNum(list->Add({*name}));
     return true;
 }
@@ -126,7 +126,7 @@ bool DataEntry::Read(std::string_view key, std::vector<Util::TString>& texts)
     const QJsonArray list = value->isArray() ? value->toArray() : QJsonArray{*value};
     for (const auto& text : list) {
         if (!text.isString())
-            Reject(Quoted(key) + " must be a list of texts");
+            Reject(Util::Quoted(key) + " must be a list of texts");
         texts.push_back(TextOf(key, text));
     }
     return true;
@@ -176,7 +176,7 @@ bool DataEntry::WithObject(std::string_view key, const std::function<void(DataEn
     const QJsonValue* value = Take(key);
     if (!value)
         return false;
-    DataEntry entry(*value, Quoted(key), this);
+    DataEntry entry(*value, Util::Quoted(key), this);
     read(entry);
     entry.Finish();
     return true;
@@ -186,7 +186,7 @@ QJsonArray DataEntry::TakeList(std::string_view key)
 {
     const QJsonValue* value = Take(key);
     if (value && !value->isArray())
-        Reject(Quoted(key) + " must be a list in brackets");
+        Reject(Util::Quoted(key) + " must be a list in brackets");
     return value ? value->toArray() : QJsonArray();
 }
 

@@ -52,7 +52,7 @@ public:
     T Require(std::string_view key, T value = {})
     {
         if (!Read(key, value) || value == T{})
-            Reject(Quoted(key) + " is missing");
+            Reject(Util::Quoted(key) + " is missing");
         return value;
     }
 

@@ -45,7 +45,7 @@ void ReadItemDetails(DataEntry& entry, TargetData& target)
     entry.Read("serialNumber", target.serialNumber);
     entry.Read("site", target.site);
     if (Util::TString bin; entry.Read("bin", bin) && !target.bin.StringToItem(target.site.GetFullName() + ':' + bin))
-        entry.Reject("the \"site\" has no bin " + Quoted(bin));
+        entry.Reject("the \"site\" has no bin " + Util::Quoted(bin));
 }
 
 BalType ReadQuantity(DataEntry& entry, std::string_view key, const TargetData& target)
@@ -59,10 +59,10 @@ TargType ReadReference(DataEntry& entry, std::string_view key, TViewType view, c
     const auto number = entry.Require<Util::TString>(key);
     TargType header;
     if (!ReadHeaderTarget(FindTransaction(view, number), header))
-        entry.Reject(Util::Substitute("the %s %s is not known", {ToText(view), Quoted(number)}));
+        entry.Reject(Util::Substitute("the %s %s is not known", {ToText(view), Util::Quoted(number)}));
     if (header.GetName().GetParentRoot() != name.GetParentRoot())
-        entry.Reject(Util::Substitute("the %s %s belongs to %s",
-                                      {ToText(view), Quoted(number), Quoted(header.GetName().GetFullName())}));
+        entry.Reject(Util::Substitute("the %s %s belongs to %s", {ToText(view), Util::Quoted(number),
+                                                                  Util::Quoted(header.GetName().GetFullName())}));
     return header;
 }
 
@@ -212,8 +212,8 @@ void LineReader::Match(DataEntry& entry, Source* source)
     }
     if (best == 0)
         entry.Reject(
-            Util::Substitute("the %s %s has no such line",
-                             {ToText(source->trans.GetView()), Quoted(source->trans.GetTarget(0)->GetDocument())}));
+            Util::Substitute("the %s %s has no such line", {ToText(source->trans.GetView()),
+                                                            Util::Quoted(source->trans.GetTarget(0)->GetDocument())}));
     source->matched.insert(best);
     m_Deliveries.push_back({m_Trans.GetNumTargets(), source, best});
 }

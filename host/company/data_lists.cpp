@@ -25,7 +25,7 @@ template <typename Data>
 RecNum ReadElement(DataEntry& entry, std::string_view noun, ListOf<Data>& list, Data data, const auto& complete)
 {
     data.name = entry.Require<Util::TString>("name");
-    entry.SetLabel(Util::TString(noun) + ' ' + Quoted(data.name));
+    entry.SetLabel(Util::TString(noun) + ' ' + Util::Quoted(data.name));
     if (list.Find(data.parent == kNoRecord ? data.name : list.FullName(data.parent) + ':' + data.name) != kNoRecord)
         entry.Reject("the name is already taken");
     ReadPlainMembers(entry, data);
@@ -49,12 +49,12 @@ void DefineFields(DataEntry& definitions, std::string_view key, CustomFieldRow r
 {
     const QJsonArray labels = definitions.TakeList(key);
     if (static_cast<std::size_t>(labels.size()) > most)
-        definitions.Reject(Quoted(key) + Util::Format(" can have %zu fields at most", most));
+        definitions.Reject(Util::Quoted(key) + Util::Format(" can have %zu fields at most", most));
     std::vector<CustomFieldDefinition> fields;
     for (qsizetype position = 0; position < labels.size(); ++position) {
         const QJsonValue& label = labels[position];
         if (!label.isString() && !label.isNull())
-            definitions.Reject(Quoted(key) + " must be a list of texts, with null for a position that is free");
+            definitions.Reject(Util::Quoted(key) + " must be a list of texts, with null for a position that is free");
         const auto dictIndex = static_cast<std::int16_t>(firstIndex + position);
         fields.push_back(label.isNull() ? CustomFieldDefinition{}
                                         : CustomFieldDefinition{dictIndex, definitions.TextOf(key, label)});
@@ -91,7 +91,7 @@ void ReadTaxes(DataEntry& file, Lists& lists)
     });
     ReadList(file, "taxCodes", "tax code", lists.taxCodes, [](DataEntry& entry, TaxCodeData& code) {
         if (code.tax.IsValid() && code.tax.GetType() != ItemTypeType::SalesTax)
-            entry.Reject(Quoted(code.tax.GetName()) + " is no tax");
+            entry.Reject(Util::Quoted(code.tax.GetName()) + " is no tax");
     });
 }
 

@@ -94,7 +94,7 @@ Util::TString ReadLogo(DataEntry& company, const std::filesystem::path& folder)
         const Util::TString given = company.TextOf("logo", *logo);
         const std::filesystem::path file = folder / given;
         if (!GFileExists(file) || !QImageReader(file.c_str()).canRead())
-            company.Reject("the logo " + Quoted(given) + " is missing or is no picture");
+            company.Reject("the logo " + Util::Quoted(given) + " is missing or is no picture");
         name = file.filename();
         written = !pictures.empty() && Util::VTCopyFile(file, pictures + name);
     } else {

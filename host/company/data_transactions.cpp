@@ -81,7 +81,7 @@ private:
             number = m_Entry.Require<Util::TString>("number");
         else if (!m_Entry.Read("number", number))
             return;
-        m_Entry.SetLabel(ToText(m_View) + ' ' + Quoted(number));
+        m_Entry.SetLabel(ToText(m_View) + ' ' + Util::Quoted(number));
         if (!IsPayment(m_View) && FindTransaction(m_View, number) != kNoRecord)
             m_Entry.Reject("the number is already taken");
     }
@@ -94,7 +94,7 @@ private:
             return;
         const auto written = m_Entry.Require<Util::TString>("name");
         if (!Header().name.StringToItem(written) || Header().name.IsVendor() != purchase)
-            m_Entry.Reject((purchase ? "the vendor " : "the customer ") + Quoted(written) + " is not known");
+            m_Entry.Reject((purchase ? "the vendor " : "the customer ") + Util::Quoted(written) + " is not known");
 
         const NameData& name = CurrentLists().names[Header().name];
         Header().currency = name.currency;
@@ -216,7 +216,7 @@ private:
 
     void ReadLink(DataEntry& entry, const TargType& paid)
     {
-        const Util::TString what = "the " + ToText(paid.GetView()) + ' ' + Quoted(paid.GetDocument());
+        const Util::TString what = "the " + ToText(paid.GetView()) + ' ' + Util::Quoted(paid.GetDocument());
         if (!m_Paid.insert(paid.GetRecNum()).second)
             entry.Reject(what + " is named twice");
         if (paid.GetIsPending() || Header().pending)

@@ -52,7 +52,7 @@ Util::TString ProblemOfChoice(const Preferences& values, std::size_t use)
     if (!style.IsValid())
         return "names a template that the company does not have";
     if (style.GetStyleView() != kTemplateKeys[use].kind)
-        return "names " + Quoted(style.GetName()) + ", which is not a template of that kind";
+        return "names " + Util::Quoted(style.GetName()) + ", which is not a template of that kind";
     return {};
 }
 
@@ -63,7 +63,7 @@ Util::TString DefaultInstead(std::size_t use)
     if (use >= kFormKinds)
         return {};
     const CCustomStyle instead = ELStyleGetDefaultForView(ConvertCFTypeToTViewType(kTemplateKeys[use].kind));
-    return instead.IsValid() ? "; " + Quoted(instead.GetName()) + " is the default in its place" : "";
+    return instead.IsValid() ? "; " + Util::Quoted(instead.GetName()) + " is the default in its place" : "";
 }
 
 /// The values that a whole-number preference may take. A template is chosen by name, and checked for its kind.
@@ -209,14 +209,14 @@ Util::TString KnownKey(std::string_view key)
         if (Util::CompareStrings(known, plain) == 0)
             return known;
     }
-    throw CompanyError("There is no preference " + Quoted(key) + "; the preferences are " +
+    throw CompanyError("There is no preference " + Util::Quoted(key) + "; the preferences are " +
                        CatStrings(ListPreferenceKeys(), ' ') + ".");
 }
 
 [[noreturn]] void RejectValue(std::string_view key, std::string_view expected, std::string_view value)
 {
     throw CompanyError(
-        Util::Substitute("The preference %s must be %s, not %s.", {Quoted(key), expected, Quoted(value)}));
+        Util::Substitute("The preference %s must be %s, not %s.", {Util::Quoted(key), expected, Util::Quoted(value)}));
 }
 
 } // namespace
@@ -284,7 +284,7 @@ Util::TString GetPreference(std::string_view key)
     const Util::TString known = KnownKey(key);
     if (const std::optional<std::size_t> use = TemplateUseOf(known)) {
         if (const Util::TString problem = ProblemOfChoice(PrefGetPrefHandle()->Values(), *use); !problem.empty())
-            throw CompanyError("The preference " + Quoted(known) + ' ' + problem + DefaultInstead(*use) + '.');
+            throw CompanyError("The preference " + Util::Quoted(known) + ' ' + problem + DefaultInstead(*use) + '.');
         return PrefGetPrefHandle()->GetStyle(static_cast<TemplateUse>(*use)).GetName();
     }
     return TextsOf(PrefGetPrefHandle()->Values()).at(known);
@@ -296,5 +296,5 @@ void SetPreference(std::string_view key, std::string_view value)
     Preferences trial;
     ApplyPreference(trial, key, value);
     if (!ChangePreferences([&](Preferences& preferences) { ApplyPreference(preferences, key, value); }))
-        throw CompanyError("The preference " + Quoted(key) + " could not be stored.");
+        throw CompanyError("The preference " + Util::Quoted(key) + " could not be stored.");
 }

@@ -140,12 +140,3 @@ Util::TString Expected(const BalType&)
 {
     return "a decimal text such as \"12.50\"";
 }
-
-Util::TString Quoted(std::string_view text)
-{
-    constexpr std::size_t kMaxShown = 60;
-    Util::TString shown(Util::CutToBytes(text, kMaxShown));
-    std::replace_if(
-        shown.begin(), shown.end(), [](unsigned char character) { return character < ' '; }, ' ');
-    return '"' + shown + (shown.size() < text.size() ? "...\"" : "\"");
-}

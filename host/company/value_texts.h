@@ -93,6 +93,3 @@ Util::TString Expected(DateType32);
 /// A quantity stays one, and cannot be a percentage.
 bool FromText(std::string_view text, BalType& value);
 Util::TString Expected(const BalType&);
-
-/// The text in quotes, short and on one line, for a message.
-Util::TString Quoted(std::string_view text);

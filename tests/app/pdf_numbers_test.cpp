@@ -55,11 +55,13 @@ TEST_F(PdfNumbers, WhatIsEchoedBackIsQuotedOnOneLine)
          "There is no template named \"A\\r\\nB\\x1b\"."},
         {{"statements", company, "--open", "--customer", "Birch\tCafe \"2\"", "-o", file},
          "The company has no customer or job \"Birch\\tCafe \\\"2\\\"\"."},
+        {{"pref", company, "sales\nTax"}, "There is no preference \"sales\\nTax\"; the preferences are "},
     };
     for (const EchoedArgument& echoed : cases) {
         const ProgramResult result = RunVtforms(echoed.arguments);
         EXPECT_EQ(result.exitCode, 1) << echoed.says;
-        EXPECT_EQ(result.errors, "vtforms: " + echoed.says + '\n');
+        EXPECT_THAT(result.errors, StartsWith("vtforms: " + echoed.says));
+        EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
         EXPECT_FALSE(std::filesystem::exists(file));
     }
 }

@@ -220,6 +220,7 @@ TEST_F(StatementOptions, BadChoicesAreBadUsage)
         {"--open", "--past-due", "-1"},
         {"--open", "--past-due", "many"},
         {"--open", "--past-due", ""},
+        {"--open", "--past-due="},
         {"--open", "--past-due", "0x10"},
         {"--open", "--past-due", "+5"},
         {"--open", "--date", "2026-02-30"},

@@ -56,7 +56,7 @@ TEST(DataFile, WhatIsWrongIsSaidInOneSentenceAndLeavesNoFile)
         {SmallCompanyData(R"("company": {"name": "A", "logo": "none.png"})"),
          R"(In "company", the logo "none.png" is missing or is no picture.)"},
         {Invoice(R"("name": "Cole Timber")"), R"(In invoice "7", the customer "Cole Timber" is not known.)"},
-        {Invoice(R"("lines": [{"item": "Sh\nelf"}])"), R"(In invoice "7", line 1, the item "Sh elf" is not known.)"},
+        {Invoice(R"("lines": [{"item": "Sh\nelf"}])"), R"(In invoice "7", line 1, the item "Sh\nelf" is not known.)"},
         {Invoice(R"("due": "2026-02-30")"),
          R"(In invoice "7", "due" must be a date such as "2026-03-02", not "2026-02-30".)"},
         {Invoice(R"("lines": [{"rate": "1,50"}])"),

@@ -35,6 +35,13 @@ std::string_view Trim(std::string_view text);
 /// The longest start of the text that has at most `maxBytes` bytes and ends at a character boundary.
 std::string_view CutToBytes(std::string_view text, std::size_t maxBytes);
 
+/// The text with its control characters written as escapes ("\\n", "\\t", "\\x1b"), so that it prints on one line.
+TString OnOneLine(std::string_view text);
+
+/// The text between double quotes for a message: on one line, with its quotes and backslashes escaped, and cut short
+/// with "..." after some tens of bytes.
+TString Quoted(std::string_view text);
+
 /// printf into a text of any length. The format must be the program's own.
 TString Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
