@@ -56,13 +56,20 @@ Util::TString ProblemOfChoice(const Preferences& values, std::size_t use)
     return {};
 }
 
-/// For a use that is a form kind's default: which template the forms of that kind take in place of a wrong choice.
-Util::TString DefaultInstead(std::size_t use)
+/// For a use that is a form kind's default: the template that the forms of that kind take when none is chosen, as
+/// `templates` marks it. None for the other uses.
+CCustomStyle DefaultOfUse(std::size_t use)
 {
     constexpr std::size_t kFormKinds = static_cast<std::size_t>(TemplateUse::InvPackingSlip);
     if (use >= kFormKinds)
         return {};
-    const CCustomStyle instead = ELStyleGetDefaultForView(ConvertCFTypeToTViewType(kTemplateKeys[use].kind));
+    return ELStyleGetDefaultForView(ConvertCFTypeToTViewType(kTemplateKeys[use].kind));
+}
+
+/// Which template the forms take in place of a wrong choice, as a clause.
+Util::TString DefaultInstead(std::size_t use)
+{
+    const CCustomStyle instead = DefaultOfUse(use);
     return instead.IsValid() ? "; " + Util::Quoted(instead.GetName()) + " is the default in its place" : "";
 }
 
@@ -285,7 +292,8 @@ Util::TString GetPreference(std::string_view key)
     if (const std::optional<std::size_t> use = TemplateUseOf(known)) {
         if (const Util::TString problem = ProblemOfChoice(PrefGetPrefHandle()->Values(), *use); !problem.empty())
             throw CompanyError("The preference " + Util::Quoted(known) + ' ' + problem + DefaultInstead(*use) + '.');
-        return PrefGetPrefHandle()->GetStyle(static_cast<TemplateUse>(*use)).GetName();
+        const CCustomStyle chosen = PrefGetPrefHandle()->GetStyle(static_cast<TemplateUse>(*use));
+        return (chosen.IsValid() ? chosen : DefaultOfUse(*use)).GetName();
     }
     return TextsOf(PrefGetPrefHandle()->Values()).at(known);
 }

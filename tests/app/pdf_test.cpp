@@ -89,6 +89,15 @@ TEST_F(PdfCommand, AStoredDefaultOfNoTemplateOrAnotherKindGivesWayToTheDefaultTh
         ASSERT_EQ(pdf.exitCode, 0) << pdf.errors;
         EXPECT_TRUE(ReadPages(m_File).front().Contains("Bill")) << each.problem;
     }
+
+    // With no choice stored, as deleting a default template leaves it, the preference shows the default that the
+    // forms take.
+    ASSERT_TRUE(ChangePreferences(
+        [&](Preferences& values) { values.templates[static_cast<std::size_t>(TemplateUse::Invoice)] = kNoRecord; }));
+    const ProgramResult none = RunVtforms({"pref", TheCompany().Path(), "invoiceTemplate"});
+    EXPECT_EQ(none.exitCode, 0) << none.errors;
+    EXPECT_EQ(none.output, "Plain\n");
+    EXPECT_THAT(RunVtforms({"templates", TheCompany().Path()}).output, HasSubstr("invoice\tPlain\tdefault\n"));
 }
 
 TEST_F(PdfCommand, AFailureIsOneSentenceAndLeavesTheOlderFileAlone)
