@@ -1,5 +1,6 @@
 #include "app/commands.h"
 #include "app/form_kinds.h"
+#include "application/estimate_kind.h"
 #include "core/form_style.h"
 #include "core/style_registry.h"
 #include "host/base/messages.h"
@@ -28,9 +29,14 @@ void RunVerify(const Arguments& arguments)
     std::vector<CCustomStyle> elements = ListCustomStyles();
     std::size_t damaged = 0;
     for (CCustomStyle& element : elements) {
-        const bool sound = IsSound(element);
+        // A template whose kind no library can make now is not damaged; the line says why it was not read.
+        const Util::TString unavailable = WhyKindIsUnavailable(element.GetStyleView());
+        const bool sound = unavailable.empty() && IsSound(element);
         damaged += sound ? 0 : 1;
-        std::cout << KindWord(element.GetStyleView()) << '\t' << element.GetName() << '\t' << (sound ? "ok" : "damaged")
+        std::cout << KindWord(element.GetStyleView()) << '\t' << element.GetName() << '\t'
+                  << (sound                 ? "ok"
+                      : unavailable.empty() ? "damaged"
+                                            : "cannot be read, as " + unavailable)
                   << '\n';
     }
     if (damaged > 0)

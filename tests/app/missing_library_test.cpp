@@ -1,10 +1,12 @@
 #include "support/run_program.h"
 #include "support/temp_folder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>
+
+using namespace testing;
 
 namespace {
 
@@ -112,6 +114,18 @@ TEST_F(MissingLibrary, EachCommandNamesTheLibraryInItsOneSentence)
     }
     EXPECT_FALSE(fs::exists(m_Work / "Other.vtc"));
     EXPECT_FALSE(fs::exists(output));
+}
+
+TEST_F(MissingLibrary, VerifyTellsATemplateThatCannotBeReadFromADamagedOne)
+{
+    const ProgramResult result =
+        InstallWithout("libvtestimates.so", InstallWithout::Damage::Missing).Run({"verify", m_Company});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.output,
+                HasSubstr("estimate\tBasic Estimate\tcannot be read, as the library libvtestimates.so is missing\n"));
+    EXPECT_THAT(result.output, HasSubstr("invoice\tBasic Invoice\tok\n"));
+    EXPECT_THAT(result.output, Not(HasSubstr("damaged")));
+    EXPECT_THAT(result.errors, MatchesRegex("vtforms: 1 of [0-9]+ templates cannot be read in full\\.\n"));
 }
 
 TEST_F(MissingLibrary, AChangeThatPassesEstimatesByNeedsNoLibraryForThem)
