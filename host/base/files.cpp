@@ -80,16 +80,8 @@ FollowedLinks FollowLinks(fs::path path)
 /// Why this user may not put another file in the place of an existing one in the folder; nothing when they may.
 std::optional<std::string> WhyNotReplaceable(const fs::path& file, const fs::path& folder)
 {
-    if (access(file.c_str(), W_OK) != 0) {
-        switch (errno) {
-        case EACCES:
-            return "you may not write to it";
-        case EPERM:
-            return "it is marked as one that nobody may change";
-        default:
-            return std::strerror(errno);
-        }
-    }
+    if (access(file.c_str(), W_OK) != 0)
+        return WriteFailure(errno);
     // Only the owners of a file or of its folder, and the administrator, may replace a file in a folder that is
     // shared that way.
     constexpr uid_t kAdministrator = 0;
@@ -110,6 +102,23 @@ bool IsPlainFileName(std::string_view name)
     constexpr std::string_view kForbidden("/\\\0", 3);
     return !name.empty() && name.size() <= kMaxFileNameBytes && name != "." && name != ".." &&
            name.find_first_of(kForbidden) == std::string_view::npos;
+}
+
+std::string WriteFailure(int error, std::string_view what)
+{
+    switch (error) {
+    case EACCES:
+        return "you may not write to " + std::string(what);
+    case EPERM:
+        return std::string(what) + " is marked as one that nobody may change";
+    case ENOSPC:
+    case EDQUOT:
+        return "the disk is full";
+    case EROFS:
+        return "the disk may only be read";
+    default:
+        return std::strerror(error);
+    }
 }
 
 std::optional<fs::path> FileInFolder(const fs::path& folder, std::string_view name)
@@ -136,7 +145,7 @@ std::optional<std::string> WhyNotWritable(const fs::path& path)
         return file + " could not be written: it is not a regular file.";
     const fs::path folder = target.has_parent_path() ? target.parent_path() : ".";
     if (access(folder.c_str(), W_OK) != 0)
-        return file + " could not be written: " + std::strerror(errno) + '.';
+        return file + " could not be written: " + WriteFailure(errno, "its folder") + '.';
     if (const std::optional<std::string> reason =
             GFileExists(target) ? WhyNotReplaceable(target, folder) : std::nullopt)
         return file + " cannot be replaced: " + *reason + '.';

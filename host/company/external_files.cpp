@@ -1,6 +1,7 @@
 #include "host/company/external_files.h"
 
 #include "company/company.h"
+#include "host/base/files.h"
 #include "host/company/template_file.h"
 
 #include <fcntl.h>
@@ -64,7 +65,7 @@ std::optional<std::string> CExternalFiles::WhyNoPictureCanBeStored()
         return "it is not a folder";
     const fs::path writable = fs::exists(status) ? folder : folder.parent_path();
     if (faccessat(AT_FDCWD, writable.c_str(), W_OK, AT_EACCESS) != 0)
-        return std::strerror(errno);
+        return WriteFailure(errno);
     return std::nullopt;
 }
 
@@ -104,7 +105,7 @@ std::optional<Util::TString> CExternalFiles::Restore(std::string_view fileName) 
     errno = 0;
     if (!WriteWholeFile(pending.Path(), *content) || !pending.CommitAsNew()) {
         if (s_restoredPictures && errno != 0)
-            s_restoredPictures->m_NotWritten = std::strerror(errno);
+            s_restoredPictures->m_NotWritten = WriteFailure(errno);
         return std::nullopt;
     }
     if (s_restoredPictures)

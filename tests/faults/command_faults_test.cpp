@@ -523,7 +523,7 @@ TEST(UnwritablePictures, ADesignWhoseLogoCannotBeStoredSaysWhereAndWhyAndKeepsTh
     chmod(company.c_str(), S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
     chmod(pictures.c_str(), S_IRUSR | S_IXUSR | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH);
     const std::string before = RunVtforms({"templates", company}).output;
-    expectPlainCopies(before, RunAsReader(applyDesign, temporary.Path()), std::strerror(EACCES));
+    expectPlainCopies(before, RunAsReader(applyDesign, temporary.Path()), "you may not write to it");
     EXPECT_TRUE(std::filesystem::is_empty(pictures));
     chmod(folder.Path().c_str(), S_IRWXU);
 }

@@ -9,6 +9,10 @@
 /// Names a file.
 using GlueFSSpecTag = std::filesystem::path;
 
+/// Why writing failed, from the system's error number, as the end of a sentence in the user's words; `what` names the
+/// file or folder that may not be written to.
+std::string WriteFailure(int error, std::string_view what = "it");
+
 /// The longest name that a folder's entry can have, in bytes of UTF-8.
 constexpr std::size_t kMaxFileNameBytes = 255;
 

@@ -55,8 +55,8 @@ public:
 
     /// The work that put them there is done: they stay, unless an enclosing one takes them out.
     void Keep() { m_Kept = true; }
-    /// Why a picture could not be written into the directory, as the end of a sentence such as "No space left on
-    /// device"; nothing when none failed so.
+    /// Why a picture could not be written into the directory, as the end of a sentence such as "the disk is full";
+    /// nothing when none failed so.
     const std::optional<std::string>& WhyOneWasNotWritten() const { return m_NotWritten; }
 
 private:
