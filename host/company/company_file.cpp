@@ -1,6 +1,7 @@
 #include "host/company/company_file.h"
 
 #include "company/company.h"
+#include "company/database.h"
 #include "host/base/log.h"
 #include "host/base/scope.h"
 #include "host/company/delayed_messages.h"
@@ -70,7 +71,8 @@ bool IsSame(const fs::path& one, const fs::path& other)
 std::optional<std::string> WhyNotBesideCompany(const Company& company, const fs::path& path)
 {
     // The database's log of changes, the index of that log and its journal, and the locks.
-    static constexpr std::array<std::string_view, 4> kSideSuffixes = {"-wal", "-shm", "-journal", kLocksSuffix};
+    static constexpr std::array<std::string_view, 4> kSideSuffixes = {kWriteAheadSuffix, kSharedMemorySuffix,
+                                                                      kJournalSuffix, kLocksSuffix};
     const fs::path target = OutputTarget(path).value_or(path);
     std::error_code error;
     const fs::path folder = fs::canonical(target.has_parent_path() ? target.parent_path() : ".", error);
@@ -119,7 +121,7 @@ void VTCompanyFile::Create(const GlueFSSpecTag& file, const std::function<void()
     if (!target.has_filename() || access(target.parent_path().c_str(), W_OK) != 0)
         throw CompanyError(file.string() + " cannot be made: its folder is missing or cannot be written to.");
     // The database would take the changes left in them for its own, and the new file would be another's.
-    for (const char* leftOver : {"-wal", "-journal"}) {
+    for (const char* leftOver : {kWriteAheadSuffix, kJournalSuffix}) {
         if (std::error_code error; fs::exists(file.string() + leftOver, error) || error)
             throw CompanyError(file.string() + " cannot be made: " + file.string() + leftOver +
                                " is left from an earlier company file of that name; move it away first.");

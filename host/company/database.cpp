@@ -17,9 +17,6 @@ constexpr int kBusyMilliseconds = 15000;
 /// Ends each text of a list; no text that a user can enter holds it.
 constexpr char kRecordSeparator = '\x1e';
 
-constexpr const char* kWriteAheadSuffix = "-wal";
-constexpr const char* kSharedMemorySuffix = "-shm";
-constexpr const char* kJournalSuffix = "-journal";
 constexpr const char* kInMemory = ":memory:";
 
 /// Each connection that has the shared memory open holds a share of this byte of it, so that the last one can tell.

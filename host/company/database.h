@@ -14,6 +14,11 @@ struct sqlite3;
 struct sqlite3_stmt;
 class Statement;
 
+// What the database keeps beside its file: the log of changes, the index of that log, and the journal.
+inline constexpr const char* kWriteAheadSuffix = "-wal";
+inline constexpr const char* kSharedMemorySuffix = "-shm";
+inline constexpr const char* kJournalSuffix = "-journal";
+
 /// A connection to an SQLite file. Whatever fails throws CompanyError.
 class Database
 {
