@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,11 @@ constexpr int kBusyMilliseconds = 15000;
 constexpr char kRecordSeparator = '\x1e';
 
 constexpr const char* kInMemory = ":memory:";
+/// The status of a failure without its detail.
+constexpr int kPrimaryStatus = 0xff;
+/// So little room that a company file may not take the next change.
+constexpr std::uintmax_t kLittleRoom = 1024 * 1024;
+constexpr std::uintmax_t kKilobyte = 1024;
 
 /// Each connection that has the shared memory open holds a share of this byte of it, so that the last one can tell.
 constexpr off_t kDeadManSwitch = 128;
@@ -249,7 +255,21 @@ bool Database::InTransaction() const
 
 void Database::Fail() const
 {
-    throw CompanyError(Util::Format("The company file cannot be used: %s.", sqlite3_errmsg(m_Connection.get())));
+    sqlite3* connection = m_Connection.get();
+    Util::TString sentence = Util::Format("The company file cannot be used: %s", sqlite3_errmsg(connection));
+    // A disk that is all but full shows as a plain input or output error; the room left tells the user why.
+    const int status = sqlite3_extended_errcode(connection) & kPrimaryStatus;
+    const char* file = connection ? sqlite3_db_filename(connection, "main") : nullptr;
+    struct statvfs disk = {};
+    if ((status == SQLITE_IOERR || status == SQLITE_FULL) && file && *file &&
+        statvfs(fs::path(file).parent_path().c_str(), &disk) == 0) {
+        const std::uintmax_t room = static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize;
+        if (room < kKilobyte)
+            sentence += "; its disk is full";
+        else if (room < kLittleRoom)
+            sentence += Util::Format("; its disk has only %ju kB free", room / kKilobyte);
+    }
+    throw CompanyError(sentence + '.');
 }
 
 Statement::Statement(Database& database, const std::string& sql)

@@ -428,6 +428,11 @@ TEST_F(FullDisk, ACommandThatFailsLeavesNoFileThatItMadeBesideTheCompany)
                 continue;
             ++failures;
             ExpectOneSentence(result, kFailure, ".");
+            // The database says no more than that; the sentence says how little room is left.
+            if (result.errors.find("disk I/O error") != std::string::npos) {
+                EXPECT_THAT(result.errors,
+                            testing::MatchesRegex(".*; its disk (is full|has only [0-9]+ kB free)\\.\n"));
+            }
             EXPECT_THAT(NamesIn(at.Path()), testing::ElementsAre("shop.vtc"));
         }
     }
