@@ -35,7 +35,7 @@ std::string_view Trim(std::string_view text);
 /// The longest start of the text that has at most `maxBytes` bytes and ends at a character boundary.
 std::string_view CutToBytes(std::string_view text, std::size_t maxBytes);
 
-/// The text with its control characters written as escapes ("\\n", "\\t", "\\x1b"), so that it prints on one line.
+/// The text with its control characters written as escapes ("\n", "\t", "\x1b"), so that it prints on one line.
 TString OnOneLine(std::string_view text);
 
 /// The text between double quotes for a message: on one line, with its quotes and backslashes escaped, and cut short
