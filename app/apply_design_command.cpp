@@ -20,6 +20,7 @@ void RunApplyDesign(const Arguments& arguments)
 
     const ChangedCompany company(arguments.company);
     FailureReason reason;
+    const WriteFailureWatch writes;
     ApplyDesignToTemplatesCommand::Outcome outcome;
     if (!Failed(ApplyDesignToTemplatesCommand::Run(
             arguments.imprint, "Invoice,Credit,Cash,Purchase,Statement,Estimate,Sales,Build",
@@ -32,8 +33,9 @@ void RunApplyDesign(const Arguments& arguments)
     std::string sentence = "The design could not be applied to the templates";
     if (!outcome.missingPicture.empty()) {
         sentence += ", as " + outcome.missingPicture + " of the design could not be ";
-        // A folder that takes no file keeps every picture out, however well it came.
-        if (const std::optional<std::string> why = CExternalFiles::WhyNoPictureCanBeStored())
+        // A folder that takes no file keeps every picture out, however well it came; a full disk keeps out the one
+        // that did not fit.
+        if (std::optional<std::string> why = CExternalFiles::WhyNoPictureCanBeStored(); why || (why = writes.First()))
             sentence += "stored in " + CExternalFiles::GetDirectory() + ": " + *why;
         else
             sentence += "downloaded as a picture";

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -170,13 +171,31 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::uintmax_t ma
     return content;
 }
 
+namespace {
+
+WriteFailureWatch* s_writeFailureWatch = nullptr;
+
+} // namespace
+
+WriteFailureWatch::WriteFailureWatch() : m_Outer(std::exchange(s_writeFailureWatch, this)) {}
+
+WriteFailureWatch::~WriteFailureWatch()
+{
+    s_writeFailureWatch = m_Outer;
+}
+
 bool WriteWholeFile(const fs::path& path, std::string_view content)
 {
     PendingFile pending(path);
+    errno = 0;
     std::ofstream stream(pending.Path(), std::ios::binary);
     stream << content;
     stream.close();
-    return stream.good() && pending.Commit();
+    if (stream.good() && pending.Commit())
+        return true;
+    if (s_writeFailureWatch && !s_writeFailureWatch->m_First && errno != 0)
+        s_writeFailureWatch->m_First = WriteFailure(errno);
+    return false;
 }
 
 PendingFile::PendingFile(const fs::path& target)

@@ -533,4 +533,43 @@ TEST(UnwritablePictures, ADesignWhoseLogoCannotBeStoredSaysWhereAndWhyAndKeepsTh
     chmod(folder.Path().c_str(), S_IRWXU);
 }
 
+TEST_F(FullDisk, ADesignWhoseLogoDoesNotFitOnTheDiskSaysSoAndKeepsThePlainCopies)
+{
+    DesignService service;
+    // Some hundreds of kilobytes, even packed: room for the copies of the templates can leave none for it.
+    service.AddNoisyPicture("seal", 300, 300);
+    service.AddDesign("sealed", DesignWith("<logo name='Seal' imageId='seal' left='100' top='100' width='9000' "
+                                           "height='9000'/>"));
+    const std::filesystem::path pictures = folder / "shop - Images";
+    constexpr std::size_t kKilobyte = 1024;
+    std::size_t used = std::filesystem::file_size(company);
+    for (const auto& picture : std::filesystem::directory_iterator(pictures))
+        used += std::filesystem::file_size(picture);
+
+    int toldFull = 0;
+    for (std::size_t room = 128; room <= 2048 && toldFull == 0; room += 64) {
+        SCOPED_TRACE(std::to_string(room) + " kB");
+        const TempFolder at;
+        const Mount disk({"-t", "tmpfs", "-o", "size=" + std::to_string(used / kKilobyte + room) + "k", "tmpfs"},
+                         at.Path());
+        if (!disk.IsMounted())
+            GTEST_SKIP() << "Only root can make a disk of a few kilobytes.";
+        std::filesystem::copy_file(company, at / "shop.vtc");
+        std::filesystem::copy(pictures, at / "shop - Images");
+        const ProgramResult result =
+            RunVtforms({"apply-design", at / "shop.vtc", "sealed", "--url", service.Url(), "--yes"});
+        if (result.exitCode == 0)
+            break;
+        ExpectOneSentence(result, kFailure, ".");
+        if (result.errors.find("of the design could not be") != std::string::npos) {
+            EXPECT_THAT(result.errors, HasSubstr("as the logo of the design could not be stored in " +
+                                                 (at / "shop - Images").string() +
+                                                 "/: the disk is full; their plain "
+                                                 "copies were kept as"));
+            ++toldFull;
+        }
+    }
+    EXPECT_GT(toldFull, 0);
+}
+
 } // namespace

@@ -41,6 +41,25 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 /// Writes the file so that it appears whole or not at all.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view content);
 
+/// While this lives, it keeps why the first file that `WriteWholeFile` could not write failed, as the end of a
+/// sentence such as "the disk is full": for work that learns only that a file is missing.
+class WriteFailureWatch
+{
+public:
+    WriteFailureWatch();
+    WriteFailureWatch(const WriteFailureWatch&) = delete;
+    WriteFailureWatch& operator=(const WriteFailureWatch&) = delete;
+    ~WriteFailureWatch();
+
+    const std::optional<std::string>& First() const { return m_First; }
+
+private:
+    friend bool WriteWholeFile(const std::filesystem::path& path, std::string_view content);
+
+    WriteFailureWatch* m_Outer;
+    std::optional<std::string> m_First;
+};
+
 /// A file that is written beside its target, replaces it on Commit, and is otherwise removed. A target that is a link
 /// is written through: the link stays, and the file it leads to is replaced. The file that is replaced keeps its mode.
 class PendingFile
