@@ -79,10 +79,8 @@ CCustomStyle ImportTemplate(const GlueFSSpecTag& file, std::string_view name)
     // A template that is not stored leaves none of its pictures behind.
     RestoredPictures pictures;
     if (!Quietly([&] { return style->Import(file, kWithPictures); })) {
-        std::optional<std::string> reason = CExternalFiles::WhyNoPictureCanBeStored();
-        if (!reason)
-            reason = pictures.WhyOneWasNotWritten();
-        if (reason)
+        // Only a picture that the file holds and that could not be put into the folder is the pictures' fault.
+        if (const std::optional<std::string>& reason = pictures.WhyOneWasNotWritten())
             throw CompanyError("The pictures of the template in " + file.string() + " could not be stored in " +
                                CExternalFiles::GetDirectory() + ": " + *reason + ", so nothing was imported.");
         throw CompanyError("The template in " + file.string() + " is damaged, or is from another release.");

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -55,8 +56,9 @@ bool IsOthersLinkInSharedFolder(const fs::path& link)
     const fs::path folder = link.has_parent_path() ? link.parent_path() : ".";
     struct stat linkInfo = {};
     struct stat folderInfo = {};
+    // A link that cannot be looked at is not followed either: it leads nowhere.
     if (lstat(link.c_str(), &linkInfo) != 0 || stat(folder.c_str(), &folderInfo) != 0)
-        return true;
+        return false;
     return (folderInfo.st_mode & kShared) == kShared && linkInfo.st_uid != folderInfo.st_uid &&
            linkInfo.st_uid != geteuid();
 }
@@ -117,8 +119,13 @@ std::string WriteFailure(int error, std::string_view what)
         return "the disk is full";
     case EROFS:
         return "the disk may only be read";
-    default:
-        return std::strerror(error);
+    default: {
+        // The system's words, which begin a sentence of their own, go on this one.
+        std::string words = std::strerror(error);
+        if (!words.empty())
+            words.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(words.front())));
+        return words;
+    }
     }
 }
 

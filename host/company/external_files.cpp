@@ -90,8 +90,11 @@ std::optional<Util::TString> CExternalFiles::Restore(std::string_view fileName) 
     std::error_code error;
     const bool hadFolder = std::filesystem::is_directory(wanted->parent_path(), error);
     const Util::TString folder = MakeDirectory();
-    if (folder.empty())
+    if (folder.empty()) {
+        if (s_restoredPictures && !s_restoredPictures->m_NotWritten)
+            s_restoredPictures->m_NotWritten = WhyNoPictureCanBeStored().value_or("the folder could not be made");
         return std::nullopt;
+    }
     if (!hadFolder && s_restoredPictures && !s_restoredPictures->m_MadeFolder)
         s_restoredPictures->m_MadeFolder = folder;
 

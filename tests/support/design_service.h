@@ -18,7 +18,7 @@ public:
     void AddDesign(const std::string& imprint, const std::string& document);
     /// Serves a picture of one colour (0xRRGGBB) under an image identifier.
     void AddPicture(const std::string& id, int width, int height, unsigned color);
-    /// The same, written as many tools write a picture of one colour: one bit a pixel over a palette.
+    /// The same, written as many image programs write a picture of one colour: one bit a pixel over a palette.
     void AddPalettePicture(const std::string& id, int width, int height, unsigned color);
     /// Serves a picture whose pixels differ at random, so that it takes about its whole size even packed.
     void AddNoisyPicture(const std::string& id, int width, int height);

@@ -7,5 +7,6 @@
 /// Writes a plain picture of so many pixels into the current company's pictures folder, and gives its path.
 std::filesystem::path WritePicture(std::string_view name, int width, int height, int dotsPerInch = 96);
 
-/// A PNG file of one colour (0xRRGGBB) as many tools write it: one bit a pixel, over a palette of that colour alone.
+/// A PNG file of one colour (0xRRGGBB) as many image programs write it: one bit a pixel, over a palette of that colour
+/// alone.
 std::string OneColourPalettePng(int width, int height, unsigned color);
