@@ -52,11 +52,11 @@ const Util::TString& TextOf(DesktopText text)
     throw std::runtime_error(TextOf(text));
 }
 
-std::optional<std::string> AskWhereToSave(Selection s, DesktopText title, DesktopText files, std::string name,
+std::optional<std::string> AskWhereToSave(HWND owner, DesktopText title, DesktopText files, std::string name,
                                           const std::string& extension)
 {
     StripChars(name, '/');
-    return DoFileSaveDlg({s.window, TextOf(title), TextOf(files), "*" + extension, name + extension});
+    return DoFileSaveDlg({owner, TextOf(title), TextOf(files), "*" + extension, name + extension});
 }
 
 // ---- When an action applies ----
@@ -130,8 +130,7 @@ void SavePdf(Selection s)
     const auto transaction = CTransaction::Create(s.transaction);
     if (!transaction)
         Fail(DesktopText::NotRead);
-    const Util::TString name = NameOfView(transaction->GetView()) + ' ' + transaction->GetDocNumber();
-    if (const auto file = AskWhereToSave(s, DesktopText::SaveAsPdf, DesktopText::PdfFiles, name, ".pdf")) {
+    if (const auto file = AskWherePdfGoes(s.window, transaction->GetView(), transaction->GetDocNumber())) {
         ExportPdf({s.kind, std::span(&s.transaction, 1), {}, *file});
         TellWherePdfWasSaved(*file);
     }
@@ -195,7 +194,8 @@ void MakeDefault(Selection s)
 
 void Export(Selection s)
 {
-    if (const auto file = AskWhereToSave(s, DesktopText::Export, DesktopText::TemplateFiles, s.style.GetName(), ".des"))
+    if (const auto file =
+            AskWhereToSave(s.window, DesktopText::Export, DesktopText::TemplateFiles, s.style.GetName(), ".des"))
         ExportTemplate(s.style, *file);
 }
 
@@ -209,7 +209,7 @@ void Import(Selection s)
 void ExportJson(Selection s)
 {
     Util::TString name = s.style.GetName();
-    const auto file = AskWhereToSave(s, DesktopText::Json, DesktopText::JsonFiles, name, ".json");
+    const auto file = AskWhereToSave(s.window, DesktopText::Json, DesktopText::JsonFiles, name, ".json");
     if (file && !WriteWholeFile(*file, Read(s)->ExportTemplateToJSON(name)))
         Fail(DesktopText::NotWritten);
 }
@@ -282,4 +282,10 @@ constexpr DesktopAction kActions[] = {
 std::span<const DesktopAction> DesktopActions()
 {
     return kActions;
+}
+
+std::optional<std::string> AskWherePdfGoes(HWND owner, TViewType view, const Util::TString& number)
+{
+    return AskWhereToSave(owner, DesktopText::SaveAsPdf, DesktopText::PdfFiles, NameOfView(view) + ' ' + number,
+                          ".pdf");
 }

@@ -4,7 +4,9 @@
 #include "host/base/handles.h"
 #include "host/company/custom_style.h"
 
+#include <optional>
 #include <span>
+#include <string>
 
 /// What the user has selected in the main window.
 struct DesktopSelection
@@ -27,6 +29,10 @@ struct DesktopAction
 };
 
 std::span<const DesktopAction> DesktopActions();
+
+/// Lets the user name the PDF file of a transaction, proposing one named after its kind and number; nothing when they
+/// cancel.
+std::optional<std::string> AskWherePdfGoes(HWND owner, TViewType view, const Util::TString& number);
 
 /// Lets the user look through the company's preferences and change them.
 void ShowPreferencesWindow(HWND parent);

@@ -3,6 +3,7 @@
 #include "application/transaction_form_ids.h"
 #include "core/style_registry.h"
 #include "customize/customization.h"
+#include "desktop_actions.h"
 #include "forms/orders/build_style.h"
 #include "forms/orders/purchase_order_style.h"
 #include "forms/orders/sales_order_style.h"
@@ -295,9 +296,8 @@ private:
     /// Proposes the form's kind and number as the file's name, and says where the file went.
     void SaveAsPdf(const CFormStyle& style)
     {
-        Util::TString name = NameOfView(m_Kind.view) + ' ' + GetTransaction().GetDocNumber() + ".pdf";
-        StripChars(name, '/');
-        const std::optional<std::string> file = DoFileSaveDlg({GetWindow(), "Save as PDF", "PDF Files", "*.pdf", name});
+        const std::optional<std::string> file =
+            AskWherePdfGoes(GetWindow(), m_Kind.view, GetTransaction().GetDocNumber());
         if (!file)
             return;
         const PresetPdfFile chosen(*file);
