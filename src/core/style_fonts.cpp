@@ -4,6 +4,9 @@
 #include "host/base/log.h"
 #include "host/base/scope.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 struct SchemeColors
@@ -30,6 +33,10 @@ constexpr SchemeColors ColorsOf(ColorScheme scheme)
         return {kBlack, MakeColor(128, 128, 128), MakeColor(192, 192, 192)};
     }
 }
+
+/// The schemes that a template's colours can come from, in the order of the colour scheme list.
+constexpr std::array kSchemes{ColorScheme::Black, ColorScheme::Gray, ColorScheme::Maroon,
+                              ColorScheme::Green, ColorScheme::Blue, ColorScheme::Beige};
 
 /// The printer font that the form gives the labels or the data of a field.
 CF_FONT PrinterFontOf(const PrintResource& defaults, EntrySide side)
@@ -171,11 +178,8 @@ ColorScheme CFormStyle::AppliedColorScheme() const
             }
         return any;
     };
-    for (const ColorScheme scheme : {ColorScheme::Black, ColorScheme::Gray, ColorScheme::Maroon, ColorScheme::Green,
-                                     ColorScheme::Blue, ColorScheme::Beige})
-        if (carries(scheme))
-            return scheme;
-    return ColorScheme::None;
+    const auto applied = std::ranges::find_if(kSchemes, carries);
+    return applied == kSchemes.end() ? ColorScheme::None : *applied;
 }
 
 void CFormStyle::AdjustFieldColors(CPrintResInfo& entry, GlueColorTag fill, GlueColorTag border, GlueColorTag text)
