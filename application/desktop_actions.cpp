@@ -173,7 +173,10 @@ StylePtr Read(Selection s)
 template <const std::string_view& entry>
 void Customize(Selection s)
 {
-    FormsCustomizationProcess(Util::TString(entry), s.style, s.window, s.endedOn);
+    if (s.endedOn)
+        FormsCustomizationProcess(Util::TString(entry), s.style, s.window, *s.endedOn);
+    else
+        FormsCustomizationProcess(Util::TString(entry), s.style, s.window);
 }
 
 /// The list of templates, from which the user comes back to the desktop whichever way it is closed.

@@ -11,11 +11,12 @@
 class CFormStyle;
 class CStyleUI;
 
-/// Customizes a template, starting where `name` (one of CustomizeEntry) says. It always answers success. `endedWith`,
-/// which may be null, becomes the template that the user ended with: a copy made on the way, or one chosen in the
-/// selection.
+/// Customizes a template, starting where `name` (one of CustomizeEntry) says. It always answers success.
+Util::Status FormsCustomizationProcess(Util::TString name, const CCustomStyle& record, HWND parent);
+/// The same, and `endedWith` becomes the template that the user ended with: a copy made on the way, or one chosen in
+/// the selection.
 Util::Status FormsCustomizationProcess(Util::TString name, const CCustomStyle& record, HWND parent,
-                                       CCustomStyle* endedWith = nullptr);
+                                       CCustomStyle& endedWith);
 
 /// The same for the template of an open transaction form, which afterwards uses the one that the user ended with.
 Util::Status FormsCustomizationProcess(Util::TString name, FormWinTag* window);

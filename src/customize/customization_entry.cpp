@@ -68,8 +68,14 @@ bool IsGeneralEntry(std::string_view name)
 
 } // namespace
 
+Util::Status FormsCustomizationProcess(Util::TString name, const CCustomStyle& record, HWND parent)
+{
+    CCustomStyle endedWith;
+    return FormsCustomizationProcess(std::move(name), record, parent, endedWith);
+}
+
 Util::Status FormsCustomizationProcess(Util::TString name, const CCustomStyle& record, HWND parent,
-                                       CCustomStyle* endedWith)
+                                       CCustomStyle& endedWith)
 {
     if (IsGeneralEntry(name)) {
         if (!UserCustomizesInApplication())
@@ -78,8 +84,7 @@ Util::Status FormsCustomizationProcess(Util::TString name, const CCustomStyle& r
     }
     Customization customization(std::move(name), nullptr, record, record.GetStyleView(), parent, nullptr);
     customization.DoCustomization();
-    if (endedWith)
-        *endedWith = customization.CustomStyle();
+    endedWith = customization.CustomStyle();
     return Util::Status::GetSucceeded();
 }
 
