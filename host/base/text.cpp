@@ -32,6 +32,9 @@ bool IsContinuationByte(char byte)
 constexpr unsigned char kDelete = 0x7f;
 /// The most of a text that a message quotes.
 constexpr std::size_t kMaxQuotedBytes = 60;
+/// The most of a path that a message quotes; a file's own name may take 255 bytes.
+constexpr std::size_t kMaxQuotedPathBytes = 160;
+constexpr std::string_view kCutMark = "...";
 
 bool IsControl(char c)
 {
@@ -59,6 +62,18 @@ void AppendEscaped(std::string& out, char c)
     out += "\\x";
     out += kHex[byte >> 4];
     out += kHex[byte & 0xf];
+}
+
+void AppendQuotable(std::string& out, std::string_view text)
+{
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        if (IsControl(c))
+            AppendEscaped(out, c);
+        else
+            out += c;
+    }
 }
 
 } // namespace
@@ -137,15 +152,23 @@ TString Quoted(std::string_view text)
 {
     const std::string_view shown = CutToBytes(text, kMaxQuotedBytes);
     TString out = "\"";
-    for (const char c : shown) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        if (IsControl(c))
-            AppendEscaped(out, c);
-        else
-            out += c;
-    }
-    return out + (shown.size() < text.size() ? "...\"" : "\"");
+    AppendQuotable(out, shown);
+    if (shown.size() < text.size())
+        out += kCutMark;
+    return out + '"';
+}
+
+TString QuotedPath(const std::filesystem::path& path)
+{
+    const std::string_view text = path.native();
+    std::size_t start = text.size() > kMaxQuotedPathBytes ? text.size() - kMaxQuotedPathBytes : 0;
+    while (start < text.size() && IsContinuationByte(text[start]))
+        ++start;
+    TString out = "\"";
+    if (start > 0)
+        out += kCutMark;
+    AppendQuotable(out, text.substr(start));
+    return out + '"';
 }
 
 TString Format(const char* format, ...)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -41,6 +42,10 @@ TString OnOneLine(std::string_view text);
 /// The text between double quotes for a message: on one line, with its quotes and backslashes escaped, and cut short
 /// with "..." after some tens of bytes.
 TString Quoted(std::string_view text);
+
+/// A path between double quotes for a message, escaped as Quoted escapes; a long one keeps its end, which names the
+/// file.
+TString QuotedPath(const std::filesystem::path& path);
 
 /// printf into a text of any length. The format must be the program's own.
 TString Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
