@@ -20,7 +20,7 @@ void RunApplyDesign(const Arguments& arguments)
 
     const ChangedCompany company(arguments.company);
     FailureReason reason;
-    const WriteFailureWatch writes;
+    const WriteOutcomeOf pictures(CExternalFiles::GetDirectory(), WriteOutcomeOf::Of::FilesInFolder);
     ApplyDesignToTemplatesCommand::Outcome outcome;
     if (!Failed(ApplyDesignToTemplatesCommand::Run(
             arguments.imprint, "Invoice,Credit,Cash,Purchase,Statement,Estimate,Sales,Build",
@@ -30,21 +30,17 @@ void RunApplyDesign(const Arguments& arguments)
         reason.Throw("The design could not be applied.");
 
     // The copies are made before the design is applied to them, and a design that does not fit leaves them plain.
-    std::string sentence = "The design could not be applied to the templates";
-    if (!outcome.missingPicture.empty()) {
-        sentence += ", as " + outcome.missingPicture + " of the design could not be ";
-        // A folder that takes no file keeps every picture out, however well it came; a full disk keeps out the one
-        // that did not fit.
-        if (std::optional<std::string> why = CExternalFiles::WhyNoPictureCanBeStored(); why || (why = writes.First()))
-            sentence += "stored in " + CExternalFiles::GetDirectory() + ": " + *why;
-        else
-            sentence += "downloaded as a picture";
-    }
-    sentence += "; their plain copies were kept as ";
+    std::string kept = "; their plain copies were kept as ";
     for (std::size_t copy = 0; copy < outcome.keptCopies.size(); ++copy) {
         if (copy > 0)
-            sentence += copy + 1 == outcome.keptCopies.size() ? " and " : ", ";
-        sentence += '"' + outcome.keptCopies[copy] + '"';
+            kept += copy + 1 == outcome.keptCopies.size() ? " and " : ", ";
+        kept += Util::Quoted(outcome.keptCopies[copy]);
     }
-    reason.ThrowInstead(sentence + '.');
+    // A picture that came but could not be put into the pictures folder is the folder's fault, or the disk's.
+    if (!outcome.missingPicture.empty() && pictures.Outcome() && !*pictures.Outcome())
+        reason.ThrowInstead(pictures.WhyNotWritten(", so the design could not be applied to the templates" + kept));
+    std::string sentence = "The design could not be applied to the templates";
+    if (!outcome.missingPicture.empty())
+        sentence += ", as " + outcome.missingPicture + " of the design could not be downloaded as a picture";
+    reason.ThrowInstead(sentence + kept + '.');
 }

@@ -213,8 +213,10 @@ void ExportJson(Selection s)
 {
     Util::TString name = s.style.GetName();
     const auto file = AskWhereToSave(s.window, DesktopText::Json, DesktopText::JsonFiles, name, ".json");
-    if (file && !WriteWholeFile(*file, Read(s)->ExportTemplateToJSON(name)))
-        Fail(DesktopText::NotWritten);
+    if (!file)
+        return;
+    if (const WriteOutcome written = WriteWholeFile(*file, Read(s)->ExportTemplateToJSON(name)); !written)
+        throw std::runtime_error(WhyNotWritten(written));
 }
 
 class ImprintDialog final : public CFormIF

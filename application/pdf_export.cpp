@@ -21,6 +21,7 @@
 #include "print/print_scopes.h"
 #include "print/transaction_template.h"
 
+#include <functional>
 #include <numeric>
 #include <stdexcept>
 
@@ -31,21 +32,47 @@ namespace {
     throw std::runtime_error(sentence);
 }
 
-[[noreturn]] void FailToWrite(const std::filesystem::path& file, const std::string& reason = {})
+/// Where no write of the file failed, the forms themselves could not be printed.
+[[noreturn]] void FailToPrint(const std::filesystem::path& file)
 {
-    Fail("The file " + file.string() + " could not be written" + (reason.empty() ? "." : ": " + reason + '.'));
+    Fail("The forms could not be printed into " + Util::QuotedPath(file) + '.');
 }
 
 [[noreturn]] void FailToFit(const CTransaction& form)
 {
-    Fail("The template \"" + form.GetCustomStyle().GetName() + "\" does not fit its page, so form " +
-         form.GetDocNumber() + " cannot be printed.");
+    Fail("The template " + Util::Quoted(form.GetCustomStyle().GetName()) + " does not fit its page, so form " +
+         Util::Quoted(form.GetDocNumber()) + " cannot be printed.");
 }
 
-void CheckWritable(const std::filesystem::path& file)
+/// Notes whether the printing says that a template does not fit its page.
+class [[nodiscard]] FitListener
 {
-    if (const std::optional<std::string> refusal = WhyNoOutputAt(file))
-        Fail(*refusal);
+public:
+    FitListener()
+        : m_Listener([this](const LogEntry& entry) {
+              m_Fits = m_Fits && entry.text != kFormDoesNotFitLog && entry.text != kFormRefusedForItsPaperLog;
+          })
+    {}
+
+    bool Fits() const { return m_Fits; }
+
+private:
+    bool m_Fits = true;
+    LogListener m_Listener;
+};
+
+/// Runs the printing into the file. When a write of the file failed, that is why nothing was printed, whatever else
+/// the printing found wrong afterwards.
+void PrintInto(const std::filesystem::path& file, const std::function<void()>& printing)
+{
+    const WriteOutcomeOf written(file);
+    try {
+        printing();
+    } catch (const std::runtime_error&) {
+        if (written.Outcome() && !*written.Outcome())
+            Fail(written.WhyNotWritten());
+        throw;
+    }
 }
 
 std::unique_ptr<CTransaction> OpenForm(const PdfRequest& request, std::size_t index)
@@ -61,11 +88,11 @@ std::unique_ptr<CTransaction> OpenForm(const PdfRequest& request, std::size_t in
 /// Throws unless there is a template and the printer takes its paper.
 CFormStyle& Usable(CFormStyle* style, const CTransaction& form)
 {
-    const std::string name = "The template \"" + form.GetCustomStyle().GetName() + '"';
     if (!style)
         Fail(UnreadableTemplate(form.GetCustomStyle()));
     if (!PrinterSettingsScope(*style).IsApplied())
-        Fail(name + " asks for a paper size that is not supported.");
+        Fail("The template " + Util::Quoted(form.GetCustomStyle().GetName()) +
+             " asks for a paper size that is not supported.");
     return *style;
 }
 
@@ -94,15 +121,14 @@ void SaveOneForm(const PdfRequest& request)
     const StylePtr style = ReadFormStyle(*form);
     const DOC_TYPE docType = Usable(style.get(), *form).m_GetDocType();
 
-    bool fits = true;
-    const LogListener listener([&fits](const LogEntry& entry) { fits = fits && entry.text != kFormDoesNotFitLog; });
+    const FitListener fit;
     const MessagesWithheld quiet;
     const PresetPdfFile answer(request.file);
     if (SaveAsPDF(form.get(), nullptr, docType, GFX_JOBEND_DIALOG_TYPE::SingleForm))
         return;
-    if (!fits)
+    if (!fit.Fits())
         FailToFit(*form);
-    FailToWrite(request.file);
+    FailToPrint(request.file);
 }
 
 /// All forms of a request as one job. It leaves their marks "to be printed" alone, and sends nothing online.
@@ -163,7 +189,7 @@ void SaveAsBatch(const PdfRequest& request)
     if (pdf.IsReady())
         GfxSetPdfOutputFile(request.file);
     if (!pdf.IsReady() || !batch.Print() || !GfxGetPdfResult())
-        FailToWrite(request.file);
+        FailToPrint(request.file);
 }
 
 /// Sales, orders and builds print from their edit records.
@@ -190,11 +216,15 @@ void SavePaymentForms(const PdfRequest& request)
     FOTxlTag payments;
     for (const RecNum payment : request.transactions)
         payments.rows.push_back({payment, first->GetView()});
+    const FitListener fit;
     const PdfOutputScope pdf;
     if (pdf.IsReady())
         GfxSetPdfOutputFile(request.file);
-    if (!pdf.IsReady() || RunPaymentsJob(*style, payments, false) != JOB_END_TYPE::Printed)
-        FailToWrite(request.file, "the disk may be full, or the template may not fit its page");
+    if (pdf.IsReady() && RunPaymentsJob(*style, payments, false) == JOB_END_TYPE::Printed)
+        return;
+    if (!fit.Fits())
+        FailToFit(*first);
+    FailToPrint(request.file);
 }
 
 /// "Ash", or "Ash and 2 more".
@@ -248,7 +278,7 @@ private:
 /// A file that lacks something is kept, for the charges on its statements have been billed.
 void FailIfIncomplete(const CStatementStyle::Shortfall& shortfall, const std::filesystem::path& file)
 {
-    const std::string written = "The file " + file.string() + " was written, but ";
+    const std::string written = "The file " + Util::QuotedPath(file) + " was written, but ";
     const VTCompanyFile* company = VTCompanyFile::Current();
     if (shortfall.chargesUndated)
         Fail(written + "its statement charges could not be marked as billed" +
@@ -281,22 +311,20 @@ void ExportPdf(const PdfRequest& request)
 {
     if (request.transactions.empty())
         Fail("There is nothing to print.");
-    CheckWritable(request.file);
     for (const KindPrinter& printer : kPrinters)
         if (printer.kind == request.kind)
-            return printer.save(request);
+            return PrintInto(request.file, [&] { printer.save(request); });
     Fail("Forms of this kind cannot be printed.");
 }
 
 void ExportStatementsPdf(StmtEditTag run, CCustomStyle style, const std::filesystem::path& file)
 {
     using Outcome = CStatementStyle::EPrintStmtsResult;
-    CheckWritable(file);
     if (CStatementCustJobIter(run).GetItemCount() > CStatementStyle::kMaxNames)
         Fail("One run cannot be for more than " + std::to_string(CStatementStyle::kMaxNames) + " customers.");
     if (!style.IsValid())
         style = ELStyleGetDefaultForView(TViewType::StatementCharge);
-    const std::string name = "The template \"" + style.GetName() + '"';
+    const std::string name = "The template " + Util::Quoted(style.GetName());
     CStatementStyle statement(&style);
     if (!style.IsValid() || !statement.m_Read({}, false, true))
         Fail(style.IsValid() ? name + " cannot be read." : "The company has no statement template.");
@@ -305,24 +333,30 @@ void ExportStatementsPdf(StmtEditTag run, CCustomStyle style, const std::filesys
     if (!statement.PreparePrintStatements(run))
         Fail("The customers' transactions cannot be read from the company file.");
 
-    const PdfOutputScope pdf;
-    if (!pdf.IsReady())
-        FailToWrite(file);
-    GfxSetPdfOutputFile(file);
-    statement.SetIsPDF(CFormStyle::PrintOutputType::PDF);
-    Outcome outcome{};
-    HeldNotices notices;
-    const bool printed = statement.PrintAllStatements(run, outcome);
-    const CStatementStyle::Shortfall& shortfall = statement.GetShortfall();
-    if (shortfall.chargesUndated)
-        notices.DropLast();
-    if (printed)
-        return FailIfIncomplete(shortfall, file);
-    if (outcome == Outcome::Stopped)
-        Fail("Printing was stopped.");
-    if (outcome == Outcome::NonePassedFilters && !shortfall.notLocked.empty())
-        FailToWrite(file, "the statement charges of " + Summarize(shortfall.notLocked) + " could not be locked");
-    if (outcome == Outcome::NoCustomers || outcome == Outcome::NonePassedFilters)
-        Fail("No customer gets a statement for this period.");
-    FailToWrite(file, "the disk may be full, or the template may not fit its page");
+    PrintInto(file, [&] {
+        const PdfOutputScope pdf;
+        if (!pdf.IsReady())
+            FailToPrint(file);
+        GfxSetPdfOutputFile(file);
+        statement.SetIsPDF(CFormStyle::PrintOutputType::PDF);
+        Outcome outcome{};
+        const FitListener fit;
+        HeldNotices notices;
+        const bool printed = statement.PrintAllStatements(run, outcome);
+        const CStatementStyle::Shortfall& shortfall = statement.GetShortfall();
+        if (shortfall.chargesUndated)
+            notices.DropLast();
+        if (printed)
+            return FailIfIncomplete(shortfall, file);
+        if (outcome == Outcome::Stopped)
+            Fail("Printing was stopped.");
+        if (outcome == Outcome::NonePassedFilters && !shortfall.notLocked.empty())
+            Fail("No statement was printed, as the statement charges of " + Summarize(shortfall.notLocked) +
+                 " could not be locked.");
+        if (outcome == Outcome::NoCustomers || outcome == Outcome::NonePassedFilters)
+            Fail("No customer gets a statement for this period.");
+        if (!fit.Fits())
+            Fail(name + " does not fit its page, so the statements cannot be printed.");
+        FailToPrint(file);
+    });
 }

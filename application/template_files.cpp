@@ -61,13 +61,15 @@ StylePtr MakeStyleFor(const GlueFSSpecTag& file)
 
 void ExportTemplate(const CCustomStyle& element, const GlueFSSpecTag& file)
 {
-    if (const std::optional<std::string> refusal = WhyNoOutputAt(file))
-        throw CompanyError(*refusal);
     StylePtr style;
     if (!Quietly([&] { return (style = ReadStyle(element)) != nullptr; }))
         throw CompanyError(UnreadableTemplate(element));
+    const WriteOutcomeOf written(file);
     if (!Quietly([&] { return style->Export(file); }))
-        throw CompanyError("The file " + file.string() + " could not be written.");
+        throw CompanyError(written.Outcome() && !*written.Outcome()
+                               ? written.WhyNotWritten()
+                               : "The template " + Util::Quoted(element.GetName()) +
+                                     " could not be put into a template file.");
 }
 
 CCustomStyle ImportTemplate(const GlueFSSpecTag& file, std::string_view name)
@@ -80,9 +82,8 @@ CCustomStyle ImportTemplate(const GlueFSSpecTag& file, std::string_view name)
     RestoredPictures pictures;
     if (!Quietly([&] { return style->Import(file, kWithPictures); })) {
         // Only a picture that the file holds and that could not be put into the folder is the pictures' fault.
-        if (const std::optional<std::string>& reason = pictures.WhyOneWasNotWritten())
-            throw CompanyError("The pictures of the template in " + file.string() + " could not be stored in " +
-                               CExternalFiles::GetDirectory() + ": " + *reason + ", so nothing was imported.");
+        if (const std::optional<WriteOutcome>& notWritten = pictures.FirstNotWritten())
+            throw CompanyError(WhyNotWritten(*notWritten, ", so nothing was imported"));
         throw CompanyError("The template in " + file.string() + " is damaged, or is from another release.");
     }
 

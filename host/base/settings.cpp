@@ -194,7 +194,7 @@ bool WritePrivateProfileString(IniFile file, std::string_view section, std::stri
         content += line + '\n';
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    return WriteWholeFile(path, content);
+    return WriteWholeFile(path, content).Succeeded();
 }
 
 void ReloadSettings()

@@ -42,7 +42,10 @@ void CheckFormat(Database& database, const fs::path& file)
 } // namespace
 
 Company::Company(const fs::path& file, std::string_view userName)
-    : path(CheckedPath(file)), user(userName), database(path, Database::Mode::Open),
+    : path(CheckedPath(file)), user(userName),
+      guard(path, PicturesFolderOf(path),
+            {kWriteAheadSuffix, kSharedMemorySuffix, kJournalSuffix, std::string(kLocksSuffix)}),
+      database(path, Database::Mode::Open),
       locks(std::make_shared<LockFile>(path.string() + std::string(kLocksSuffix), user, database.IsReadOnly()))
 {
     CheckFormat(database, file);

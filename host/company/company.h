@@ -33,6 +33,8 @@ public:
 
     const std::filesystem::path path;
     const Util::TString user;
+    /// Keeps every file that the program writes off this one, what goes with it and its pictures folder.
+    const GuardedCompanyFile guard;
     Database database;
     Lists lists;
     TemplateList templates;

@@ -47,54 +47,17 @@ void MovePictures(const fs::path& from, const fs::path& to, std::vector<fs::path
         const fs::path target = to / picture.path().filename();
         if (Exists(target)) {
             if (ReadWholeFile(target, kAnySize) != ReadWholeFile(picture, kAnySize))
-                throw CompanyError(target.string() + " already exists, and is another picture.");
+                throw CompanyError("The picture " + Util::QuotedPath(target) + " already exists, and is another one.");
             continue;
         }
         if (fs::create_directory(to, error))
             added.push_back(to);
         fs::rename(picture, target, error);
         if (error)
-            throw CompanyError(target.string() + " could not be written.");
+            throw CompanyError(
+                WhyNotWritten({.fault = WriteFault::NotWritten, .error = error.value(), .file = target}));
         added.insert(added.begin(), target);
     }
-}
-
-/// Whether the two paths lead to one existing file or folder, however each is spelled.
-bool IsSame(const fs::path& one, const fs::path& other)
-{
-    std::error_code error;
-    return fs::equivalent(one, other, error);
-}
-
-/// Why an output at `path` would land on what belongs to the company file: the file itself, what the database and its
-/// locks keep beside it, or its pictures, which the templates would lose.
-std::optional<std::string> WhyNotBesideCompany(const Company& company, const fs::path& path)
-{
-    // The database's log of changes, the index of that log and its journal, and the locks.
-    static constexpr std::array<std::string_view, 4> kSideSuffixes = {kWriteAheadSuffix, kSharedMemorySuffix,
-                                                                      kJournalSuffix, kLocksSuffix};
-    const fs::path target = OutputTarget(path).value_or(path);
-    std::error_code error;
-    const fs::path folder = fs::canonical(target.has_parent_path() ? target.parent_path() : ".", error);
-    if (error)
-        return std::nullopt;
-    if (IsSame(target, company.path))
-        return "The output file would replace the company file.";
-
-    const std::string name = target.filename().string();
-    const fs::path pictures = PicturesFolderOf(company.path);
-    if (IsSame(folder, company.path.parent_path())) {
-        for (const std::string_view suffix : kSideSuffixes)
-            if (name == company.path.filename().string() + std::string(suffix))
-                return "The output file would replace " + name + ", which goes with the company file.";
-        if (name == pictures.filename())
-            return "The output file would take the place of the company's pictures folder.";
-    }
-    for (fs::path inside = folder; inside.has_relative_path(); inside = inside.parent_path())
-        if (IsSame(inside, pictures))
-            return "The output file would land in \"" + pictures.filename().string() +
-                   "\", the folder of the company's pictures.";
-    return std::nullopt;
 }
 
 } // namespace
@@ -118,20 +81,22 @@ void VTCompanyFile::Create(const GlueFSSpecTag& file, const std::function<void()
     if (Exists(file))
         throw exists;
     const fs::path target = fs::absolute(file);
-    if (!target.has_filename() || access(target.parent_path().c_str(), W_OK) != 0)
-        throw CompanyError(file.string() + " cannot be made: its folder is missing or cannot be written to.");
     // The database would take the changes left in them for its own, and the new file would be another's.
     for (const char* leftOver : {kWriteAheadSuffix, kJournalSuffix}) {
         if (std::error_code error; fs::exists(file.string() + leftOver, error) || error)
-            throw CompanyError(file.string() + " cannot be made: " + file.string() + leftOver +
+            throw CompanyError(Util::QuotedPath(file) +
+                               " cannot be made: " + Util::QuotedPath(file.string() + leftOver) +
                                " is left from an earlier company file of that name; move it away first.");
     }
 
-    PendingFile pending(target);
+    FileWriter pending(target);
+    if (!pending.IsOpen())
+        throw CompanyError(WhyNotWritten(pending.Outcome()));
+    const fs::path pendingPictures = PicturesFolderOf(pending.Path());
     std::vector<fs::path> pictures;
     const ScopeExit cleanUp([&] {
         std::error_code error;
-        fs::remove_all(PicturesFolderOf(pending.Path()), error);
+        fs::remove_all(pendingPictures, error);
         for (const fs::path& picture : pictures)
             fs::remove(picture, error);
     });
@@ -142,9 +107,9 @@ void VTCompanyFile::Create(const GlueFSSpecTag& file, const std::function<void()
         fill();
     }
     ShareCompanyFile(pending.Path());
-    MovePictures(PicturesFolderOf(pending.Path()), PicturesFolderOf(target), pictures);
-    if (!pending.CommitAsNew())
-        throw Exists(target) ? exists : CompanyError(file.string() + " could not be written.");
+    MovePictures(pendingPictures, PicturesFolderOf(target), pictures);
+    if (const WriteOutcome& outcome = pending.CommitAsNew(); !outcome)
+        throw outcome.fault == WriteFault::Exists ? exists : CompanyError(WhyNotWritten(outcome));
     pictures.clear();
 }
 
@@ -174,13 +139,6 @@ GlueFSSpecTag GetVTCurDataFSSpec()
 {
     const Company* company = Company::Current();
     return company ? company->path : GlueFSSpecTag();
-}
-
-std::optional<std::string> WhyNoOutputAt(const GlueFSSpecTag& path)
-{
-    const Company* company = Company::Current();
-    std::optional<std::string> refusal = company ? WhyNotBesideCompany(*company, path) : std::nullopt;
-    return refusal ? refusal : WhyNotWritable(path);
 }
 
 Util::TString GetCurrentUserName()

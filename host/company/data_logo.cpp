@@ -3,6 +3,7 @@
 #include "host/company/company_file.h"
 #include "host/company/external_files.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -87,22 +88,26 @@ Util::TString ReadLogo(DataEntry& company, const std::filesystem::path& folder)
     if (!logo)
         return {};
 
-    const Util::TString pictures = CExternalFiles::MakeDirectory();
+    const std::filesystem::path pictures = CExternalFiles::GetDirectory();
+    if (const WriteOutcome made = MakeFolder(pictures.parent_path()); !made)
+        throw CompanyError(WhyNotWritten(made));
     Util::TString name = kDrawnLogoName;
-    bool written = false;
+    WriteOutcome written;
     if (logo->isString()) {
         const Util::TString given = company.TextOf("logo", *logo);
         const std::filesystem::path file = folder / given;
         if (!GFileExists(file) || !QImageReader(file.c_str()).canRead())
             company.Reject("the logo " + Util::Quoted(given) + " is missing or is no picture");
         name = file.filename();
-        written = !pictures.empty() && Util::VTCopyFile(file, pictures + name);
+        written = Util::VTCopyFile(file, pictures / name, WrittenFile::Picture);
     } else {
         company.WithObject("logo", [&](DataEntry& drawing) {
-            written = !pictures.empty() && Draw(drawing).save((pictures + name).c_str());
+            QBuffer png;
+            Draw(drawing).save(&png, "PNG");
+            written = WriteWholeFile(pictures / name, png.data().toStdString(), WrittenFile::Picture);
         });
     }
     if (!written)
-        throw CompanyError("The logo could not be written.");
+        throw CompanyError(WhyNotWritten(written));
     return name;
 }

@@ -4,11 +4,9 @@
 #include "host/base/files.h"
 #include "host/company/template_file.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -47,26 +45,7 @@ Util::TString CExternalFiles::GetDirectory(ExternalDirectory directory)
 Util::TString CExternalFiles::MakeDirectory(ExternalDirectory directory)
 {
     const Util::TString path = GetDirectory(directory);
-    std::error_code error;
-    std::filesystem::create_directory(path, error);
-    return error ? "" : path;
-}
-
-std::optional<std::string> CExternalFiles::WhyNoPictureCanBeStored()
-{
-    namespace fs = std::filesystem;
-    const Util::TString directory = GetDirectory();
-    if (directory.empty())
-        return "no company file is open";
-    const fs::path folder = fs::path(directory).parent_path();
-    std::error_code error;
-    const fs::file_status status = fs::status(folder, error);
-    if (fs::exists(status) && !fs::is_directory(status))
-        return "it is not a folder";
-    const fs::path writable = fs::exists(status) ? folder : folder.parent_path();
-    if (faccessat(AT_FDCWD, writable.c_str(), W_OK, AT_EACCESS) != 0)
-        return WriteFailure(errno);
-    return std::nullopt;
+    return !path.empty() && MakeFolder(std::filesystem::path(path).parent_path()) ? path : "";
 }
 
 bool CExternalFiles::Holds(std::string_view fileName) const
@@ -83,34 +62,36 @@ bool CExternalFiles::Backup(std::string_view fileName)
 
 std::optional<Util::TString> CExternalFiles::Restore(std::string_view fileName) const
 {
-    const std::optional<std::filesystem::path> wanted = PicturePath(fileName);
+    namespace fs = std::filesystem;
+    const std::optional<fs::path> wanted = PicturePath(fileName);
     const std::optional<std::string> content = wanted ? m_File.ReadPicture(fileName) : std::nullopt;
     if (!content)
         return std::nullopt;
-    std::error_code error;
-    const bool hadFolder = std::filesystem::is_directory(wanted->parent_path(), error);
-    const Util::TString folder = MakeDirectory();
-    if (folder.empty()) {
+    const auto failed = [](const WriteOutcome& outcome) {
         if (s_restoredPictures && !s_restoredPictures->m_NotWritten)
-            s_restoredPictures->m_NotWritten = WhyNoPictureCanBeStored().value_or("the folder could not be made");
+            s_restoredPictures->m_NotWritten = outcome;
         return std::nullopt;
+    };
+    const fs::path folder = wanted->parent_path();
+    bool made = false;
+    if (WriteOutcome outcome = MakeFolder(folder, &made); !outcome) {
+        outcome.file = *wanted;
+        return failed(outcome);
     }
-    if (!hadFolder && s_restoredPictures && !s_restoredPictures->m_MadeFolder)
+    if (made && s_restoredPictures && !s_restoredPictures->m_MadeFolder)
         s_restoredPictures->m_MadeFolder = folder;
 
-    std::filesystem::path path = *wanted;
-    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(path, error)); ++number) {
+    fs::path path = *wanted;
+    std::error_code error;
+    for (int number = 2; fs::exists(fs::symlink_status(path, error)); ++number) {
         if (ReadWholeFile(path, content->size()) == content)
             return path.filename();
         path.replace_filename(Util::Format("%s (%d)%s", wanted->stem().c_str(), number, wanted->extension().c_str()));
     }
-    PendingFile pending(path);
-    errno = 0;
-    if (!WriteWholeFile(pending.Path(), *content) || !pending.CommitAsNew()) {
-        if (s_restoredPictures && errno != 0)
-            s_restoredPictures->m_NotWritten = WriteFailure(errno);
-        return std::nullopt;
-    }
+    FileWriter writer(path, WrittenFile::Picture);
+    writer.Write(*content);
+    if (const WriteOutcome& outcome = writer.CommitAsNew(); !outcome)
+        return failed(outcome);
     if (s_restoredPictures)
         s_restoredPictures->m_Written.push_back(path);
     return path.filename();

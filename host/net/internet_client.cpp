@@ -19,14 +19,9 @@ namespace {
 
 bool WriteForOwnerOnly(const std::filesystem::path& path, std::string_view content)
 {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (file < 0)
-        return false;
-    const bool written = write(file, content.data(), content.size()) == static_cast<ssize_t>(content.size());
-    if (close(file) == 0 && written)
-        return true;
-    Util::VTDeleteFile(path);
-    return false;
+    FileWriter writer(path, WrittenFile::Private);
+    writer.Write(content);
+    return writer.CommitAsNew().Succeeded();
 }
 
 ICError StartClient()

@@ -5,7 +5,6 @@
 #include "host/base/log.h"
 #include "printing/print_dialogs.h"
 
-#include <QFile>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -46,47 +45,70 @@ private:
     QSizeF m_PageSize;
 };
 
+/// Lets the PDF writer write through a FileWriter, which keeps the cause of a failure.
+class WriterDevice : public QIODevice
+{
+public:
+    explicit WriterDevice(FileWriter& writer) : m_Writer(writer) { open(QIODevice::WriteOnly); }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_Size; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (!m_Writer.WriteAt({data, static_cast<std::size_t>(length)}, static_cast<std::uint64_t>(pos())))
+            return -1;
+        m_Size = std::max(m_Size, pos() + length);
+        return length;
+    }
+
+private:
+    FileWriter& m_Writer;
+    qint64 m_Size = 0;
+};
+
 /// Writes the file beside the one it replaces, as every output is written.
 class PdfOutput : public PagedOutput
 {
 public:
-    PdfOutput(const std::filesystem::path& path, const Util::TString& title)
-        : m_Target(path), m_Pending(path), m_File(QFile::decodeName(m_Pending.Path().c_str()))
+    PdfOutput(const std::filesystem::path& path, const Util::TString& title) : m_Writer(path)
     {
-        m_Writer.setResolution(kDotsPerInch);
-        m_Writer.setTitle(QString::fromStdString(title));
-        m_Writer.setCreator(kCreator);
+        m_Pdf.setResolution(kDotsPerInch);
+        m_Pdf.setTitle(QString::fromStdString(title));
+        m_Pdf.setCreator(kCreator);
     }
 
-    bool Open() { return m_File.open(QIODevice::WriteOnly | QIODevice::NewOnly) || ReportFailure(); }
+    bool Open() { return m_Writer.IsOpen() || ReportFailure(); }
 
     bool Take(const ComposedPage& page) override
     {
-        return (Draw(m_Writer, m_Painter, page, true) && m_File.error() == QFile::NoError) || ReportFailure();
+        return (Draw(m_Pdf, m_Painter, page, true) && m_Writer.IsOpen()) || ReportFailure();
     }
 
     JOB_END_TYPE Finish() override
     {
-        // The last bytes are written only as the file is closed.
-        const bool ended = m_Painter.end() && m_File.flush() && m_File.error() == QFile::NoError;
-        m_File.close();
-        const bool written = ended && m_File.error() == QFile::NoError;
-        return (written && m_Pending.Commit()) || ReportFailure() ? JOB_END_TYPE::Printed : JOB_END_TYPE::Failed;
+        // The last bytes are written only as the painter ends.
+        const bool ended = m_Painter.end();
+        m_Device.close();
+        const bool written = ended && m_Writer.IsOpen() && m_Writer.Commit();
+        return written || ReportFailure() ? JOB_END_TYPE::Printed : JOB_END_TYPE::Failed;
     }
 
 private:
     bool ReportFailure() const
     {
-        Log(LogLevel::Failure, QString("Cannot write %1: %2")
-                                   .arg(QFile::decodeName(m_Target.c_str()), m_File.errorString())
-                                   .toStdString());
+        const WriteOutcome& outcome = m_Writer.Outcome();
+        Log(LogLevel::Failure, outcome ? "The PDF file " + Util::QuotedPath(outcome.file) + " could not be finished."
+                                       : WhyNotWritten(outcome));
         return false;
     }
 
-    std::filesystem::path m_Target;
-    PendingFile m_Pending;
-    QFile m_File;
-    QPdfWriter m_Writer{&m_File};
+    FileWriter m_Writer;
+    WriterDevice m_Device{m_Writer};
+    QPdfWriter m_Pdf{&m_Device};
     QPainter m_Painter;
 };
 

@@ -1,5 +1,7 @@
 #include "printing/print_jobs.h"
 
+#include "host/base/file_writer.h"
+#include "host/base/log.h"
 #include "host/base/messages.h"
 #include "host/base/scope.h"
 #include "host/base/settings.h"
@@ -17,8 +19,10 @@ bool RunningJob::Register(CUSTOM_FORM form)
 {
     m_Form = std::make_shared<const RegisteredForm>(std::move(form), m_DrawLines);
     // A thumbnail shows the user what lies off the paper.
-    if (!m_Form->HasRoomForARow(m_Shaper) || (m_Target != Target::Thumbnail && !m_Form->LiesOnPaper()))
+    if (!m_Form->HasRoomForARow(m_Shaper) || (m_Target != Target::Thumbnail && !m_Form->LiesOnPaper())) {
+        Log(LogLevel::Note, kFormRefusedForItsPaperLog);
         Unregister();
+    }
     return m_Form != nullptr;
 }
 
@@ -111,11 +115,11 @@ PrintJobNumber PrintJobs::StartOnPaper(DOC_INFO& document, VTPrinterType printer
     }
     document.shadingDesired = choices.shading;
 
+    const WriteOutcomeOf written(choices.file);
     auto output = choices.file.empty() ? OpenPrinterOutput(choices.printer, document.title)
                                        : OpenPdfOutput(choices.file, document.title);
     if (!output)
-        VTWarnMsgO(choices.file.empty() ? "There is no printer to print on."
-                                        : "The file to print to cannot be written.");
+        VTWarnMsgO(choices.file.empty() ? "There is no printer to print on." : written.WhyNotWritten());
     DOC_INFO chosen = document;
     chosen.copies = static_cast<std::uint16_t>(choices.copies);
     const PrintJobNumber number = Add(RunningJob::Target::Paper, std::move(chosen), printer, std::move(output));

@@ -140,7 +140,8 @@ public:
             return LogoConversion::Kept;
 
         QBuffer png;
-        if (!picture->GetPixels().image.save(&png, "PNG") || !WriteWholeFile(converted, png.data().toStdString()))
+        if (!picture->GetPixels().image.save(&png, "PNG") ||
+            !WriteWholeFile(converted, png.data().toStdString(), WrittenFile::Picture))
             return LogoConversion::Failed;
         fileName = converted.filename().string();
         return LogoConversion::Rewritten;

@@ -1,5 +1,7 @@
 #include "host/windows/choosers.h"
 
+#include "host/base/file_writer.h"
+#include "host/base/messages.h"
 #include "host/base/settings.h"
 #include "host/windows/progress.h"
 #include "host/windows/window_system.h"
@@ -52,14 +54,33 @@ QString ProposedPath(const std::string& startPath)
     return QDir(folder).filePath(ToQString(startPath));
 }
 
+/// Refuses a place that no file may take, in one sentence, before it asks whether to replace the file there.
+class FileDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        // A folder that is typed in is opened.
+        if (acceptMode() == AcceptSave && !chosen.isEmpty() && !QFileInfo(chosen.constFirst()).isDir())
+            if (const std::optional<WriteOutcome> refusal = RefusedPlace(chosen.constFirst().toStdString())) {
+                VTWarnMsgO(WhyNotWritten(*refusal));
+                return;
+            }
+        QFileDialog::accept();
+    }
+};
+
 std::optional<std::string> AskForFile(const FileDialogSpec& spec, QFileDialog::AcceptMode mode)
 {
     if (!WindowSystem::IsRunning())
         return std::nullopt;
     const QString patterns = spec.patterns.empty() ? "*" : ToQString(spec.patterns);
     const QString start = mode == QFileDialog::AcceptSave ? ProposedPath(spec.startPath) : ToQString(spec.startPath);
-    QFileDialog dialog(DialogParent(spec.owner), ToQString(spec.title), start,
-                       ToQString(spec.filterName) + " (" + patterns + ")");
+    FileDialog dialog(DialogParent(spec.owner), ToQString(spec.title), start,
+                      ToQString(spec.filterName) + " (" + patterns + ")");
     dialog.setAcceptMode(mode);
     dialog.resize(dialog.sizeHint().expandedTo(kFileDialogSize));
     FitDetailColumns(dialog);

@@ -34,7 +34,7 @@ void CopyLogoToPicturesFolder(std::string_view fileName)
     const auto source = FileInFolder(GetVTCurDataFSSpec().parent_path(), fileName);
     const auto destination = PicturePath(fileName);
     if (source && destination && GFileExists(*source) && !CExternalFiles::MakeDirectory().empty())
-        Util::VTCopyFile(*source, *destination);
+        Util::VTCopyFile(*source, *destination, WrittenFile::Picture);
 }
 
 bool PrintsAPicture(const FormLogoField* logo)

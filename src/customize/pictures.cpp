@@ -12,7 +12,8 @@ namespace {
 
 bool CopyPicture(const std::filesystem::path& chosen, const std::filesystem::path& target, const Util::TString& folder)
 {
-    if (!CExternalFiles::MakeDirectory(ExternalDirectory::Pictures).empty() && Util::VTCopyFile(chosen, target))
+    if (!CExternalFiles::MakeDirectory(ExternalDirectory::Pictures).empty() &&
+        Util::VTCopyFile(chosen, target, WrittenFile::Picture))
         return true;
     VTWarnMsgO(LoadPictureText(PictureText::CopyFailed, {target.filename().string(), folder}));
     return false;

@@ -41,8 +41,8 @@ TEST(TemplateFileCommands, AnImportWhosePicturesCannotBeStoredFailsAndStoresNoth
 
     const ProgramResult result = RunVtforms({"import", other, file});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_THAT(result.errors, HasSubstr("could not be stored in " + (folder / "other - Images/").string() +
-                                         ": it is not a folder, so nothing was imported."));
+    EXPECT_THAT(result.errors, HasSubstr("could not be written: \"" + (folder / "other - Images").string() +
+                                         "\" is not a folder, so nothing was imported."));
     EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
     EXPECT_EQ(RunVtforms({"templates", other}).output, before);
     EXPECT_EQ(ContentOf(folder / "other - Images"), "no folder");

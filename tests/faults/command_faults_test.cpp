@@ -495,8 +495,8 @@ TEST(UnwritablePictures, ADesignWhoseLogoCannotBeStoredSaysWhereAndWhyAndKeepsTh
 
     const auto expectPlainCopies = [&](const std::string& before, const ProgramResult& result, const std::string& why) {
         ExpectOneSentence(result, kFailure,
-                          "as the logo of the design could not be stored in " + pictures.string() + "/: " + why +
-                              "; their plain copies were kept as \"MyDesign");
+                          why + ", so the design could not be applied to the templates; their plain copies were kept "
+                                "as \"MyDesign");
         EXPECT_THAT(result.errors, Not(HasSubstr("downloaded")));
         const std::string after = RunVtforms({"templates", company}).output;
         std::size_t copies = 0;
@@ -513,7 +513,8 @@ TEST(UnwritablePictures, ADesignWhoseLogoCannotBeStoredSaysWhereAndWhyAndKeepsTh
         std::filesystem::remove_all(pictures);
         folder.Write("shop - Images", "no folder");
         const std::string before = RunVtforms({"templates", company}).output;
-        expectPlainCopies(before, RunVtforms(applyDesign), "it is not a folder");
+        expectPlainCopies(before, RunVtforms(applyDesign),
+                          "The folder \"" + pictures.string() + "\" could not be made: a file has its name");
         EXPECT_EQ(ContentOf(pictures), "no folder");
         std::filesystem::remove(pictures);
     }
@@ -528,7 +529,8 @@ TEST(UnwritablePictures, ADesignWhoseLogoCannotBeStoredSaysWhereAndWhyAndKeepsTh
     chmod(company.c_str(), S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
     chmod(pictures.c_str(), S_IRUSR | S_IXUSR | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH);
     const std::string before = RunVtforms({"templates", company}).output;
-    expectPlainCopies(before, RunAsReader(applyDesign, temporary.Path()), "you may not write to it");
+    expectPlainCopies(before, RunAsReader(applyDesign, temporary.Path()),
+                      "/D - Seal.jpg\" could not be written: you may not write to its folder");
     EXPECT_TRUE(std::filesystem::is_empty(pictures));
     chmod(folder.Path().c_str(), S_IRWXU);
 }
@@ -561,10 +563,11 @@ TEST_F(FullDisk, ADesignWhoseLogoDoesNotFitOnTheDiskSaysSoAndKeepsThePlainCopies
         if (result.exitCode == 0)
             break;
         ExpectOneSentence(result, kFailure, ".");
-        if (result.errors.find("of the design could not be") != std::string::npos) {
-            EXPECT_THAT(result.errors, HasSubstr("as the logo of the design could not be stored in " +
-                                                 (at / "shop - Images").string() +
-                                                 "/: the disk is full; their plain "
+        if (result.errors.find("of the design could not be") != std::string::npos ||
+            result.errors.find("so the design could not be applied") != std::string::npos) {
+            EXPECT_THAT(result.errors, HasSubstr((at / "shop - Images").string() +
+                                                 "/D - Seal.jpg\" could not be written: the disk is full, so "
+                                                 "the design could not be applied to the templates; their plain "
                                                  "copies were kept as"));
             ++toldFull;
         }

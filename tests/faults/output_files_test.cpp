@@ -117,10 +117,11 @@ TEST_F(OutputCommands, NoneLandsOnTheCompanyFileOrWhatGoesWithIt)
         {m_Folder / "logo.link", inPictures},
         {fs::relative(m_Pictures / "Logo.png"), inPictures},
         {m_Folder / "elsewhere/../shop.vtc", "would replace the company file."},
-        {m_Company.string() + "-wal", "would replace shop.vtc-wal, which goes with the company file."},
-        {m_Company.string() + "-shm", "would replace shop.vtc-shm, which goes with the company file."},
-        {m_Company.string() + "-journal", "would replace shop.vtc-journal, which goes with the company file."},
-        {m_Folder / "elsewhere/../shop.vtc-locks", "would replace shop.vtc-locks, which goes with the company file."},
+        {m_Company.string() + "-wal", "would replace \"shop.vtc-wal\", which goes with the company file."},
+        {m_Company.string() + "-shm", "would replace \"shop.vtc-shm\", which goes with the company file."},
+        {m_Company.string() + "-journal", "would replace \"shop.vtc-journal\", which goes with the company file."},
+        {m_Folder / "elsewhere/../shop.vtc-locks",
+         "would replace \"shop.vtc-locks\", which goes with the company file."},
     };
     for (const auto& [command, writing] : Writers()) {
         for (const auto& [output, says] : refused) {
@@ -158,7 +159,7 @@ TEST_F(OutputCommands, ALinkInASharedFolderIsFollowedOnlyWhenTheSystemWouldFollo
         SCOPED_TRACE(command);
         m_Output.Write("target.out", "older");
         ExpectOneSentence(RunVtforms(Into(writing, link)),
-                          "x.pdf is a link that another user put in a shared folder, so it is not followed.");
+                          "x.pdf\" is a link that another user put in a shared folder, so it is not followed.");
         EXPECT_EQ(ContentOf(target), "older");
         EXPECT_TRUE(fs::is_symlink(link));
         EXPECT_EQ(std::distance(fs::directory_iterator(shared), {}), 1);
@@ -201,11 +202,11 @@ TEST_F(OutputCommands, AFileThatCannotBeReplacedIsNamedWithTheCause)
     fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
 
     std::vector<std::pair<fs::path, std::string>> cases = {
-        {shared / "locked.pdf", "locked.pdf cannot be replaced: you may not write to it."}};
+        {shared / "locked.pdf", "locked.pdf\" cannot be replaced: you may not write to it."}};
     m_Output.Write("shared/locked.pdf", "older");
     fs::permissions(shared / "locked.pdf", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     if (asNobody) {
-        cases.emplace_back(shared / "theirs.pdf", "theirs.pdf cannot be replaced: it belongs to another user, and "
+        cases.emplace_back(shared / "theirs.pdf", "theirs.pdf\" cannot be replaced: it belongs to another user, and "
                                                   "only its owner may replace it in that folder.");
         m_Output.Write("shared/theirs.pdf", "older");
         fs::permissions(shared / "theirs.pdf",

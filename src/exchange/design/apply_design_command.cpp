@@ -199,7 +199,8 @@ bool ApplyDesignToTemplatesCommand::DownloadAndParseDesign(DesignXMLParser& desi
     const WaitCursor waiting;
     const Util::TString directory = Util::GetWorkingFilesDirectory();
     const Util::TString path = directory + "Design.xml";
-    if (directory.empty() || !DownloadURLToFile(DesignDocumentAddress(imprintId), path, kMaxDesignDocumentSize)) {
+    if (directory.empty() ||
+        !DownloadURLToFile(DesignDocumentAddress(imprintId), path, kMaxDesignDocumentSize, WrittenFile::Private)) {
         LogFormsMessage("Failed to download the design file.");
         return false;
     }

@@ -36,7 +36,7 @@ std::optional<Util::TString> DownloadPicture(const DesignXMLParser& design, cons
         if (IsTaken(directory + name))
             name = MakeUniqueImageFileName(design.GetDesignName(), suffix, directory);
         // What is not a picture would print as an empty box, or not at all.
-        if (DownloadURLToFile(address, directory + name, kMaxPictureSize)) {
+        if (DownloadURLToFile(address, directory + name, kMaxPictureSize, WrittenFile::Picture)) {
             if (Image::Load(directory + name))
                 return name;
             Util::VTDeleteFile(directory + name);
@@ -58,11 +58,12 @@ Util::TString DesignDocumentAddress(std::string_view imprintId)
     return ServiceAddress(imprintId, "design") + "&version=1";
 }
 
-bool DownloadURLToFile(const Util::TString& address, const std::filesystem::path& file, std::uintmax_t maxSize)
+bool DownloadURLToFile(const Util::TString& address, const std::filesystem::path& file, std::uintmax_t maxSize,
+                       WrittenFile kind)
 {
     const HttpAnswer answer =
         HttpGet({.url = address, .headers = {"User-Agent: My Session"}, .maxAnswerSize = maxSize});
-    return answer.Succeeded() && WriteWholeFile(file, answer.body);
+    return answer.Succeeded() && WriteWholeFile(file, answer.body, kind);
 }
 
 bool DownloadAndSaveDesignImages(DesignXMLParser& design)

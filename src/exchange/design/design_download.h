@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/base/file_writer.h"
 #include "host/base/log.h"
 #include "host/base/text.h"
 
@@ -18,7 +19,8 @@ void LogFormsMessage(const Util::TString& text, SourceContext source = {});
 Util::TString DesignDocumentAddress(std::string_view imprintId);
 
 /// Fetches an http or https address into a file, which appears only when the whole body came with a success status.
-bool DownloadURLToFile(const Util::TString& address, const std::filesystem::path& file, std::uintmax_t maxSize);
+bool DownloadURLToFile(const Util::TString& address, const std::filesystem::path& file, std::uintmax_t maxSize,
+                       WrittenFile kind = WrittenFile::Output);
 
 /// Fetches the logo and the pictures of a parsed design into the pictures folder and notes their file names in it. The
 /// first that fails ends this with false.

@@ -116,7 +116,7 @@ TEST_F(JsonExport, TheWritersRecordCellsByFieldWithDefaultsAndNameTheLogoByItsPi
 TEST_F(JsonExport, OnlyFilesOfThePicturesFolderAreEmbedded)
 {
     const std::string bytes("\0\xFFpicture", 9);
-    WriteWholeFile(CExternalFiles::MakeDirectory() + "logo.png", bytes);
+    WriteWholeFile(CExternalFiles::MakeDirectory() + "logo.png", bytes, WrittenFile::Picture);
     WriteWholeFile(CExternalFiles::MakeDirectory() + "../private", "private");
     EXPECT_TRUE(Page()["templatelogo"].isUndefined());
 
@@ -142,7 +142,7 @@ TEST_F(JsonExport, PicturesAreLookedForBesideTheCompanyAndEncodedWhole)
         {"", ""}, {"a", "YQ=="}, {"ab", "YWI="}, {"abc", "YWJj"}, {std::string("\0\xFF\xFE\x01", 4), "AP/+AQ=="}};
     for (const auto& [bytes, text] : encodings)
         EXPECT_EQ(Base64Encode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), text);
-    WriteWholeFile(CExternalFiles::MakeDirectory() + "three", "abc");
+    WriteWholeFile(CExternalFiles::MakeDirectory() + "three", "abc", WrittenFile::Picture);
     EXPECT_EQ(ReadImageFileAsBase64(GetImagesFolderPath(true) + "three"), "YWJj");
     EXPECT_EQ(ReadImageFileAsBase64(GetImagesFolderPath(true) + "none"), "");
 }

@@ -72,7 +72,7 @@ TEST_F(TemplateExport, AFieldThatPrintsNoDataWritesNoPictureOfItsEntries)
 {
     BareStyle style;
     for (const char* name : {"logo.png", "photo.png"})
-        WriteWholeFile(CExternalFiles::MakeDirectory() + name, "picture");
+        WriteWholeFile(CExternalFiles::MakeDirectory() + name, "picture", WrittenFile::Picture);
     FormLogoField& logo = Add<FieldOf<FormLogoField, kLogoWithoutData>>(style);
     logo.SetFileName("logo.png");
     logo.AddDataField(CPrintResInfo());
@@ -196,7 +196,7 @@ TEST_F(TemplateExport, PrintedEntriesGoToPaperOnceEachAndFieldsToTheScreenOnceAn
     auto& logo = *invoice->GetFieldManager().GetFieldAs<FormLogoField>(LOGO);
     auto& images = *invoice->GetFieldManager().GetFieldAs<FormImageField>(IMAGE);
     for (const char* name : {"logo.png", "photo.png"})
-        WriteWholeFile(CExternalFiles::MakeDirectory() + name, "picture");
+        WriteWholeFile(CExternalFiles::MakeDirectory() + name, "picture", WrittenFile::Picture);
     logo.SetFileName("logo.png");
     ASSERT_EQ(logo.SetIsPrinted(true), kOk);
     images.AddImageField(CPrintResInfo(), "missing.png");

@@ -132,7 +132,7 @@ protected:
         for (int count = 1; count < FormField::kMaxEntries; ++count) {
             const std::string name = std::string(70, 'n') + std::to_string(count);
             const std::string content = std::string("\r\n--\0\xFF", 6) + name;
-            WriteWholeFile(CExternalFiles::MakeDirectory() + name, content);
+            WriteWholeFile(CExternalFiles::MakeDirectory() + name, content, WrittenFile::Picture);
             images->AddImageField({}, name);
             pictures[Encoded(name)] = content;
         }

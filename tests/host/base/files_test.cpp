@@ -18,21 +18,23 @@ TEST(Files, ANameFromOutsideCannotLeaveItsFolder)
     EXPECT_EQ(FileInFolder("/pictures", "logo..png"), "/pictures/logo..png");
 }
 
-TEST(Files, APendingFileReplacesItsTargetOnlyWhenCommitted)
+TEST(Files, AWrittenFileReplacesItsTargetOnlyWhenCommitted)
 {
     const TempFolder folder;
     const fs::path target = folder.Write("out.pdf", "old");
     {
-        PendingFile refused(target);
-        std::ofstream(refused.Path()) << "new";
-        EXPECT_FALSE(refused.CommitAsNew());
+        FileWriter refused(target);
+        ASSERT_TRUE(refused.Write("new"));
+        EXPECT_EQ(refused.CommitAsNew().fault, WriteFault::Exists);
+        FileWriter abandoned(target);
+        ASSERT_TRUE(abandoned.Write("new"));
     }
     EXPECT_EQ(ContentOf(target), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
 
     EXPECT_TRUE(WriteWholeFile(target, "new"));
     EXPECT_EQ(ContentOf(target), "new");
-    EXPECT_FALSE(WriteWholeFile(folder / "missing/out.pdf", "new"));
+    EXPECT_EQ(WriteWholeFile(folder / "missing/out.pdf", "new").fault, WriteFault::Folder);
 }
 
 TEST(Files, ATemporaryFolderThatOthersCanEnterIsRefused)

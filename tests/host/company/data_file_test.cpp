@@ -117,7 +117,7 @@ TEST(CompanyFile, IsNotMadeBesideWhatAnEarlierFileOfItsNameLeftUnwritten)
         folder.Write(std::string("A.vtc") + leftOver, std::string(4096, 'x'));
         EXPECT_THAT(
             ErrorOf([&] { VTCompanyFile::Create(folder / "A.vtc", [] { LoadCompanyData(SampleCompanyData()); }); }),
-            HasSubstr(std::string("A.vtc") + leftOver + " is left from an earlier company file of that name"));
+            HasSubstr(std::string("A.vtc") + leftOver + "\" is left from an earlier company file of that name"));
         EXPECT_FALSE(std::filesystem::exists(folder / "A.vtc"));
     }
 }

@@ -392,7 +392,7 @@ TEST(OldLogos, AreWrittenAgainWhenTheyAreBitmapsAndRefusedWhenTheyAreNoPictures)
     QImage logo(4, 4, QImage::Format_RGB32);
     logo.fill(Qt::red);
     ASSERT_TRUE(logo.save(QString::fromStdString(pictures + "old.bmp")) &&
-                WriteWholeFile(pictures + "broken.bmp", "?"));
+                WriteWholeFile(pictures + "broken.bmp", "?", WrittenFile::Picture));
 
     Util::TString name = "old.bmp";
     EXPECT_EQ(GfxConvertLogoFile(name), LogoConversion::Rewritten);

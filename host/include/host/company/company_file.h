@@ -49,11 +49,6 @@ private:
 /// The absolute path of the current company file; empty when none is open.
 GlueFSSpecTag GetVTCurDataFSSpec();
 
-/// The sentence that refuses an output file at `path`: one that would replace the current company file or a file that
-/// goes with it, or land in its pictures folder, or that cannot be written there (WhyNotWritable). Nothing when it can
-/// be written.
-std::optional<std::string> WhyNoOutputAt(const GlueFSSpecTag& path);
-
 /// The name under which other users see this one's locks.
 Util::TString GetCurrentUserName();
 

@@ -23,10 +23,6 @@ public:
     /// The same, after making it: for those who put a file there. Empty when it cannot be made.
     static Util::TString MakeDirectory(ExternalDirectory directory = ExternalDirectory::Pictures);
 
-    /// Why no picture can be put into the pictures directory, as the end of a sentence such as "it is not a folder";
-    /// nothing when nothing stands in the way.
-    static std::optional<std::string> WhyNoPictureCanBeStored();
-
     /// Moves pictures between the pictures directory and this template file.
     explicit CExternalFiles(IDBManager& file) : m_File(file) {}
 
@@ -43,8 +39,9 @@ private:
 };
 
 /// While this lives, it notes the pictures that `CExternalFiles::Restore` puts into the pictures directory, and the
-/// directory itself when Restore makes it. Unless the work that needs them is kept, it takes them out again on every
-/// way out; a picture that was there before, or that Restore only used again, stays.
+/// directory itself when Restore makes it, and the outcome of the first that it could not put there. Unless the work
+/// that needs them is kept, it takes them out again on every way out; a picture that was there before, or that Restore
+/// only used again, stays.
 class RestoredPictures
 {
 public:
@@ -55,9 +52,9 @@ public:
 
     /// The work that put them there is done: they stay, unless an enclosing one takes them out.
     void Keep() { m_Kept = true; }
-    /// Why a picture could not be written into the directory, as the end of a sentence such as "the disk is full";
-    /// nothing when none failed so.
-    const std::optional<std::string>& WhyOneWasNotWritten() const { return m_NotWritten; }
+    /// The outcome of the first picture that could not be put into the directory, with its cause; nothing when none
+    /// failed so.
+    const std::optional<WriteOutcome>& FirstNotWritten() const { return m_NotWritten; }
 
 private:
     friend class CExternalFiles;
@@ -65,7 +62,7 @@ private:
     RestoredPictures* m_Outer;
     std::vector<std::filesystem::path> m_Written;
     std::optional<std::filesystem::path> m_MadeFolder;
-    std::optional<std::string> m_NotWritten;
+    std::optional<WriteOutcome> m_NotWritten;
     bool m_Kept = false;
 };
 

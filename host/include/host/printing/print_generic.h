@@ -5,7 +5,12 @@
 #include "host/printing/print_types.h"
 #include "host/printing/print_values.h"
 
+#include <string_view>
+
 struct TEditTag;
+
+/// What the print engine logs when it refuses a form that does not fit its paper.
+inline constexpr std::string_view kFormRefusedForItsPaperLog = "A form that does not fit its paper was refused.";
 
 /// What a print job is about.
 struct DOC_INFO
