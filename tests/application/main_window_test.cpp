@@ -64,6 +64,29 @@ TEST_F(MainWindow, ListsEachKindAndOpensAndPrintsItsForms)
     }
 }
 
+TEST_F(MainWindow, NoSaveLandsOnTheCompanyFileWhatGoesWithItOrItsPictures)
+{
+    const std::filesystem::path company = TheCompany().Path();
+    const std::filesystem::path pictures = TheCompany().Folder() / (company.stem().string() + " - Images");
+    const std::string before = ContentOf(company);
+    const std::vector<std::pair<std::filesystem::path, std::string>> places = {
+        {company, "would replace the company file."},
+        {company.string() + "-wal", "\", which goes with the company file."},
+        {company.string() + "-locks", "\", which goes with the company file."},
+        {pictures / "new.pdf", "the folder of the company's pictures."},
+    };
+    for (const short command : {kSaveAsPdf, kExportJson, kExport}) {
+        for (const auto& [place, says] : places) {
+            SCOPED_TRACE(std::to_string(command) + " to " + place.string());
+            user.OnFileDialog(place);
+            user.OnMessage(says);
+            Choose(command);
+        }
+    }
+    EXPECT_EQ(ContentOf(company), before);
+    EXPECT_FALSE(std::filesystem::exists(pictures / "new.pdf"));
+}
+
 TEST_F(MainWindow, WritesAndReadsFilesAndAddsSets)
 {
     user.OnMessage("saved as " + (TheCompany().Folder() / "invoice.pdf").string());

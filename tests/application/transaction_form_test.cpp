@@ -260,6 +260,30 @@ TEST_F(TransactionForms, AFileIsProposedInTheFolderLastSavedIntoAndTheUserIsTold
     EXPECT_THAT(ReadPages(chosen / "printed.pdf"), SizeIs(1));
 }
 
+TEST_F(TransactionForms, NeitherSaveAsPdfNorPrintToFileLandsOnTheCompanyFile)
+{
+    const std::filesystem::path company = TheCompany().Path();
+    const std::string before = ContentOf(company);
+    ScriptedForm window = Open(TViewType::Invoice, "1001");
+
+    user.OnFileDialog(company);
+    user.OnMessage("would replace the company file.");
+    window.Click(TxnFormControl::kSaveAsPdf);
+
+    // The print dialog stays, for another file or printer, and is cancelled.
+    user.OnDialog("Print", [](ScriptedDialog& dialog) {
+        auto* printers = dialog.Widget().findChild<QComboBox*>();
+        printers->setCurrentIndex(printers->count() - 1);
+        dialog.Click("Print");
+        ASSERT_TRUE(dialog.Widget().isVisible());
+        dialog.Click("Cancel");
+    });
+    user.OnFileDialog(company.string() + "-shm");
+    user.OnMessage("\", which goes with the company file.");
+    window.Click(FormButton::kPrint);
+    EXPECT_EQ(ContentOf(company), before);
+}
+
 TEST_F(TransactionForms, TitlesGoToTheirOwnControlsInCapitals)
 {
     const StylePtr style = ReadDefaultTemplate();

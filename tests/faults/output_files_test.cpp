@@ -9,6 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::MatchesRegex;
@@ -222,6 +225,121 @@ TEST_F(OutputCommands, AFileThatCannotBeReplacedIsNamedWithTheCause)
     EXPECT_EQ(std::distance(fs::directory_iterator(shared), {}), static_cast<std::ptrdiff_t>(cases.size()));
     if (!asNobody)
         GTEST_SKIP() << "Only the administrator can leave a file of another user in a shared folder.";
+}
+
+} // namespace
+
+namespace {
+
+/// Whether the company file is still a sound database that holds its templates as before. Its bytes may change, as
+/// the database takes in its log of changes when the last user closes it.
+void ExpectIntact(const fs::path& company, const std::string& templates)
+{
+    EXPECT_TRUE(ContentOf(company).starts_with("SQLite format 3")) << "the company file is no database";
+    const ProgramResult verified = RunVtforms({"verify", company});
+    EXPECT_EQ(verified.exitCode, 0) << verified.errors;
+    EXPECT_EQ(RunVtforms({"templates", company}).output, templates);
+}
+
+TEST_F(OutputCommands, ALinkSwappedWhileTheFileIsWrittenNeverLeadsItOntoTheCompanyFile)
+{
+    const fs::path link = m_Output / "out.link";
+    const fs::path harmless = m_Output.Write("harmless", "older");
+    const std::string templates = RunVtforms({"templates", m_Company}).output;
+    std::atomic<bool> stop = false;
+    // Another process turns the link to and fro between a harmless file and the company file, as fast as it can.
+    std::thread swapper([&] {
+        const fs::path next = m_Output / "next.link";
+        for (bool toCompany = false; !stop; toCompany = !toCompany) {
+            std::error_code error;
+            fs::create_symlink(toCompany ? m_Company : harmless, next, error);
+            fs::rename(next, link, error);
+        }
+    });
+    int written = 0;
+    for (int run = 0; run < Rounds(40, 300); ++run) {
+        for (const auto& [command, writing] : Writers()) {
+            const ProgramResult result = RunVtforms(Into(writing, link));
+            written += result.exitCode == 0;
+            EXPECT_THAT(result.exitCode, testing::AnyOf(0, kFailure)) << result.errors;
+        }
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_GT(written, 0);
+    ExpectIntact(m_Company, templates);
+}
+
+TEST_F(OutputCommands, APlantedLinkIsRefusedInEveryPartOfThePath)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only the administrator can give a link to another user.";
+    const fs::path shared = m_Output / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path target = m_Output / "target";
+    fs::create_directory(target);
+    fs::create_directory_symlink(target, shared / "planteddir");
+    constexpr uid_t kOther = 65534;
+    ASSERT_EQ(lchown((shared / "planteddir").c_str(), kOther, kOther), 0);
+    fs::create_directory_symlink(shared, m_Output / "via");
+
+    for (const auto& [command, writing] : Writers()) {
+        for (const fs::path& output : {shared / "planteddir/x.pdf", m_Output / "via/planteddir/deeper/../x.pdf"}) {
+            SCOPED_TRACE(command + " -o " + output.string());
+            ExpectOneSentence(
+                RunVtforms(Into(writing, output)),
+                "planteddir\" is a link that another user put in a shared folder, so it is not followed.");
+        }
+    }
+    EXPECT_TRUE(fs::is_empty(target));
+}
+
+TEST_F(OutputCommands, AFailedWriteNamesItsRealCause)
+{
+    const fs::path existing = m_Output.Write("existing.pdf", "older");
+    fs::create_directory(m_Output / "folder");
+    const std::string output = m_Output.Path().string();
+    const std::vector<std::pair<fs::path, std::string>> cases = {
+        {existing.string() + "/", "could not be written: \"" + existing.string() + "\" is not a folder."},
+        {existing / "x.pdf", "could not be written: \"" + existing.string() + "\" is not a folder."},
+        {m_Output / "folder/", "could not be written: it is a folder."},
+        {m_Output / "folder", "could not be written: it is a folder."},
+        {m_Output / "missing/x.pdf", "could not be written: its folder \"" + output + "/missing\" does not exist."},
+        {"/dev/null", "could not be written: it is not a regular file."},
+    };
+    for (const auto& [command, writing] : Writers()) {
+        for (const auto& [file, says] : cases) {
+            SCOPED_TRACE(command + " -o " + file.string());
+            ExpectOneSentence(RunVtforms(Into(writing, file)), says);
+        }
+    }
+    EXPECT_EQ(ContentOf(existing), "older");
+}
+
+TEST_F(OutputCommands, AnImportThatMayNotWriteThePicturesFolderSaysSo)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only the administrator can run the program as a user who may not write the pictures folder.";
+    const fs::path file = m_Output / "form.des";
+    ASSERT_EQ(RunVtforms({"export", m_Company, "Basic Invoice", "-o", file}).exitCode, 0);
+    const fs::path other = m_Folder / "other.vtc";
+    ASSERT_EQ(RunVtforms({"new", other}).exitCode, 0);
+    const fs::path pictures = m_Folder / "other - Images";
+    fs::remove_all(pictures);
+    fs::create_directory(pictures);
+    const OpenToOthers company(m_Folder.Path());
+    const OpenToOthers output(m_Output.Path());
+    // The reader may change the company file, and what the database keeps beside it, but not its pictures.
+    fs::permissions(m_Folder.Path(), fs::perms::all);
+    fs::permissions(other, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
+    fs::permissions(pictures, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string templates = RunVtforms({"templates", other}).output;
+    ExpectOneSentence(RunVtformsAsNobody({"import", other, file}),
+                      "Logo.png\" could not be written: you may not write to its folder, so nothing was imported.");
+    EXPECT_EQ(RunVtforms({"templates", other}).output, templates);
+    EXPECT_TRUE(fs::is_empty(pictures));
 }
 
 } // namespace

@@ -261,6 +261,9 @@ void ScriptedUser::ExpectFileDialog(std::optional<std::string> path, std::string
         dialog.findChild<QListView*>("listView")->clearSelection();
         dialog.findChild<QLineEdit*>("fileNameEdit")->setText(ToQString(*path));
         static_cast<QDialog&>(dialog).accept();
+        // A place that the dialog refuses leaves it open, and the user gives up.
+        if (dialog.isVisible())
+            dialog.reject();
     }));
 }
 

@@ -1,8 +1,12 @@
 #include "host/base/files.h"
 #include "host/base/settings.h"
+#include "support/run_program.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -35,6 +39,94 @@ TEST(Files, AWrittenFileReplacesItsTargetOnlyWhenCommitted)
     EXPECT_TRUE(WriteWholeFile(target, "new"));
     EXPECT_EQ(ContentOf(target), "new");
     EXPECT_EQ(WriteWholeFile(folder / "missing/out.pdf", "new").fault, WriteFault::Folder);
+}
+
+TEST(Files, NamesAgreeIgnoringCaseAsADiskThatFoldsCaseComparesThem)
+{
+    const std::string composed = "\u00c4rger.vtc";
+    const std::string decomposed = "A\u0308rger.vtc";
+    for (const auto& [one, other, agree] : std::vector<std::tuple<std::string, std::string, bool>>{
+             {"co.vtc-wal", "CO.VTC-WAL", true},
+             {"co.vtc-wal", "co.vtc-wal", true},
+             {composed + "-shm", "\u00e4RGER.VTC-SHM", true},
+             {composed, decomposed, true},
+             {"co.vtc-wal", "co.vtc-wa", false},
+             {"co.vtc-wal", "co.vtc_wal", false},
+         })
+        EXPECT_EQ(NamesAgreeIgnoringCase(one, other), agree) << one << " and " << other;
+}
+
+TEST(Files, AFolderThatHoldsTheCompanyFileUnderAnotherSpellingKeepsEverySpellingOfItsSideFilesOff)
+{
+    const TempFolder folder;
+    const fs::path company = folder.Write("co.vtc", "company");
+    const GuardedCompanyFile guard(company, folder / "co - Images", {"-wal", "-locks"});
+    EXPECT_EQ(WriteWholeFile(folder / "co.vtc-wal", "x").fault, WriteFault::CompanySideFile);
+    EXPECT_EQ(WriteWholeFile(folder / "co.vtc", "x").fault, WriteFault::CompanyFile);
+    EXPECT_EQ(WriteWholeFile(folder / "co - Images", "x").fault, WriteFault::CompanyPictures);
+    // This folder tells upper from lower case, so these are other files.
+    EXPECT_TRUE(WriteWholeFile(folder / "CO.VTC-WAL", "x"));
+    fs::remove(folder / "CO.VTC-WAL");
+
+    // Where the company file answers to another spelling, the folder folds case, and so do the names.
+    folder.Write("CO.VTC", "company");
+    for (const char* name : {"CO.VTC-WAL", "Co.Vtc-Locks", "CO.vtc"})
+        EXPECT_NE(WriteWholeFile(folder / name, "x").fault, WriteFault::None) << name;
+    EXPECT_EQ(ContentOf(company), "company");
+}
+
+/// A FAT disk in a file, which folds case and keeps no modes, mounted in user space while this lives.
+class FatDisk
+{
+public:
+    FatDisk()
+    {
+        const fs::path image = m_Folder / "disk.img";
+        fs::create_directory(Path());
+        m_Mounted = geteuid() == 0 && RunProgram("truncate", {"-s", "8M", image}).exitCode == 0 &&
+                    RunProgram("mkfs.vfat", {image}).exitCode == 0 &&
+                    RunProgram("fusefat", {"-o", "rw+", image, Path()}).exitCode == 0;
+    }
+    FatDisk(const FatDisk&) = delete;
+    FatDisk& operator=(const FatDisk&) = delete;
+    ~FatDisk()
+    {
+        if (m_Mounted)
+            RunProgram("umount", {Path()});
+    }
+
+    bool IsMounted() const { return m_Mounted; }
+    fs::path Path() const { return m_Folder / "disk"; }
+
+private:
+    TempFolder m_Folder;
+    bool m_Mounted = false;
+};
+
+TEST(Files, OnADiskThatFoldsCaseAndKeepsNoModesEverySpellingIsKeptOffAndFilesAreStillReplaced)
+{
+    const FatDisk disk;
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "No FAT disk could be mounted here: that takes the administrator, fusefat and mkfs.vfat.";
+    const fs::path company = disk.Path() / "co.vtc";
+    ASSERT_TRUE(WriteWholeFile(company, "company"));
+    const GuardedCompanyFile guard(company, disk.Path() / "co - Images", {"-wal", "-journal"});
+    const std::vector<std::pair<std::string, WriteFault>> refused = {
+        {"CO.VTC", WriteFault::CompanyFile},
+        {"Co.Vtc-Wal", WriteFault::CompanySideFile},
+        {"CO.VTC-JOURNAL", WriteFault::CompanySideFile},
+        {"CO - IMAGES", WriteFault::CompanyPictures},
+    };
+    for (const auto& [name, fault] : refused)
+        EXPECT_EQ(WriteWholeFile(disk.Path() / name, "x").fault, fault) << name;
+    EXPECT_EQ(ContentOf(company), "company");
+
+    // The mode of the file that is replaced cannot be kept here, which does not keep the file from being replaced.
+    ASSERT_TRUE(WriteWholeFile(disk.Path() / "out.pdf", "older"));
+    ASSERT_NE(chmod((disk.Path() / "out.pdf").c_str(), S_IRUSR | S_IWUSR), 0);
+    const WriteOutcome replaced = WriteWholeFile(disk.Path() / "out.pdf", "newer");
+    EXPECT_TRUE(replaced) << WhyNotWritten(replaced);
+    EXPECT_EQ(ContentOf(disk.Path() / "out.pdf"), "newer");
 }
 
 TEST(Files, ATemporaryFolderThatOthersCanEnterIsRefused)
