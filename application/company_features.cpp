@@ -193,7 +193,7 @@ void SetPreferenceAndUpdateTemplates(std::string_view key, std::string_view valu
     RequireReadableChoices(key, before, now);
     UpdateTemplates(before, now);
     if (messages.TellOfFailedSave() || !transaction.Commit())
-        throw CompanyError("The company file could not be written; nothing was changed.");
+        throw CompanyError(transaction.WhyNotWritten(", so nothing was changed"));
 
     // The change passes over a template that cannot be read, and goes on with the others.
     if (!messages.TellOfUnreadTemplate())

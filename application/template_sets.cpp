@@ -113,7 +113,7 @@ void AddAndFitTemplates(const std::function<void()>& add)
         if (!IsIn(element, before))
             FitToCompany(element);
     if (!transaction.Commit())
-        throw CompanyError("The company file could not be written; no template was added.");
+        throw CompanyError(transaction.WhyNotWritten(", so no template was added"));
 }
 
 void AddStandardTemplates()

@@ -421,7 +421,8 @@ std::string WhyNotWritten(const WriteOutcome& outcome, std::string_view conseque
         return "The folder " + Shown(outcome.file) + " could not be made: " +
                (outcome.error == ENOTDIR ? "a file has its name" : WriteFailure(outcome.error, "its folder")) +
                std::string(consequence) + '.';
-    return "The file " + Shown(outcome.file) + ' ' + Cause(outcome) + std::string(consequence) + '.';
+    const std::string written = outcome.file.empty() ? "The output" : "The file " + Shown(outcome.file);
+    return written + ' ' + Cause(outcome) + std::string(consequence) + '.';
 }
 
 std::optional<WriteOutcome> RefusedPlace(const fs::path& path, WrittenFile kind)

@@ -149,6 +149,10 @@ bool TryReading(const std::function<void(Company&)>& action)
     try {
         action(*company);
         return true;
+    } catch (const CompanyError& error) {
+        DatabaseTransaction::NoteFailure(error);
+        Log(LogLevel::Failure, error.what());
+        return false;
     } catch (const std::runtime_error& error) {
         Log(LogLevel::Failure, error.what());
         return false;

@@ -147,8 +147,32 @@ Util::TString GetCurrentUserName()
     return company ? company->user : LoginName();
 }
 
+namespace {
+
+std::vector<DatabaseTransaction*>& OpenTransactions()
+{
+    static std::vector<DatabaseTransaction*> transactions;
+    return transactions;
+}
+
+} // namespace
+
+void DatabaseTransaction::NoteFailure(const CompanyError& error)
+{
+    for (DatabaseTransaction* transaction : OpenTransactions())
+        if (transaction->m_Cause.empty())
+            transaction->m_Cause = error.Cause();
+}
+
+std::string DatabaseTransaction::WhyNotWritten(std::string_view consequence) const
+{
+    return "The company file could not be written" + (m_Cause.empty() ? std::string() : ": " + m_Cause) +
+           std::string(consequence) + '.';
+}
+
 DatabaseTransaction::DatabaseTransaction()
 {
+    OpenTransactions().push_back(this);
     TryReading([this](Company& company) {
         company.Begin();
         m_Company = &company;
@@ -157,6 +181,7 @@ DatabaseTransaction::DatabaseTransaction()
 
 DatabaseTransaction::~DatabaseTransaction()
 {
+    std::erase(OpenTransactions(), this);
     if (m_Company)
         m_Company->Rollback();
 }
@@ -170,6 +195,7 @@ bool DatabaseTransaction::Commit()
         company->Commit();
         return true;
     } catch (const CompanyError& error) {
+        NoteFailure(error);
         Log(LogLevel::Failure, error.what());
         company->Rollback();
         return false;

@@ -256,7 +256,7 @@ bool Database::InTransaction() const
 void Database::Fail() const
 {
     sqlite3* connection = m_Connection.get();
-    Util::TString sentence = Util::Format("The company file cannot be used: %s", sqlite3_errmsg(connection));
+    Util::TString cause = sqlite3_errmsg(connection);
     // A disk that is all but full shows as a plain input or output error; the room left tells the user why.
     const int status = sqlite3_extended_errcode(connection) & kPrimaryStatus;
     const char* file = connection ? sqlite3_db_filename(connection, "main") : nullptr;
@@ -265,11 +265,11 @@ void Database::Fail() const
         statvfs(fs::path(file).parent_path().c_str(), &disk) == 0) {
         const std::uintmax_t room = static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize;
         if (room < kKilobyte)
-            sentence += "; its disk is full";
+            cause += "; its disk is full";
         else if (room < kLittleRoom)
-            sentence += Util::Format("; its disk has only %ju kB free", room / kKilobyte);
+            cause += Util::Format("; its disk has only %ju kB free", room / kKilobyte);
     }
-    throw CompanyError(sentence + '.');
+    throw CompanyError("The company file cannot be used: " + cause + '.', cause);
 }
 
 Statement::Statement(Database& database, const std::string& sql)

@@ -14,6 +14,16 @@ class CompanyError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
+    /// A sentence, and why the file could not be used in the user's words, such as "database or disk is full".
+    CompanyError(const std::string& sentence, std::string cause)
+        : std::runtime_error(sentence), m_Cause(std::move(cause))
+    {}
+
+    /// Empty when the sentence gives no cause of its own.
+    const std::string& Cause() const { return m_Cause; }
+
+private:
+    std::string m_Cause;
 };
 
 /// One user's open company file. While it lives it is the current company, which lists, preferences, records, locks
@@ -66,7 +76,14 @@ public:
     bool IsOpen() const { return m_Company != nullptr; }
     /// Keeps the writes; false, undoing them, when that fails or the transaction is not open.
     bool Commit();
+    /// The sentence that says why the company file could not be written while the transaction was open, with the
+    /// cause that the file gave for the first failure, and then the consequence: "..., so nothing was changed."
+    std::string WhyNotWritten(std::string_view consequence) const;
+
+    /// Notes the cause of a failure of the company file in each open transaction that has none yet.
+    static void NoteFailure(const CompanyError& error);
 
 private:
     Company* m_Company = nullptr;
+    std::string m_Cause;
 };
