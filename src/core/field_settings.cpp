@@ -5,6 +5,7 @@
 #include "host/base/lists.h"
 #include "host/windows/form_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -13,6 +14,16 @@ void SetPages(FormField& field, EntrySide side, bool lastPageOnly)
 {
     field.ChangeEntry(side, 0, [&](CPrintResInfo& entry) {
         entry.SetPagesPrintedOn(CFormStyle::SetPagesToAllPagesOrLastPageOnly(entry.GetPagesPrintedOn(), lastPageOnly));
+    });
+}
+
+/// Whether the field prints with an entry that covers nothing, as those do that it was given when it was switched on.
+bool HasNoPlaceYet(const FormField* field)
+{
+    if (!field->GetIsPrinted())
+        return false;
+    return std::ranges::any_of(kEntrySides, [field](EntrySide side) {
+        return field->Uses(side) && field->GetNumberOfEntries(side) > 0 && field->GetRes(side, 0).GetRect().IsEmpty();
     });
 }
 
@@ -135,6 +146,14 @@ void CFormStyle::SetAttributesDefaults(bool overwrite)
     CUSTOM_FORM form = LayOutForm(*resource, kNoJob, nullptr);
     AdjustColumnPositions(form);
     m_FieldMgr.LoadCFFAttributes(form, SkipFieldsType::Locked, overwrite);
+}
+
+void CFormStyle::PlaceNewlyPrintedFields()
+{
+    // A field that joins a row moves those beside it, so all that the user has not placed go where they now print,
+    // as when the template is saved.
+    if (std::ranges::any_of(m_FieldMgr.GetFields(), HasNoPlaceYet))
+        SetAttributesDefaults(false);
 }
 
 int CFormStyle::FindZOrderForField(STYLE_FIELDS id) const

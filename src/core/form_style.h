@@ -816,6 +816,9 @@ private:
     /// Stores record and element together, and makes that element this template's own.
     bool WriteToElement(const CCustomStyle& element);
     void PlaceAllFieldsAnew();
+    /// When a printed field has no place yet, as one just switched on, gives it and every other field that is not
+    /// locked the place and look that the print would.
+    void PlaceNewlyPrintedFields();
     /// The family of custom fields that shows the list's on this template, or null.
     CustomFieldFamily GetCustomFieldFamily(const EdListTag* list) const;
     /// The next ReadRecord reads, however soon it comes.

@@ -34,6 +34,9 @@ bool OnBlankPaper(CFormStyle& style, Work work)
 bool CFormStyle::SpawnLayoutEditor(FormWinTag* window, StyleEditTag* edit)
 {
     MeasurePage();
+    // The designer's OK pins every printed field where it shows it, those that were switched on since the template was
+    // last saved too, which have no place yet.
+    PlaceNewlyPrintedFields();
 
     // An undo can bring back a font that has lost its last use.
     m_FontMgr.SaveUseCounts();

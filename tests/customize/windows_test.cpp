@@ -2,7 +2,9 @@
 
 #include "customize/texts.h"
 #include "customize/windows.h"
+#include "designer/designer_fixture.h"
 #include "designer/designer_ids.h"
+#include "exchange/files/standard_sets.h"
 #include "host/application/template_windows.h"
 #include "host/base/settings.h"
 #include "host/company/preferences.h"
@@ -353,6 +355,45 @@ TEST_F(Windows, TheAdditionalWindowCountsItsNameAndInactiveBoxAsChanges)
             window.Click(kCancel);
         });
     }
+}
+
+// The designer's OK pins every printed field where it shows it, those that were switched on just before too.
+TEST_F(Windows, FieldsSwitchedOnInSetupAndLaidOutInTheDesignerPrintInTheirRow)
+{
+    using namespace SelectStyleControl;
+    constexpr const char* kCopyName = "Copy of: Product Invoice";
+    StyleCreateStandard(false);
+    m_User.OnWindow(kSelectStyleWindow, [this](ScriptedForm& selection) {
+        selection.Choose(kList, "Product Invoice");
+        selection.Click(kCopy);
+        m_User.OnWindow(CustomizeWindow::kSetup, [this](ScriptedForm& setup) {
+            setup.SelectTab(FieldTab::kBoxes);
+            setup.SetChecked(RowOf(REP).print);
+            setup.SetChecked(RowOf(FOB).print);
+            m_User.OnWindow(DesignerWindow::kEditor, [](ScriptedForm& window) {
+                Designer designer(window);
+                for (const STYLE_FIELDS id : {REP, FOB})
+                    EXPECT_EQ(designer.Label(id).top, designer.Label(TERMS).top) << id;
+                designer.Select(designer.Data(CONAME));
+                designer.PressKey(FormKey::Right);
+                designer.PressKey(FormKey::Left);
+                designer.Ok();
+            });
+            setup.Click(WindowControl::kLayoutDesigner);
+            setup.Click(kOk);
+        });
+        selection.Click(kSetUp);
+        selection.Click(kCancel);
+    });
+    CCustomStyle record = CCustomStyle::Named("Product Invoice");
+    SelectStyleWindow(nullptr, CustomFormType::Invoice, record);
+
+    const StylePtr copy = ReadTemplate(kCopyName);
+    EXPECT_TRUE(copy->GetHasBeenToLayoutEditor());
+    EXPECT_TRUE(Field(*copy, REP).GetLockedState());
+    const PrintedPage page = PrintInvoice(kCopyName);
+    EXPECT_EQ(page.LineOf("Terms"), "P.O. No. Terms Due Date Rep Ship Date Ship Via FOB Project");
+    EXPECT_THAT(LayoutProblems({page}), testing::IsEmpty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "application/statement_window.h"
 #include "customize/texts.h"
+#include "designer/designer_ids.h"
 #include "host/base/clock.h"
 #include "host/company/stored_values.h"
 #include "support/customize_fixture.h"
@@ -188,6 +189,29 @@ TEST_F(StatementWindows, TheApplicationsWindowPrintsTheChosenRun)
     });
     ShowStatementWindow(nullptr);
     EXPECT_THAT(Addressees(m_Printer.TakePages()), ElementsAre("Beech"));
+}
+
+TEST_F(StatementWindows, FieldsSwitchedOnInSetupAndLaidOutInTheDesignerPrintInTheirRow)
+{
+    m_User.OnWindow(CustomizeWindow::kSetup, [this](ScriptedForm& window) {
+        window.SelectTab(FieldTab::kBoxes);
+        window.SetChecked(Row(kTerms).print);
+        window.SetChecked(Row(kRep).print);
+        // A field moved and moved back is a change all the same.
+        m_User.OnWindow(DesignerWindow::kEditor, [](ScriptedForm& designer) {
+            designer.Play(MouseScript().Key(FormKey::Tab).Key(FormKey::Right).Key(FormKey::Left));
+            designer.Click(FormButton::kOk);
+        });
+        window.Click(WindowControl::kLayoutDesigner);
+        window.Click(FormButton::kOk);
+    });
+    ReadTemplate(kTemplate)->m_Setup(nullptr);
+
+    m_User.OnDialog("Print", [](ScriptedDialog& dialog) { dialog.Accept(); });
+    const PrintedPage page = Print().at(0);
+    EXPECT_EQ(page.LineOf("Terms"), "Terms Rep Amount Due Amount Enclosed");
+    EXPECT_EQ(page.LineOf("Net"), "Net 30 $5.00");
+    EXPECT_THAT(LayoutProblems({page}), IsEmpty());
 }
 
 } // namespace
