@@ -170,7 +170,7 @@ private:
 class PreviewOutput : public PageOutput
 {
 public:
-    explicit PreviewOutput(Util::TString title) : m_Title(std::move(title)) {}
+    PreviewOutput(Util::TString title, bool offersPrint) : m_Title(std::move(title)), m_OffersPrint(offersPrint) {}
 
     bool Take(const ComposedPage& page) override
     {
@@ -180,11 +180,13 @@ public:
 
     JOB_END_TYPE Finish() override
     {
-        return ShowPrintPreview(m_Title, m_Pages) ? JOB_END_TYPE::PrintFromPreview : JOB_END_TYPE::PreviewClosed;
+        return ShowPrintPreview(m_Title, m_Pages, m_OffersPrint) ? JOB_END_TYPE::PrintFromPreview
+                                                                 : JOB_END_TYPE::PreviewClosed;
     }
 
 private:
     Util::TString m_Title;
+    bool m_OffersPrint;
     std::vector<ComposedPage> m_Pages;
 };
 
@@ -208,7 +210,7 @@ std::unique_ptr<PageOutput> OpenThumbnailOutput(const ThumbNailParams& thumbnail
     return std::make_unique<ThumbnailOutput>(thumbnail);
 }
 
-std::unique_ptr<PageOutput> OpenPreviewOutput(const Util::TString& title)
+std::unique_ptr<PageOutput> OpenPreviewOutput(const Util::TString& title, bool offersPrint)
 {
-    return std::make_unique<PreviewOutput>(title);
+    return std::make_unique<PreviewOutput>(title, offersPrint);
 }

@@ -31,5 +31,5 @@ std::unique_ptr<PageOutput> OpenPrinterOutput(const Util::TString& printerName, 
 /// Draws the first page into a device context.
 std::unique_ptr<PageOutput> OpenThumbnailOutput(const ThumbNailParams& thumbnail);
 
-/// Keeps the pages and shows them in the preview window.
-std::unique_ptr<PageOutput> OpenPreviewOutput(const Util::TString& title);
+/// Keeps the pages and shows them in the preview window, with a Print button if it `offersPrint`.
+std::unique_ptr<PageOutput> OpenPreviewOutput(const Util::TString& title, bool offersPrint);

@@ -50,7 +50,7 @@ private:
 class PreviewWindow : public QDialog
 {
 public:
-    PreviewWindow(const Util::TString& title, std::span<const ComposedPage> pages)
+    PreviewWindow(const Util::TString& title, std::span<const ComposedPage> pages, bool offersPrint)
         : QDialog(DialogParent()), m_Pages(pages), m_Desk(new QScrollArea(this)), m_View(new PageView),
           m_Position(new QLabel(this))
     {
@@ -68,8 +68,9 @@ public:
             TurnTo(m_Shown);
         });
         bar->addStretch();
-        AddButton(*bar, "&Print...", [this] { accept(); })->setDefault(true);
-        AddButton(*bar, "Close", [this] { reject(); });
+        if (offersPrint)
+            AddButton(*bar, "&Print...", [this] { accept(); })->setDefault(true);
+        AddButton(*bar, "Close", [this] { reject(); })->setDefault(!offersPrint);
 
         auto* column = new QVBoxLayout(this);
         column->addLayout(bar);
@@ -125,10 +126,10 @@ private:
 
 } // namespace
 
-bool ShowPrintPreview(const Util::TString& title, std::span<const ComposedPage> pages)
+bool ShowPrintPreview(const Util::TString& title, std::span<const ComposedPage> pages, bool offersPrint)
 {
     if (!WindowSystem::IsRunning() || pages.empty())
         return false;
-    PreviewWindow window(title, pages);
+    PreviewWindow window(title, pages, offersPrint);
     return RunDialog(window);
 }

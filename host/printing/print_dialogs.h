@@ -22,8 +22,9 @@ struct PrintChoices
 /// Lets the user change the choices; false when they cancel. Without windows the choices stand.
 bool ShowPrintDialog(const DOC_INFO& document, PrintChoices& choices);
 
-/// Lets the user leaf through the pages; true when they press Print. Without windows it is closed at once.
-bool ShowPrintPreview(const Util::TString& title, std::span<const ComposedPage> pages);
+/// Lets the user leaf through the pages; true when they press Print, which it offers only if `offersPrint`. Without
+/// windows it is closed at once.
+bool ShowPrintPreview(const Util::TString& title, std::span<const ComposedPage> pages, bool offersPrint);
 
 /// Lets the user change a font and its colour; false when they cancel, or there are no windows.
 bool ShowFontDialog(VTFontTAG& font, std::string_view sample);

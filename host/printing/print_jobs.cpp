@@ -98,7 +98,7 @@ PrintJobNumber PrintJobs::Start(DOC_INFO& document, VTPrinterType printer, bool 
     if (m_Pdf.active)
         return Add(Target::Pdf, document, printer, OpenPdfOutput(m_Pdf.file, document.title));
     if (preview)
-        return Add(Target::Preview, document, printer, OpenPreviewOutput(document.title));
+        return Add(Target::Preview, document, printer, OpenPreviewOutput(document.title, !document.previewOnly));
     return StartOnPaper(document, printer, document.printFromPreview ? std::move(printedPreview) : nullptr);
 }
 

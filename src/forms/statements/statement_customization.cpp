@@ -170,6 +170,8 @@ bool CStatementStyle::DoPreview(const ThumbNailParams* thumbnail)
     const ScopedValue printing(m_TemplatePrinting, true);
 
     DOC_INFO document = SetupDocInfo();
+    // The statement without a customer is shown, not printed.
+    document.previewOnly = true;
     PrintJobScope job(*this, document);
     if (!job.Start(true, thumbnail ? DoRegisterFlagTag::IntoDevice : DoRegisterFlagTag::Engine, nullptr, thumbnail))
         return false;

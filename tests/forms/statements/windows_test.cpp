@@ -9,6 +9,8 @@
 #include "support/message_script.h"
 #include "support/system_colors.h"
 
+#include <QPushButton>
+
 using namespace testing;
 using namespace StmtField;
 
@@ -162,6 +164,31 @@ TEST_F(StatementWindows, TheCompanyPagesPictureLiesOnTheDesktopsButtonFaceMadeLi
         });
         ReadTemplate(kTemplate)->m_Setup(nullptr);
     }
+}
+
+// The preview shows the statement without a customer, which is not meant for paper.
+TEST_F(StatementWindows, TheCustomizationPreviewOffersOnlyToClose)
+{
+    const auto buttons = [](const ScriptedDialog& preview) {
+        std::vector<std::string> texts;
+        for (const QPushButton* button : preview.Widget().findChildren<QPushButton*>())
+            texts.push_back(button->text().remove('&').toStdString());
+        return texts;
+    };
+    const auto preview = [&](ScriptedForm& window) {
+        m_User.OnDialog("Preview", [&](ScriptedDialog& shown) {
+            EXPECT_THAT(buttons(shown), Not(Contains("Print...")));
+            EXPECT_THAT(buttons(shown), Contains("Close"));
+            shown.Click("Close");
+        });
+        window.Click(WindowControl::kPrintPreview);
+        window.Click(FormButton::kCancel);
+    };
+    m_User.OnWindow(CustomizeWindow::kBasic, preview);
+    ReadTemplate(kTemplate)->m_BasicCustomization(nullptr, nullptr, nullptr, {});
+    m_User.OnWindow(CustomizeWindow::kAdditional, preview);
+    ReadTemplate(kTemplate)->m_AdvancedCustomization(nullptr, nullptr, {});
+    EXPECT_THAT(m_Printer.TakePages(), IsEmpty());
 }
 
 TEST_F(StatementWindows, APreviewWhoseJobIsRefusedPrintsNothing)

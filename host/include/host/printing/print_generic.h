@@ -21,6 +21,8 @@ struct DOC_INFO
     DOC_TYPE docType = DOC_TYPE::None;
     /// This run follows Print in the preview.
     bool printFromPreview = false;
+    /// The preview offers no Print, as nothing would follow it.
+    bool previewOnly = false;
     GFX_JOBEND_DIALOG_TYPE jobEndDialog = GFX_JOBEND_DIALOG_TYPE::None;
     bool shadingPossible = false;
     /// Shade every second row. The user can change it in the print dialog.
