@@ -80,7 +80,7 @@ private:
         constexpr int kQuestion = 2;
         CCustomStyle element = Selected();
         const Util::TString question = Util::Substitute(HostString(kSelectStyleWindow, kQuestion), {element.GetName()});
-        if (!VTConfirmMsgO(HostString(kSelectStyleWindow, kTitle), question))
+        if (!ConfirmDeletionMsgO(HostString(kSelectStyleWindow, kTitle), question))
             return;
         const StylePtr style = ReadStyle(element);
         if (!element.DeleteElement())

@@ -153,6 +153,13 @@ bool VTConfirmMsgO(int list, int index)
     return ShowMessage(FromList(Question("", {}, kOkCancel), GetVTWinInstance(), list, index)) == kYes;
 }
 
+bool ConfirmDeletionMsgO(std::string_view title, std::string_view text)
+{
+    Message question = Question(title, text, kOkCancel);
+    question.safeIsDefault = true;
+    return ShowMessage(question) == kYes;
+}
+
 bool YesNoMsgO(std::string_view title, std::string_view text)
 {
     return Ask(title, text, {{kYes, "&Yes"}, {kNo, "&No"}}) == kYes;

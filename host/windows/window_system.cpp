@@ -44,7 +44,7 @@ int ShowMessageBox(const Message& message)
     std::map<const QAbstractButton*, int> answers;
     for (const MessageButton& choice : message.buttons) {
         QPushButton* button = box.addButton(ToQString(choice.label), QMessageBox::ActionRole);
-        if (answers.empty())
+        if (message.safeIsDefault ? choice.answer == message.safeAnswer : answers.empty())
             box.setDefaultButton(button);
         if (choice.answer == message.safeAnswer)
             box.setEscapeButton(button);

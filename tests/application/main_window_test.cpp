@@ -11,6 +11,7 @@
 #include "support/form_printing.h"
 #include "support/run_program.h"
 
+#include <QTest>
 #include <gmock/gmock.h>
 
 using namespace testing;
@@ -155,6 +156,25 @@ TEST_F(MainWindow, ManageTemplatesLeadsBackToTheDesktopOnTheTemplateChosen)
         additional.Click(FormButton::kCancel);
     });
     window->Click(kCustomize);
+}
+
+TEST_F(MainWindow, EnterInTheDeleteQuestionKeepsTheTemplate)
+{
+    using namespace SelectStyleControl;
+    constexpr const char* kCopyName = "Copy of: Basic Invoice";
+    user.OnWindow(kSelectStyleWindow, [&](ScriptedForm& selection) {
+        selection.Click(kCopy);
+        user.OnDialog("Delete Template",
+                      [](ScriptedDialog& question) { QTest::keyClick(&question.Widget(), Qt::Key_Return); });
+        selection.Click(kDelete);
+        EXPECT_TRUE(CCustomStyle::Named(kCopyName).IsValid());
+        EXPECT_EQ(selection.Text(kList), kCopyName);
+        user.OnMessage("Delete the template", UserReply::Ok);
+        selection.Click(kDelete);
+        EXPECT_FALSE(CCustomStyle::Named(kCopyName).IsValid());
+        selection.Click(FormButton::kCancel);
+    });
+    window->Click(kManage);
 }
 
 // A copy is made of a predefined template before its fields can be changed; one that is cancelled is not kept.

@@ -36,9 +36,11 @@ struct Message
     int index = 0;
     Util::TString title;
     Util::TString text;
-    /// The first is the default.
+    /// The first is the default, unless `safeIsDefault`.
     std::vector<MessageButton> buttons;
     int safeAnswer = 0;
+    /// Enter gives the safe answer, as it should where the other loses something for good.
+    bool safeIsDefault = false;
 };
 
 /// Shows a message and gives the chosen button's answer.
@@ -79,6 +81,9 @@ int VTActionMessageO(int messageId);
 bool VTConfirmMsgO(std::string_view title, std::string_view text);
 /// The same with an entry of one of the application's string lists, without a title.
 bool VTConfirmMsgO(int list, int index);
+
+/// Asks with OK and Cancel whether to delete something, Cancel being the default; true for OK.
+bool ConfirmDeletionMsgO(std::string_view title, std::string_view text);
 
 /// Asks with Yes and No; true for Yes.
 bool YesNoMsgO(std::string_view title, std::string_view text);
