@@ -29,51 +29,140 @@ bool IsContinuationByte(char byte)
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-constexpr unsigned char kDelete = 0x7f;
 /// The most of a text that a message quotes.
 constexpr std::size_t kMaxQuotedBytes = 60;
 /// The most of a path that a message quotes; a file's own name may take 255 bytes.
 constexpr std::size_t kMaxQuotedPathBytes = 160;
 constexpr std::string_view kCutMark = "...";
 
-bool IsControl(char c)
+/// One character of a text as it is stored: a code point, or a lone byte that belongs to no UTF-8 sequence.
+struct Character
 {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < ' ' || byte == kDelete;
+    std::size_t size = 1;
+    char32_t codePoint = 0;
+    bool valid = true;
+};
+
+Character CharacterAt(std::string_view text, std::size_t at)
+{
+    constexpr unsigned char kFirstNonAscii = 0x80;
+    constexpr int kBitsOfContinuation = 6;
+    constexpr unsigned char kContinuationBits = 0x3f;
+    constexpr char32_t kLastCodePoint = 0x10ffff;
+    constexpr char32_t kFirstSurrogate = 0xd800;
+    constexpr char32_t kLastSurrogate = 0xdfff;
+    // A sequence of two, three or four bytes: the mark in the high bits of its first byte, and the least code point
+    // that needs that many, so that a longer spelling of a shorter one is no character.
+    struct Sequence
+    {
+        unsigned char markBits;
+        unsigned char mark;
+        char32_t least;
+    };
+    constexpr Sequence kSequences[] = {{0xe0, 0xc0, 0x80}, {0xf0, 0xe0, 0x800}, {0xf8, 0xf0, 0x10000}};
+
+    const auto first = static_cast<unsigned char>(text[at]);
+    const Character lone{.size = 1, .codePoint = first, .valid = first < kFirstNonAscii};
+    for (std::size_t kind = 0; kind < std::size(kSequences) && !lone.valid; ++kind) {
+        const Sequence& sequence = kSequences[kind];
+        const std::size_t size = kind + 2;
+        if ((first & sequence.markBits) != sequence.mark || text.size() - at < size)
+            continue;
+        char32_t codePoint = first & static_cast<unsigned char>(~sequence.markBits);
+        for (std::size_t next = at + 1; next < at + size; ++next) {
+            if (!IsContinuationByte(text[next]))
+                return lone;
+            codePoint = codePoint << kBitsOfContinuation | (static_cast<unsigned char>(text[next]) & kContinuationBits);
+        }
+        const bool surrogate = codePoint >= kFirstSurrogate && codePoint <= kLastSurrogate;
+        if (codePoint < sequence.least || codePoint > kLastCodePoint || surrogate)
+            return lone;
+        return {.size = size, .codePoint = codePoint, .valid = true};
+    }
+    return lone;
 }
 
-void AppendEscaped(std::string& out, char c)
+/// Whether a message writes the character as an escape: a terminal would act on it, it would end the line, or it could
+/// reorder or hide the text around it.
+bool IsEscaped(char32_t codePoint)
 {
-    switch (c) {
-    case '\n':
-        out += "\\n";
-        return;
-    case '\r':
-        out += "\\r";
-        return;
-    case '\t':
-        out += "\\t";
-        return;
-    default:
-        break;
-    }
+    struct Range
+    {
+        char32_t first;
+        char32_t last;
+    };
+    constexpr Range kEscaped[] = {
+        {0x0000, 0x001f},   // the C0 controls: line ends, tabs, escape, bell
+        {0x007f, 0x009f},   // delete and the C1 controls, the next line among them
+        {0x061c, 0x061c},   // the Arabic letter mark
+        {0x200b, 0x200b},   // the zero width space
+        {0x200e, 0x200f},   // the left-to-right and right-to-left marks
+        {0x2028, 0x202e},   // the line and paragraph separators, and the embeddings and overrides of direction
+        {0x2060, 0x206f},   // the word joiner, the invisible operators, the isolates of direction and their kin
+        {0xfeff, 0xfeff},   // the zero width no-break space
+        {0xfff9, 0xfffb},   // the interlinear annotations, which hide what they enclose
+        {0xe0000, 0xe007f}, // the tags, which show nothing
+    };
+    return std::ranges::any_of(kEscaped,
+                               [&](const Range& range) { return codePoint >= range.first && codePoint <= range.last; });
+}
+
+void AppendHex(std::string& out, char32_t value, int digits)
+{
     constexpr std::string_view kHex = "0123456789abcdef";
-    const auto byte = static_cast<unsigned char>(c);
-    out += "\\x";
-    out += kHex[byte >> 4];
-    out += kHex[byte & 0xf];
+    constexpr int kBitsOfDigit = 4;
+    constexpr char32_t kDigitBits = 0xf;
+    for (int digit = digits - 1; digit >= 0; --digit)
+        out += kHex[value >> (digit * kBitsOfDigit) & kDigitBits];
 }
 
-void AppendQuotable(std::string& out, std::string_view text)
+/// Whether a quote and a backslash are escaped too, as they are between quotes.
+enum class Quoting { None, Quotes };
+
+/// Appends a character as a message shows it: as it is, or as an escape ("\n", "\x1b" for a control or a byte that is
+/// no UTF-8, "\u202e" for a code point beyond).
+void AppendShown(std::string& out, std::string_view text, std::size_t at, const Character& character, Quoting quoting)
 {
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
+    constexpr int kByteDigits = 2;
+    constexpr int kShortCodePointDigits = 4;
+    constexpr int kLongCodePointDigits = 8;
+    constexpr char32_t kLastShortCodePoint = 0xffff;
+    constexpr char32_t kFirstNonAscii = 0x80;
+
+    const char32_t codePoint = character.codePoint;
+    if (!character.valid || (codePoint < kFirstNonAscii && IsEscaped(codePoint))) {
+        constexpr std::pair<char, std::string_view> kNamed[] = {{'\n', "\\n"}, {'\r', "\\r"}, {'\t', "\\t"}};
+        const auto* named =
+            std::ranges::find(kNamed, static_cast<char>(codePoint), &std::pair<char, std::string_view>::first);
+        if (character.valid && named != std::end(kNamed)) {
+            out += named->second;
+            return;
+        }
+        out += "\\x";
+        AppendHex(out, codePoint, kByteDigits);
+    } else if (IsEscaped(codePoint)) {
+        const bool isShort = codePoint <= kLastShortCodePoint;
+        out += isShort ? "\\u" : "\\U";
+        AppendHex(out, codePoint, isShort ? kShortCodePointDigits : kLongCodePointDigits);
+    } else {
+        if (quoting == Quoting::Quotes && (codePoint == '"' || codePoint == '\\'))
             out += '\\';
-        if (IsControl(c))
-            AppendEscaped(out, c);
-        else
-            out += c;
+        out += text.substr(at, character.size);
     }
+}
+
+/// Appends the characters of `text` from `at` that fit in `maxBytes` of it, escaped; whether all of them fitted.
+bool AppendAllShown(std::string& out, std::string_view text, std::size_t at, std::size_t maxBytes, Quoting quoting)
+{
+    const std::size_t end = maxBytes < text.size() - at ? at + maxBytes : text.size();
+    while (at < text.size()) {
+        const Character character = CharacterAt(text, at);
+        if (at + character.size > end)
+            return false;
+        AppendShown(out, text, at, character, quoting);
+        at += character.size;
+    }
+    return true;
 }
 
 } // namespace
@@ -139,21 +228,14 @@ TString OnOneLine(std::string_view text)
 {
     TString out;
     out.reserve(text.size());
-    for (const char c : text) {
-        if (IsControl(c))
-            AppendEscaped(out, c);
-        else
-            out += c;
-    }
+    AppendAllShown(out, text, 0, text.size(), Quoting::None);
     return out;
 }
 
 TString Quoted(std::string_view text)
 {
-    const std::string_view shown = CutToBytes(text, kMaxQuotedBytes);
     TString out = "\"";
-    AppendQuotable(out, shown);
-    if (shown.size() < text.size())
+    if (!AppendAllShown(out, text, 0, kMaxQuotedBytes, Quoting::Quotes))
         out += kCutMark;
     return out + '"';
 }
@@ -161,13 +243,12 @@ TString Quoted(std::string_view text)
 TString QuotedPath(const std::filesystem::path& path)
 {
     const std::string_view text = path.native();
-    std::size_t start = text.size() > kMaxQuotedPathBytes ? text.size() - kMaxQuotedPathBytes : 0;
-    while (start < text.size() && IsContinuationByte(text[start]))
-        ++start;
-    TString out = "\"";
-    if (start > 0)
-        out += kCutMark;
-    AppendQuotable(out, text.substr(start));
+    // The end of a long path names the file, so the path keeps its last characters.
+    std::size_t start = 0;
+    while (text.size() - start > kMaxQuotedPathBytes)
+        start += CharacterAt(text, start).size;
+    TString out = start > 0 ? "\"" + TString(kCutMark) : "\"";
+    AppendAllShown(out, text, start, text.size() - start, Quoting::Quotes);
     return out + '"';
 }
 

@@ -36,11 +36,13 @@ std::string_view Trim(std::string_view text);
 /// The longest start of the text that has at most `maxBytes` bytes and ends at a character boundary.
 std::string_view CutToBytes(std::string_view text, std::size_t maxBytes);
 
-/// The text with its control characters written as escapes ("\n", "\t", "\x1b"), so that it prints on one line.
+/// The text as a message shows it, on one line and safe on a terminal: controls, line and paragraph separators,
+/// characters that reorder or hide text, and bytes that are not UTF-8 are written as escapes ("\n", "\x1b", "\x85" for
+/// a lone byte, "\u0085", "\u202e").
 TString OnOneLine(std::string_view text);
 
-/// The text between double quotes for a message: on one line, with its quotes and backslashes escaped, and cut short
-/// with "..." after some tens of bytes.
+/// The text between double quotes for a message: escaped as OnOneLine escapes, with its quotes and backslashes escaped
+/// too, and cut short with "..." at a character boundary after some tens of bytes.
 TString Quoted(std::string_view text);
 
 /// A path between double quotes for a message, escaped as Quoted escapes; a long one keeps its end, which names the
