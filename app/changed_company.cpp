@@ -5,5 +5,6 @@
 ChangedCompany::ChangedCompany(const std::filesystem::path& file) : m_File(file)
 {
     if (m_File.IsReadOnly())
-        throw std::runtime_error("The company file " + file.string() + " is read-only, so nothing was changed.");
+        throw std::runtime_error("The company file " + Util::QuotedPath(file) +
+                                 " is read-only, so nothing was changed.");
 }

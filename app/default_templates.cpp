@@ -70,7 +70,7 @@ void StoreWithLetterhead(CFormStyle& style)
     style.UseGFXData();
     style.SetAttributesDefaults(true);
     if (!style.m_Write(style.m_GetStyleName()))
-        throw CompanyError("The template \"" + style.m_GetStyleName() + "\" could not be stored.");
+        throw CompanyError("The template " + Util::Quoted(style.m_GetStyleName()) + " could not be stored.");
 }
 
 void CreateDefaultTemplate(CustomFormType kind)
@@ -87,7 +87,7 @@ void CreateDefaultTemplate(CustomFormType kind)
         if (ELStyleSetDefaultForView(ConvertCFTypeToTViewType(kind), *style->GetSpecifiedStyle()))
             return;
     }
-    throw CompanyError("The template \"" + name + "\" could not be stored.");
+    throw CompanyError("The template " + Util::Quoted(name) + " could not be stored.");
 }
 
 RecNum OrderInvoiceTemplate(bool severalOrders)

@@ -11,7 +11,7 @@ CCustomStyle ChosenTemplate(const Arguments& arguments, CustomFormType kind)
         return {};
     CCustomStyle style = NamedTemplate(arguments);
     if (style.GetStyleView() != kind)
-        throw std::runtime_error("The template \"" + style.GetName() + "\" is of the kind " +
+        throw std::runtime_error("The template " + Util::Quoted(style.GetName()) + " is of the kind " +
                                  std::string(KindWord(style.GetStyleView())) + ", not " + std::string(KindWord(kind)) +
                                  ".");
     return style;

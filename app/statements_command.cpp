@@ -67,7 +67,7 @@ void ChooseCustomers(const StatementArguments& choices, StmtEditTag& run)
         if (!run.name.StringToItem(*choices.customer))
             throw std::runtime_error("The company has no customer or job " + Util::Quoted(*choices.customer) + '.');
         if (run.name.IsVendor())
-            throw std::runtime_error('"' + run.name.GetFullName() + "\" is a vendor, not a customer.");
+            throw std::runtime_error(Util::Quoted(run.name.GetFullName()) + " is a vendor, not a customer.");
     } else if (choices.rep) {
         run.selection = StmtSelection::OfRep;
         if (!run.rep.StringToItem(*choices.rep))

@@ -160,7 +160,7 @@ Util::TString DamagedTemplates()
     if (damaged.empty())
         return "a template cannot be read";
     const Util::TString reason = WhyKindIsUnavailable(damaged.front().GetStyleView());
-    return "the template \"" + damaged.front().GetName() + '"' +
+    return "the template " + Util::Quoted(damaged.front().GetName()) +
            (damaged.size() > 1 ? Util::Format(" and %zu more", damaged.size() - 1) : "") + " cannot be read" +
            (reason.empty() ? "" : ", as " + reason);
 }
@@ -171,8 +171,9 @@ void RequireReadableChoices(std::string_view key, const Preferences& before, con
     for (std::size_t use = 0; use < now.templates.size(); ++use) {
         const CCustomStyle chosen(now.templates[use]);
         if (now.templates[use] != before.templates[use] && chosen.IsValid() && !IsReadable(chosen))
-            throw CompanyError("The template \"" + chosen.GetName() + "\" is damaged, so it cannot be chosen for " +
-                               Util::TString(key) + "; nothing was changed.");
+            throw CompanyError("The template " + Util::Quoted(chosen.GetName()) +
+                               " is damaged, so it cannot be chosen for " + Util::TString(key) +
+                               "; nothing was changed.");
     }
 }
 
@@ -199,6 +200,6 @@ void SetPreferenceAndUpdateTemplates(std::string_view key, std::string_view valu
     if (!messages.TellOfUnreadTemplate())
         return;
     messages.Drop(StyleError::NotRead);
-    throw CompanyError("The preference \"" + Util::TString(key) + "\" was changed, but " + DamagedTemplates() +
+    throw CompanyError("The preference " + Util::Quoted(key) + " was changed, but " + DamagedTemplates() +
                        ", so it was left as it was.");
 }

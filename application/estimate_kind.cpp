@@ -40,7 +40,7 @@ Util::TString WhyKindIsUnavailable(CustomFormType kind)
 
 Util::TString UnreadableTemplate(const CCustomStyle& element)
 {
-    const Util::TString name = "The template \"" + element.GetName() + '"';
+    const Util::TString name = "The template " + Util::Quoted(element.GetName());
     const Util::TString why = WhyKindIsUnavailable(element.GetStyleView());
     return name + (why.empty() ? " is damaged and cannot be read." : " cannot be read, as " + why + '.');
 }

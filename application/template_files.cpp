@@ -37,23 +37,23 @@ void RequireFreeName(std::string_view name)
     if (name.size() > kMaxStyleNameLength || !IsFitStyleName(name))
         throw CompanyError(Util::Format("A template's name is one line of 1 to %zu characters.", kMaxStyleNameLength));
     if (CCustomStyle::Named(name).IsValid())
-        throw CompanyError("There is a template named \"" + Util::TString(name) + "\" already.");
+        throw CompanyError("There is a template named " + Util::Quoted(name) + " already.");
 }
 
 /// The library reads a file into an object of any kind, so the header has to be asked first.
 StylePtr MakeStyleFor(const GlueFSSpecTag& file)
 {
     if (std::error_code error; std::filesystem::exists(file, error) && !GFileExists(file))
-        throw CompanyError(file.string() + " is not a regular file, so it cannot be a template file.");
+        throw CompanyError(Util::QuotedPath(file) + " is not a regular file, so it cannot be a template file.");
     if (!GFileExists(file))
-        throw CompanyError("There is no file " + file.string() + ".");
+        throw CompanyError("There is no file " + Util::QuotedPath(file) + ".");
     const std::unique_ptr<IDBManager> database = IDBManager::Open(file);
     const std::optional<TemplateFileHeader> header = database ? database->ReadHeader() : std::nullopt;
     if (!header)
-        throw CompanyError(file.string() + " is not a template file, or it is damaged or cannot be read.");
+        throw CompanyError(Util::QuotedPath(file) + " is not a template file, or it is damaged or cannot be read.");
     StylePtr style = MakeStyle(header->kind, nullptr);
     if (!style)
-        throw CompanyError(file.string() + " holds a kind of form that this release does not know.");
+        throw CompanyError(Util::QuotedPath(file) + " holds a kind of form that this release does not know.");
     return style;
 }
 
@@ -84,7 +84,7 @@ CCustomStyle ImportTemplate(const GlueFSSpecTag& file, std::string_view name)
         // Only a picture that the file holds and that could not be put into the folder is the pictures' fault.
         if (const std::optional<WriteOutcome>& notWritten = pictures.FirstNotWritten())
             throw CompanyError(WhyNotWritten(*notWritten, ", so nothing was imported"));
-        throw CompanyError("The template in " + file.string() + " is damaged, or is from another release.");
+        throw CompanyError("The template in " + Util::QuotedPath(file) + " is damaged, or is from another release.");
     }
 
     // Held here, so that a write that fails afterwards is not taken for another user's work.

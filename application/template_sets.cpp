@@ -76,7 +76,7 @@ void FitToCompany(const CCustomStyle& element)
         style->SetAttributesDefaults(true);
     }
     if (!style || !style->m_Write(element.GetName()))
-        throw CompanyError("The template \"" + element.GetName() + "\" could not be stored.");
+        throw CompanyError("The template " + Util::Quoted(element.GetName()) + " could not be stored.");
     SwitchFeaturesOn(*style);
 }
 
@@ -138,7 +138,7 @@ void AddTemplateSet(std::string_view name, bool makeDefaults)
 {
     const auto set = std::ranges::find(kSets, name, &TemplateSet::name);
     if (set == std::end(kSets))
-        throw CompanyError("There is no set of templates named \"" + Util::TString(name) + "\".");
+        throw CompanyError("There is no set of templates named " + Util::Quoted(name) + '.');
     RequireTemplateFiles();
     AddAndFitTemplates([&] {
         // Some sets choose defaults whatever they are told.

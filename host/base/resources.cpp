@@ -29,7 +29,7 @@ public:
         for (const fs::path& file : files) {
             const auto content = ReadWholeFile(file, kMaxResourceFileSize);
             if (!content)
-                throw std::runtime_error("The resource file " + file.string() + " cannot be read.");
+                throw std::runtime_error("The resource file " + Util::QuotedPath(file) + " cannot be read.");
             for (ResourceSection& section : SplitSections(*content, file.filename()))
                 m_Entries[{section.type, section.id}].unparsed.push_back(std::move(section));
         }

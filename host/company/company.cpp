@@ -26,7 +26,7 @@ fs::path CheckedPath(const fs::path& file)
     std::error_code error;
     fs::path path = fs::canonical(file, error);
     if (error || !GFileExists(path))
-        throw CompanyError("There is no company file " + file.string() + ".");
+        throw CompanyError("There is no company file " + Util::QuotedPath(file) + ".");
     return path;
 }
 
@@ -34,9 +34,9 @@ void CheckFormat(Database& database, const fs::path& file)
 {
     const auto header = [&](const char* pragma) { return database.Value<int>(pragma); };
     if (!database.IsDatabase() || header("PRAGMA application_id") != kApplicationId)
-        throw CompanyError(file.string() + " is not a company file.");
+        throw CompanyError(Util::QuotedPath(file) + " is not a company file.");
     if (header("PRAGMA user_version") != kFormatVersion)
-        throw CompanyError(file.string() + " was made by another version of this program.");
+        throw CompanyError(Util::QuotedPath(file) + " was made by another version of this program.");
 }
 
 } // namespace
@@ -87,7 +87,7 @@ void Company::Refresh()
 void Company::Begin()
 {
     if (database.IsReadOnly())
-        throw CompanyError("The company file " + path.string() + " is read-only.");
+        throw CompanyError("The company file " + Util::QuotedPath(path) + " is read-only.");
     if (m_Depth > 0 && !database.InTransaction())
         throw CompanyError("An earlier write to the company file has failed.");
     database.Run(m_Depth == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");

@@ -77,7 +77,7 @@ VTCompanyFile::~VTCompanyFile()
 
 void VTCompanyFile::Create(const GlueFSSpecTag& file, const std::function<void()>& fill)
 {
-    const CompanyError exists(file.string() + " already exists.");
+    const CompanyError exists(Util::QuotedPath(file) + " already exists.");
     if (Exists(file))
         throw exists;
     const fs::path target = fs::absolute(file);

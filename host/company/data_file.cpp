@@ -52,8 +52,8 @@ void RefuseRepeatedMembers(std::string_view json)
             const std::string_view name = json.substr(start + 1, at - start - 1);
             if (std::exchange(nameNext, false) && !open.back()->insert(name).second)
                 throw CompanyError(
-                    Util::Format("In the data file, the member \"%s\" is given twice in one object, at line %td.",
-                                 std::string(name).c_str(), LineAt(json, start)));
+                    Util::Format("In the data file, the member %s is given twice in one object, at line %td.",
+                                 Util::Quoted(name).c_str(), LineAt(json, start)));
             break;
         }
         default:
@@ -112,7 +112,7 @@ void LoadDataFile(const GlueFSSpecTag& file)
 {
     const std::optional<std::string> json = ReadWholeFile(file, kMaxDataFileSize);
     if (!json)
-        throw CompanyError("The data file " + file.string() + " cannot be read.");
+        throw CompanyError("The data file " + Util::QuotedPath(file) + " cannot be read.");
     LoadCompanyData(*json, file.parent_path());
 }
 

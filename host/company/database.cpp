@@ -158,7 +158,7 @@ fs::path Database::Snapshot::Take(const fs::path& file)
     if (m_Folder.empty() || !fs::create_directory(m_Folder, error) ||
         !fs::copy_file(file.string() + kWriteAheadSuffix, copy.string() + kWriteAheadSuffix, error) ||
         !fs::copy_file(file, copy, error))
-        throw CompanyError("The company file " + file.string() +
+        throw CompanyError("The company file " + Util::QuotedPath(file) +
                            " cannot be read: no copy of it and its latest changes could be made to read them from.");
     return copy;
 }

@@ -15,7 +15,7 @@ TEST(NewCommand, MakesTheSampleCompanyOnce)
 
     const ProgramResult again = RunVtforms({"new", path});
     EXPECT_EQ(again.exitCode, 1);
-    EXPECT_EQ(again.errors, "vtforms: " + path + " already exists.\n");
+    EXPECT_EQ(again.errors, "vtforms: \"" + path + "\" already exists.\n");
     EXPECT_EQ(ContentOf(path), made);
 
     const VTCompanyFile company(path);

@@ -47,3 +47,31 @@ TEST(TemplateFileCommands, AnImportWhosePicturesCannotBeStoredFailsAndStoresNoth
     EXPECT_EQ(RunVtforms({"templates", other}).output, before);
     EXPECT_EQ(ContentOf(folder / "other - Images"), "no folder");
 }
+
+TEST(TemplateFileCommands, NamesAndPathsAreEchoedEscapedAndOnOneLine)
+{
+    const TempFolder folder;
+    const std::string shop = folder / "shop.vtc";
+    const std::string file = folder / "form.des";
+    const std::string name = "Q\"uote\\x";
+    const std::string quoted = R"("Q\"uote\\x")";
+    ASSERT_EQ(RunVtforms({"new", shop}).exitCode, 0);
+    ASSERT_EQ(RunVtforms({"export", shop, "Basic Invoice", "-o", file}).exitCode, 0);
+    ASSERT_EQ(RunVtforms({"import", shop, file, "--name", name}).output, name + "\n");
+
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"import", shop, file, "--name", name}, "There is a template named " + quoted + " already."},
+        {{"pdf", shop, "estimate", "--template", name, "-o", folder / "out.pdf"},
+         "The template " + quoted + " is of the kind invoice, not estimate."},
+        {{"import", shop, folder / "no\x1b]0;such\n.des"},
+         "There is no file \"" + (folder / "no\\x1b]0;such\\n.des").string() + "\"."},
+        {{"import", folder / "none\u202e.vtc", file},
+         "There is no company file \"" + (folder / "none\\u202e.vtc").string() + "\"."},
+    };
+    for (const auto& [arguments, says] : cases) {
+        const ProgramResult result = RunVtforms(arguments);
+        EXPECT_EQ(result.exitCode, 1) << says;
+        EXPECT_EQ(result.errors, "vtforms: " + says + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.pdf"));
+}

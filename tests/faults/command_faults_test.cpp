@@ -166,7 +166,7 @@ TEST_F(CommandFaults, ImportRefusesAPipeAndAnEmptyName)
     ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
     const std::map<std::string, Bytes> before = StoredTemplates();
 
-    ExpectOneSentence(RunVtforms({"import", Company(), pipe}), kFailure, "pipe.vtt is not a regular file");
+    ExpectOneSentence(RunVtforms({"import", Company(), pipe}), kFailure, "pipe.vtt\" is not a regular file");
     ExpectOneSentence(RunVtforms({"import", Company(), file, "--name", ""}), kBadUsage, "--name cannot be empty.");
     EXPECT_EQ(StoredTemplates(), before);
 }

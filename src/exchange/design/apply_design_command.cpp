@@ -113,7 +113,7 @@ Util::TString MissingPicture(const DesignXMLParser& design)
         return "the logo";
     for (const ImageInfo& image : design.GetImageInformationList())
         if (!image.imageId.empty() && image.filePath.empty())
-            return "the picture \"" + image.name + '"';
+            return "the picture " + Util::Quoted(image.name);
     return {};
 }
 

@@ -126,7 +126,7 @@ TEST(CompanyFile, OnlyACompanyFileOpensAndNoneIsEverReplaced)
 {
     const TempFolder folder;
     const auto letter = folder.Write("letter.txt", std::string(2000, 'x'));
-    EXPECT_THAT(ErrorOf([&] { VTCompanyFile{letter}; }), HasSubstr("letter.txt is not a company file."));
+    EXPECT_THAT(ErrorOf([&] { VTCompanyFile{letter}; }), HasSubstr("letter.txt\" is not a company file."));
     EXPECT_THAT(ErrorOf([&] { VTCompanyFile{folder / "none"}; }), HasSubstr("There is no company file"));
     EXPECT_THAT(ErrorOf([&] { VTCompanyFile::Create(letter, [] {}); }), HasSubstr("already exists."));
 
