@@ -38,12 +38,13 @@ public:
     int Run(int argc, char** argv)
     {
         RequireCommand(argc > 1 ? argv[1] : "");
+        RequireJoinedValues(argc, argv);
         try {
             m_Program.parse(argc, argv);
         } catch (const CLI::ParseError& error) {
             return m_Program.exit(error) == 0 ? 0 : kExitUsage;
         }
-        RequireFileNames();
+        RequireValues();
         KeepEmptyDays(argc, argv);
         const Command run = m_Commands.at(m_Program.get_subcommands().front());
         const Runtime runtime(ShowsWindows(run) ? Runtime::Display::Desktop : Runtime::Display::None);
@@ -62,17 +63,49 @@ private:
         std::string help = program->get_name();
         for (const CLI::App* command : program->get_subcommands())
             help += ' ' + command->get_name();
-        return "vtforms: " + std::string(error.what()) + "; see " + help + " --help.\n";
+        return "vtforms: " + Explanation(program, error) + "; see " + help + " --help.\n";
     }
 
-    /// An empty name, say of an unset variable, would otherwise read as no option at all, or as the current folder.
-    void RequireFileNames() const
+    /// CLI11 repeats the arguments that it did not expect as they were given; here they are quoted, as in every other
+    /// message, and a long list is cut short. Its other messages are escaped and bounded all the same.
+    static std::string Explanation(const CLI::App* program, const CLI::Error& error)
     {
-        for (const CLI::Option* file : m_Files) {
+        constexpr std::size_t kMostExtrasShown = 3;
+        constexpr std::size_t kMostMessageBytes = 200;
+        const std::vector<std::string> extras = program->remaining(true);
+        if (dynamic_cast<const CLI::ExtrasError*>(&error) && !extras.empty()) {
+            std::string shown = extras.size() > 1 ? "The following arguments were not expected: "
+                                                  : "The following argument was not expected: ";
+            for (std::size_t extra = 0; extra < std::min(extras.size(), kMostExtrasShown); ++extra)
+                shown += (extra > 0 ? " " : "") + Util::Quoted(extras[extra]);
+            if (extras.size() > kMostExtrasShown)
+                shown += Util::Format(" and %zu more", extras.size() - kMostExtrasShown);
+            return shown;
+        }
+        const std::string escaped = Util::OnOneLine(error.what());
+        const std::string_view cut = Util::CutToBytes(escaped, kMostMessageBytes);
+        return std::string(cut) + (cut.size() < escaped.size() ? "..." : "");
+    }
+
+    /// An empty file or template name, say of an unset variable, would otherwise read as no option at all, or as the
+    /// current folder.
+    void RequireValues() const
+    {
+        for (const CLI::Option* file : m_NonEmpty) {
             const std::vector<std::string>& given = file->results();
             if (std::any_of(given.begin(), given.end(), [](const std::string& name) { return name.empty(); }))
                 throw UsageError(file->get_name() + " cannot be empty.");
         }
+    }
+
+    /// CLI11 reads "--output=" as the option without its value, and takes the next argument for it; an empty value is
+    /// refused however it is given.
+    void RequireJoinedValues(int argc, char** argv) const
+    {
+        for (const CLI::Option* option : m_NonEmpty)
+            for (const std::string& name : option->get_lnames())
+                if (std::any_of(argv + 1, argv + argc, [&](const char* given) { return given == "--" + name + '='; }))
+                    throw UsageError(option->get_name() + " cannot be empty.");
     }
 
     /// Names the commands when the first argument is none of them, as CLI11 would only ask for one.
@@ -108,7 +141,7 @@ private:
     CLI::App* Add(const char* name, Command run, const char* description)
     {
         CLI::App* command = m_Program.add_subcommand(name, description);
-        m_Files.push_back(command->add_option("COMPANY", m_Arguments.company, "The company file")->required());
+        m_NonEmpty.push_back(command->add_option("COMPANY", m_Arguments.company, "The company file")->required());
         m_Commands[command] = run;
         return command;
     }
@@ -122,14 +155,14 @@ private:
 
     void AddOutput(CLI::App* command, const char* description)
     {
-        m_Files.push_back(
+        m_NonEmpty.push_back(
             command->add_option("-o,--output", m_Arguments.output, description)->type_name("FILE")->required());
     }
 
     void AddCompanyCommands()
     {
         CLI::App* create = Add("new", RunNew, "Make a company file with its templates");
-        m_Files.push_back(
+        m_NonEmpty.push_back(
             create->add_option("--data", m_Arguments.input, "The company's data; the sample company without it")
                 ->type_name("FILE.json"));
         create
@@ -155,8 +188,9 @@ private:
 
         CLI::App* statements = AddStatementsCommand();
         for (CLI::App* command : {pdf, statements}) {
-            command->add_option("--template", m_Arguments.templateName, "Print through this template")
-                ->type_name("NAME");
+            m_NonEmpty.push_back(
+                command->add_option("--template", m_Arguments.templateName, "Print through this template")
+                    ->type_name("NAME"));
             AddOutput(command, "The PDF file to write");
         }
     }
@@ -230,9 +264,9 @@ private:
                   "The template file to write");
 
         CLI::App* import = Add("import", RunImport, "Add the template of a template file");
-        m_Files.push_back(import->add_option("FILE", m_Arguments.input, "The template file")->required());
+        m_NonEmpty.push_back(import->add_option("FILE", m_Arguments.input, "The template file")->required());
         // An empty name would read as none given.
-        m_Files.push_back(
+        m_NonEmpty.push_back(
             import->add_option("--name", m_Arguments.templateName, "The name to give it")->type_name("NAME"));
 
         AddForTemplate("json", RunJson, "Write a template's layout to standard output as JSON");
@@ -263,7 +297,7 @@ private:
     CLI::App m_Program{"Keeps, customizes, prints and exchanges the form templates of a company file.", "vtforms"};
     Arguments m_Arguments;
     std::map<const CLI::App*, Command> m_Commands;
-    std::vector<const CLI::Option*> m_Files;
+    std::vector<const CLI::Option*> m_NonEmpty;
 };
 
 int Report(const std::exception& error, int exitCode)
