@@ -2,6 +2,7 @@
 #include "app/commands.h"
 #include "app/named_template.h"
 #include "application/template_files.h"
+#include "host/base/text.h"
 #include "host/company/company_file.h"
 
 #include <iostream>
@@ -15,5 +16,5 @@ void RunExport(const Arguments& arguments)
 void RunImport(const Arguments& arguments)
 {
     const ChangedCompany company(arguments.company);
-    std::cout << ImportTemplate(arguments.input, arguments.templateName).GetName() << '\n';
+    std::cout << Util::OnOneLine(ImportTemplate(arguments.input, arguments.templateName).GetName()) << '\n';
 }

@@ -1,5 +1,6 @@
 #include "app/commands.h"
 #include "app/form_kinds.h"
+#include "host/base/text.h"
 #include "host/company/company_file.h"
 #include "host/company/custom_style.h"
 
@@ -24,5 +25,6 @@ void RunTemplates(const Arguments& arguments)
     std::vector<CCustomStyle> styles = ListCustomStyles();
     std::ranges::stable_sort(styles, {}, &CCustomStyle::GetStyleView);
     for (const CCustomStyle& style : styles)
-        std::cout << KindWord(style.GetStyleView()) << '\t' << style.GetName() << '\t' << FlagsOf(style) << '\n';
+        std::cout << KindWord(style.GetStyleView()) << '\t' << Util::OnOneLine(style.GetName()) << '\t'
+                  << FlagsOf(style) << '\n';
 }

@@ -5,6 +5,7 @@
 #include "core/style_registry.h"
 #include "host/base/messages.h"
 #include "host/base/scope.h"
+#include "host/base/text.h"
 #include "host/company/company_file.h"
 
 #include <iostream>
@@ -33,7 +34,7 @@ void RunVerify(const Arguments& arguments)
         const Util::TString unavailable = WhyKindIsUnavailable(element.GetStyleView());
         const bool sound = unavailable.empty() && IsSound(element);
         damaged += sound ? 0 : 1;
-        std::cout << KindWord(element.GetStyleView()) << '\t' << element.GetName() << '\t'
+        std::cout << KindWord(element.GetStyleView()) << '\t' << Util::OnOneLine(element.GetName()) << '\t'
                   << (sound                 ? "ok"
                       : unavailable.empty() ? "damaged"
                                             : "cannot be read, as " + unavailable)

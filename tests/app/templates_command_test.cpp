@@ -45,6 +45,19 @@ TEST_F(TemplateCommands, VerifyNamesADamagedTemplateAndLeavesItAlone)
     EXPECT_EQ(StoredRecord("Broken"), record);
 }
 
+TEST_F(TemplateCommands, AStoredNameIsListedAndVerifiedOnOneLine)
+{
+    StoreTemplate(*NewTemplate(), "Two\nLines\r\u2028\u202eevil");
+    const std::string shown = "invoice\tTwo\\nLines\\r\\u2028\\u202eevil\t";
+
+    const ProgramResult listed = RunVtforms({"templates", TheCompany().Path()});
+    EXPECT_EQ(listed.exitCode, 0) << listed.errors;
+    EXPECT_EQ(listed.output, shown + "default\n");
+    const ProgramResult verified = RunVtforms({"verify", TheCompany().Path()});
+    EXPECT_EQ(verified.exitCode, 0) << verified.errors;
+    EXPECT_EQ(verified.output, shown + "ok\n");
+}
+
 TEST_F(TemplateCommands, TheDefaultInvoiceOfAnotherProcessIsWrittenAgainToTheSameBytes)
 {
     const std::filesystem::path file = TheCompany().Folder() / "new.vt";
