@@ -29,9 +29,9 @@ int FailureReason::Present(const Message& message)
 {
     Flush();
     if (message.kind == MessageKind::Error)
-        m_Text = message.text;
+        m_Text = TerminalLine(message);
     else if (!m_Before)
-        std::cerr << message.text << '\n';
+        std::cerr << TerminalLine(message) << '\n';
     return m_Before ? m_Before(message) : message.safeAnswer;
 }
 

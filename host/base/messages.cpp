@@ -57,8 +57,22 @@ int ShowMessage(const Message& message)
     // The presenter may change who presents while it runs.
     if (const MessagePresenter present = Presenter())
         return present(message);
-    std::cerr << message.text << '\n';
+    std::cerr << TerminalLine(message) << '\n';
     return message.safeAnswer;
+}
+
+Util::TString TerminalLine(const Message& message)
+{
+    // A window breaks a message into paragraphs; one line of standard error runs them on.
+    Util::TString text;
+    std::string_view rest = message.text;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+        if (const std::string_view paragraph = Util::Trim(rest.substr(0, end)); !paragraph.empty())
+            text += (text.empty() ? "" : " ") + Util::TString(paragraph);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return Util::OnOneLine(text);
 }
 
 Message NoticeMessage(MessageKind kind, std::string_view text)

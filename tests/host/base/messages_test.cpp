@@ -56,6 +56,13 @@ TEST(Messages, NameTheirListEntryAndKindWithOrWithoutABox)
     }
 }
 
+TEST(Messages, StandardErrorShowsAMessageOnOneLineWithWhatItRepeatsEscaped)
+{
+    const ::Message message = NoticeMessage(
+        MessageKind::Warning, "A picture of this name is already in /tmp/a\x1b]0;b\a\u202e/.\n\nReplace it?\r\n");
+    EXPECT_EQ(TerminalLine(message), "A picture of this name is already in /tmp/a\\x1b]0;b\\x07\\u202e/. Replace it?");
+}
+
 TEST(Messages, TheScriptAnswersTheNextQuestionsInTurnThroughTheBoxOrInPlaceOfTheSafeAnswer)
 {
     for (const bool windows : {false, true}) {

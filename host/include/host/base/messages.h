@@ -53,6 +53,9 @@ MessagePresenter SetMessagePresenter(MessagePresenter presenter);
 /// Shows the message through the presenter.
 int ShowMessage(const Message& message);
 
+/// A message's text as standard error shows it: its paragraphs on one line, and whatever it repeats escaped.
+Util::TString TerminalLine(const Message& message);
+
 /// The application's numbered message.
 Message LoadMessage(int messageId, MessageKind kind);
 
