@@ -1,16 +1,68 @@
 #include "app/commands.h"
 #include "application/runtime.h"
+#include "host/base/file_writer.h"
 #include "host/base/text.h"
 
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <iostream>
 #include <map>
 #include <memory>
 
 namespace {
+
+/// Standard output for what the commands print, which keeps the cause of a failed write.
+class StandardOutput : public std::streambuf
+{
+public:
+    StandardOutput() : m_Before(std::cout.rdbuf(this)) {}
+    StandardOutput(const StandardOutput&) = delete;
+    StandardOutput& operator=(const StandardOutput&) = delete;
+    ~StandardOutput() override { std::cout.rdbuf(m_Before); }
+
+    /// The system's error number of the first write that failed; 0 while none has.
+    int Error() const { return m_Error; }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char character = traits_type::to_char_type(c);
+        return Put(&character, 1) ? c : traits_type::eof();
+    }
+
+    std::streamsize xsputn(const char* text, std::streamsize size) override
+    {
+        return Put(text, static_cast<std::size_t>(size)) ? size : 0;
+    }
+
+private:
+    bool Put(const char* text, std::size_t size)
+    {
+        while (size > 0) {
+            const ssize_t written = write(STDOUT_FILENO, text, size);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                if (m_Error == 0)
+                    m_Error = written < 0 ? errno : ENOSPC;
+                return false;
+            }
+            text += written;
+            size -= static_cast<std::size_t>(written);
+        }
+        return true;
+    }
+
+    std::streambuf* m_Before;
+    int m_Error = 0;
+};
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
@@ -49,12 +101,13 @@ public:
         const Command run = m_Commands.at(m_Program.get_subcommands().front());
         const Runtime runtime(ShowsWindows(run) ? Runtime::Display::Desktop : Runtime::Display::None);
         run(m_Arguments);
-        if (!std::cout.flush())
-            throw std::runtime_error("The output could not be written.");
+        if (!std::cout.flush() || m_Output.Error() != 0)
+            throw std::runtime_error(WhyNotWritten({.fault = WriteFault::NotWritten, .error = m_Output.Error()}));
         return 0;
     }
 
 private:
+    StandardOutput m_Output;
     using Command = void (*)(const Arguments&);
 
     /// CLI11's own message, as one sentence that says where to read more.

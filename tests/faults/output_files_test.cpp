@@ -343,3 +343,18 @@ TEST_F(OutputCommands, AnImportThatMayNotWriteThePicturesFolderSaysSo)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OutputCommands, WhatCannotBeWrittenToStandardOutputIsToldWithItsCause)
+{
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"json", m_Company, "Basic Invoice"}, {"templates", m_Company}}) {
+        SCOPED_TRACE(command.front());
+        const ProgramResult full = RunProgram("sh", {"-c", "exec \"$0\" \"$@\" >/dev/full", VtformsPath(), command[0],
+                                                     command[1], command.size() > 2 ? command[2] : "--"});
+        ExpectOneSentence(full, "The output could not be written: the disk is full.");
+    }
+}
+
+} // namespace
