@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cerrno>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -40,18 +39,6 @@ bool GFileExists(const fs::path& path)
 {
     std::error_code error;
     return fs::is_regular_file(path, error);
-}
-
-std::optional<std::string> ReadWholeFile(const fs::path& path, std::uintmax_t maxSize)
-{
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error || size > maxSize)
-        return std::nullopt;
-    std::string content(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(content.data(), static_cast<std::streamsize>(size)))
-        return std::nullopt;
-    return content;
 }
 
 Util::TString GetTempPathA()

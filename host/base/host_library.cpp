@@ -1,14 +1,15 @@
 #include "base/host_library.h"
 
+#include "host/base/file_reading.h"
 #include "host/base/log.h"
 
 #include <dlfcn.h>
 #include <elf.h>
 
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <mutex>
+#include <span>
 
 namespace {
 
@@ -43,29 +44,37 @@ LibraryProblems& Problems()
 /// Whether the file is a library that lacks parts which its header promises. The loader maps the parts of a library
 /// that was cut short as they are said to be, and the process would die where it reads past the end of the file. What
 /// is no library at all, or cannot be read, the loader refuses by itself.
-bool IsCutShort(const std::filesystem::path& file)
+bool IsCutShort(RegularFile& file)
 {
-    std::ifstream stream(file, std::ios::binary);
     Elf64_Ehdr header{};
-    std::error_code failed;
-    const std::uintmax_t size = std::filesystem::file_size(file, failed);
-    if (failed || !stream.read(reinterpret_cast<char*>(&header), sizeof header) ||
+    if (!file.ReadAt(0, std::as_writable_bytes(std::span(&header, 1))) ||
         std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64)
         return false;
+    const std::uintmax_t size = file.Size();
     const auto covers = [size](std::uint64_t offset, std::uint64_t length) {
         return offset <= size && length <= size - offset;
     };
     if (!covers(header.e_shoff, std::uint64_t{header.e_shnum} * header.e_shentsize) ||
         !covers(header.e_phoff, std::uint64_t{header.e_phnum} * sizeof(Elf64_Phdr)))
         return true;
-    stream.seekg(static_cast<std::streamoff>(header.e_phoff));
     for (std::uint16_t index = 0; index < header.e_phnum; ++index) {
         Elf64_Phdr segment{};
-        if (!stream.read(reinterpret_cast<char*>(&segment), sizeof segment) ||
+        if (!file.ReadAt(header.e_phoff + std::uint64_t{index} * sizeof segment,
+                         std::as_writable_bytes(std::span(&segment, 1))) ||
             !covers(segment.p_offset, segment.p_filesz))
             return true;
     }
     return false;
+}
+
+/// Why the file may not be handed to the loader, as the end of a sentence about the library; empty when it may. The
+/// loader would wait for ever on a pipe, so nothing but a regular file is handed to it.
+Util::TString WhyNotLoadable(const std::filesystem::path& file)
+{
+    RegularFile opened(file);
+    if (!opened.IsOpen())
+        return opened.Fault() == ReadFault::Refused ? "" : ReadFaultClause(opened.Fault(), opened.Error());
+    return IsCutShort(opened) ? "is cut short" : "";
 }
 
 /// The loader's reason without the path in front, which the user does not need to read.
@@ -76,18 +85,6 @@ Util::TString LoaderReason(const std::filesystem::path& file)
     if (const Util::TString prefix = file.string() + ": "; reason.starts_with(prefix))
         reason.erase(0, prefix.size());
     return reason;
-}
-
-Util::TString Describe(const char* library, const char* function, const std::filesystem::path& file, bool opened)
-{
-    const Util::TString name = Util::TString("the library ") + library;
-    if (opened)
-        return name + " does not hold its function " + function;
-    if (std::error_code ignored; !std::filesystem::exists(file, ignored))
-        return name + " is missing";
-    if (IsCutShort(file))
-        return name + " is cut short";
-    return name + " cannot be opened (" + LoaderReason(file) + ')';
 }
 
 } // namespace
@@ -102,10 +99,14 @@ std::filesystem::path HostLibraryFolder()
 void* FindInLibraryBesideHost(const char* library, const char* function)
 {
     const std::filesystem::path file = HostLibraryFolder() / library;
-    void* opened = !IsCutShort(file) ? dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
+    const Util::TString unloadable = WhyNotLoadable(file);
+    void* opened = unloadable.empty() ? dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
     void* found = opened ? dlsym(opened, function) : nullptr;
     if (!found) {
-        const Util::TString problem = Describe(library, function, file, opened != nullptr);
+        const Util::TString name = Util::TString("the library ") + library;
+        const Util::TString problem = opened               ? name + " does not hold its function " + function
+                                      : unloadable.empty() ? name + " cannot be opened (" + LoaderReason(file) + ')'
+                                                           : name + ' ' + unloadable;
         Problems().Keep(library, problem);
         Log(LogLevel::HardFailure, "Cannot use " + file.string() + ": " + problem);
     }

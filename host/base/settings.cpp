@@ -1,14 +1,16 @@
 #include "host/base/settings.h"
 
 #include "base/switch_script.h"
+#include "host/base/file_reading.h"
 #include "host/base/files.h"
 #include "host/base/lists.h"
+#include "host/base/log.h"
 
 #include <QStandardPaths>
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -44,23 +46,40 @@ bool IsComment(std::string_view line)
     return line.empty() || line.starts_with(';') || line.starts_with('#');
 }
 
-/// A file that is there but cannot be opened, or has a line that is no section, setting or comment, is damaged;
+/// No settings file is longer than this; a longer one is not read.
+constexpr std::uintmax_t kMaxSettingsFileSize = 1 << 20;
+
+/// The lines of a settings file: none when there is no file, nothing when it is there but cannot be read. Nothing but
+/// a regular file is read, as reading a pipe would wait for ever.
+std::optional<std::vector<Util::TString>> ReadLines(const std::filesystem::path& path)
+{
+    const FileContent read = ReadRegularFile(path, kMaxSettingsFileSize);
+    if (!read.content) {
+        if (read.fault == ReadFault::Missing)
+            return std::vector<Util::TString>();
+        Log(LogLevel::Warning,
+            "The settings file " + Util::QuotedPath(path) + ' ' + ReadFaultClause(read.fault, read.error) + '.');
+        return std::nullopt;
+    }
+    std::vector<Util::TString> lines;
+    std::istringstream stream(*read.content);
+    for (Util::TString line; std::getline(stream, line);)
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+/// A file that is there but cannot be read, or has a line that is no section, setting or comment, is damaged;
 /// what could be read of it still counts.
 SettingsFile Read(IniFile file)
 {
     SettingsFile read;
-    const std::filesystem::path path = PathOf(file);
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (!std::filesystem::exists(status))
-        return read;
-    std::ifstream stream(path);
-    read.damaged = !std::filesystem::is_regular_file(status) || !stream;
+    const std::optional<std::vector<Util::TString>> lines = ReadLines(PathOf(file));
+    read.damaged = !lines;
     Util::TString section;
     bool first = true;
-    for (Util::TString text; std::getline(stream, text); first = false) {
+    for (Util::TString text : lines.value_or(std::vector<Util::TString>())) {
         constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-        if (first && text.starts_with(kByteOrderMark))
+        if (std::exchange(first, false) && text.starts_with(kByteOrderMark))
             text.erase(0, kByteOrderMark.size());
         const std::string_view line = Util::Trim(text);
         const std::size_t equals = line.find('=');
@@ -75,7 +94,6 @@ SettingsFile Read(IniFile file)
             read.damaged = true;
         }
     }
-    read.damaged |= stream.bad();
     return read;
 }
 
@@ -163,10 +181,10 @@ bool WritePrivateProfileString(IniFile file, std::string_view section, std::stri
 
     // The setting's line is replaced where it stands, or added at the end of its section, or with a new section.
     const std::filesystem::path path = PathOf(file);
-    std::vector<Util::TString> lines;
-    std::ifstream stream(path);
-    for (Util::TString line; std::getline(stream, line);)
-        lines.push_back(std::move(line));
+    std::optional<std::vector<Util::TString>> read = ReadLines(path);
+    if (!read)
+        return false;
+    std::vector<Util::TString> lines = std::move(*read);
     const Util::TString setting = Util::TString(key) + " = " + Util::TString(value);
     std::optional<std::size_t> sectionEnd;
     bool inSection = false;

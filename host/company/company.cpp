@@ -25,8 +25,10 @@ fs::path CheckedPath(const fs::path& file)
 {
     std::error_code error;
     fs::path path = fs::canonical(file, error);
-    if (error || !GFileExists(path))
+    if (error)
         throw CompanyError("There is no company file " + Util::QuotedPath(file) + ".");
+    if (!GFileExists(path))
+        throw CompanyError("The company file " + Util::QuotedPath(file) + " is not a regular file.");
     return path;
 }
 

@@ -1,6 +1,6 @@
 #include "graphics/qt_image.h"
 #include "graphics/surface.h"
-#include "host/base/files.h"
+#include "host/base/file_reading.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -56,10 +56,12 @@ double ResolutionOf(int dotsPerMeter)
 
 std::unique_ptr<Image> Image::Load(const std::filesystem::path& path)
 {
-    if (!GFileExists(path))
+    RegularFile file(path);
+    QFile device;
+    if (!file.IsOpen() || !device.open(file.Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return nullptr;
     const StandardErrorSilenced silenced;
-    QImageReader reader(QFile::decodeName(path.c_str()));
+    QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
 

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -17,7 +19,7 @@ namespace fs = std::filesystem;
 class InstallWithout
 {
 public:
-    enum class Damage { Missing, CutShort, NotALibrary };
+    enum class Damage { Missing, CutShort, NotALibrary, Pipe };
 
     InstallWithout(const std::string& library, Damage damage)
     {
@@ -34,6 +36,8 @@ public:
             std::ofstream(file, std::ios::binary) << whole.substr(0, whole.size() / 8);
         else if (damage == Damage::NotALibrary)
             m_Folder.Write(library, "not a library");
+        else if (damage == Damage::Pipe && mkfifo(file.c_str(), S_IRUSR | S_IWUSR) != 0)
+            ADD_FAILURE() << "no pipe could be made";
     }
 
     ProgramResult Run(const std::vector<std::string>& arguments) const
@@ -84,6 +88,10 @@ TEST_F(MissingLibrary, EachCommandNamesTheLibraryInItsOneSentence)
          NotALibrary,
          {"apply-design", m_Company, "X", "--url", "http://127.0.0.1:1/", "--yes"},
          "The design cannot be downloaded, as the library libvthttp.so cannot be opened (file too short)."},
+        {kHttp,
+         Pipe,
+         {"upload", m_Company, "--url", "https://127.0.0.1:1/", "--id", "7"},
+         "The templates cannot be uploaded, as the library libvthttp.so is not a regular file."},
         {kEstimates,
          Missing,
          {"new", m_Work / "Other.vtc"},
@@ -96,6 +104,10 @@ TEST_F(MissingLibrary, EachCommandNamesTheLibraryInItsOneSentence)
          CutShort,
          {"export", m_Company, "Basic Estimate", "-o", output},
          "The template \"Basic Estimate\" cannot be read, as the library libvtestimates.so is cut short."},
+        {kEstimates,
+         Pipe,
+         {"pdf", m_Company, "estimate", "-o", output},
+         "The template \"Basic Estimate\" cannot be read, as the library libvtestimates.so is not a regular file."},
         {kEstimates,
          Missing,
          {"pdf", m_Company, "estimate", "-o", output},

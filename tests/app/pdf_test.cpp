@@ -3,6 +3,8 @@
 #include "support/invoice_fixture.h"
 #include "support/run_program.h"
 
+#include <sys/stat.h>
+
 using namespace testing;
 
 namespace {
@@ -128,6 +130,25 @@ TEST_F(PdfCommand, AFailureIsOneSentenceAndLeavesTheOlderFileAlone)
     EXPECT_EQ(ContentOf(m_File), "older");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_Folder.Path()), {}), 1);
     EXPECT_EQ(Invoice("W1")->GetPrintCount(), 0);
+}
+
+TEST_F(PdfCommand, PrintsWithoutASettingsFileThatIsAPipeAndLogsWhy)
+{
+    const std::filesystem::path settings = std::getenv("VTFORMS_SETTINGS");
+    for (const char* name : {"data.ini", "remote.ini"}) {
+        const std::filesystem::path pipe = settings / name;
+        ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+        const TempFolder log;
+        const ProgramResult result = RunProgram("env", {"VTFORMS_LOG=" + (log / "log").string(), VtformsPath(), "pdf",
+                                                        TheCompany().Path(), "invoice", "W1", "-o", m_File});
+        std::filesystem::remove(pipe);
+        EXPECT_EQ(result.exitCode, 0) << name;
+        EXPECT_EQ(result.errors, "") << name;
+        EXPECT_THAT(WordsStartingWith(ReadPages(m_File), "W"), ElementsAre("W1")) << name;
+        EXPECT_THAT(ContentOf(log / "log"),
+                    HasSubstr("The settings file " + Util::QuotedPath(pipe) + " is not a regular file."))
+            << name;
+    }
 }
 
 /// An invoice and an estimate, each printed by a process of its own whose loading of libraries is logged.

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -128,6 +130,10 @@ TEST(CompanyFile, OnlyACompanyFileOpensAndNoneIsEverReplaced)
     const auto letter = folder.Write("letter.txt", std::string(2000, 'x'));
     EXPECT_THAT(ErrorOf([&] { VTCompanyFile{letter}; }), HasSubstr("letter.txt\" is not a company file."));
     EXPECT_THAT(ErrorOf([&] { VTCompanyFile{folder / "none"}; }), HasSubstr("There is no company file"));
+    const std::filesystem::path pipe = folder / "pipe.vtc";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    EXPECT_THAT(ErrorOf([&] { VTCompanyFile{pipe}; }), HasSubstr("pipe.vtc\" is not a regular file."));
+    std::filesystem::remove(pipe);
     EXPECT_THAT(ErrorOf([&] { VTCompanyFile::Create(letter, [] {}); }), HasSubstr("already exists."));
 
     const auto raced = folder / "Raced.vtc";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/base/file_reading.h"
 #include "host/base/file_writer.h"
 #include "host/base/text.h"
 
@@ -22,9 +23,6 @@ std::optional<std::filesystem::path> FileInFolder(const std::filesystem::path& f
 
 /// Whether the path is that of a regular file.
 bool GFileExists(const std::filesystem::path& path);
-
-/// The whole content of a regular file; nothing when it cannot be read or is larger than `maxSize`.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxSize);
 
 /// The folder for temporary files, which only this user can enter; it ends in a separator. Empty when none can be had.
 Util::TString GetTempPathA();
