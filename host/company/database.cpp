@@ -141,28 +141,6 @@ Database::SideFiles::~SideFiles()
         close(memoryDescriptor);
 }
 
-Database::Snapshot::~Snapshot()
-{
-    std::error_code error;
-    if (!m_Folder.empty())
-        fs::remove_all(m_Folder, error);
-}
-
-fs::path Database::Snapshot::Take(const fs::path& file)
-{
-    const Util::TString temporary = GetTempPathA();
-    std::error_code error;
-    if (!temporary.empty())
-        m_Folder = temporary + "snapshot-" + Util::CreateUuid();
-    fs::path copy = m_Folder / file.filename();
-    if (m_Folder.empty() || !fs::create_directory(m_Folder, error) ||
-        !fs::copy_file(file.string() + kWriteAheadSuffix, copy.string() + kWriteAheadSuffix, error) ||
-        !fs::copy_file(file, copy, error))
-        throw CompanyError("The company file " + Util::QuotedPath(file) +
-                           " cannot be read: no copy of it and its latest changes could be made to read them from.");
-    return copy;
-}
-
 Database::Database(const fs::path& file, Mode mode) : m_SideFiles(file)
 {
     Connect(file.string(), SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0));

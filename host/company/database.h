@@ -83,7 +83,8 @@ private:
     };
 
     /// A private copy of a database and its log of changes, for reading what a folder holds where SQLite cannot put
-    /// the file that readers share. Removed with the connection.
+    /// the file that readers share. Removed with the connection, or by the signal that ends the process; what a
+    /// process that was killed left is removed by the next one that takes a copy.
     class Snapshot
     {
     public:
@@ -97,6 +98,10 @@ private:
 
     private:
         std::filesystem::path m_Folder;
+        /// The folder, held locked while the copy is in use.
+        int m_Lock = -1;
+        /// Where the signal handler finds the copy's files; none when it does not know of them.
+        int m_Slot = -1;
     };
 
     void Connect(const std::string& name, int flags);

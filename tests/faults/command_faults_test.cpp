@@ -2,6 +2,7 @@
 // code, and the templates as they were.
 #include "application/template_files.h"
 #include "company/database.h"
+#include "host/base/files.h"
 #include "host/company/ledger.h"
 #include "host/company/preferences.h"
 #include "host/company/records.h"
@@ -16,7 +17,9 @@
 #include <set>
 #include <sstream>
 
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using testing::HasSubstr;
@@ -359,32 +362,138 @@ TEST(ReadOnlyCompany, IsReadInAFolderThatMayNotBeWrittenToAndRefusesEveryChange)
     chmod(folder.Path().c_str(), S_IRWXU);
 }
 
-TEST(ReadOnlyCompany, IsReadWithItsLatestChangesFromALogWithoutItsSharedMemoryOnAReadOnlyDisk)
+/// A company on a read-only disk whose latest change stays in its log, as when the disk was made read-only while the
+/// company was open: SQLite cannot read the log without the shared memory that it may not make there.
+class CompanyOnReadOnlyDisk : public testing::Test
 {
-    const TempFolder folder;
-    const TempFolder disk;
-    const std::filesystem::path company = folder / "shop.vtc";
-    ASSERT_EQ(RunVtforms({"new", company}).exitCode, 0);
+protected:
+    void SetUp() override
     {
-        // The change stays in the log, as when the disk was made read-only while the company was open.
-        Database writer(company, Database::Mode::Open);
-        writer.Execute("PRAGMA wal_autocheckpoint = 0; REPLACE INTO preferences VALUES ('salesTax', 'off')");
-        for (const char* name : {"shop.vtc", "shop.vtc-wal"})
-            std::filesystem::copy_file(folder / name, disk / name);
+        const std::filesystem::path company = m_Folder / "shop.vtc";
+        ASSERT_EQ(RunVtforms({"new", company}).exitCode, 0);
+        {
+            Database writer(company, Database::Mode::Open);
+            writer.Execute("PRAGMA wal_autocheckpoint = 0; REPLACE INTO preferences VALUES ('salesTax', 'off')");
+            for (const char* name : {"shop.vtc", "shop.vtc-wal"})
+                std::filesystem::copy_file(m_Folder / name, m_Disk / name);
+        }
+        m_ReadOnly =
+            std::make_unique<Mount>(std::vector<std::string>{"--bind", "-o", "ro", m_Disk.Path()}, m_View.Path());
+        if (!m_ReadOnly->IsMounted())
+            GTEST_SKIP() << "Only root can make a read-only disk.";
     }
-    const TempFolder view;
-    const Mount readOnly({"--bind", "-o", "ro", disk.Path()}, view.Path());
-    if (!readOnly.IsMounted())
-        GTEST_SKIP() << "Only root can make a read-only disk.";
-    const std::filesystem::path onDisk = view / "shop.vtc";
 
-    const ProgramResult read = RunVtforms({"pref", onDisk, "salesTax"});
+    std::filesystem::path OnDisk() const { return m_View / "shop.vtc"; }
+
+    const TempFolder m_Folder;
+    const TempFolder m_Disk;
+    const TempFolder m_View;
+    std::unique_ptr<Mount> m_ReadOnly;
+};
+
+TEST_F(CompanyOnReadOnlyDisk, IsReadWithItsLatestChangesFromALogWithoutItsSharedMemory)
+{
+    const ProgramResult read = RunVtforms({"pref", OnDisk(), "salesTax"});
     EXPECT_EQ(read.exitCode, 0) << read.errors;
     EXPECT_EQ(read.output, "off\n");
-    EXPECT_EQ(RunVtforms({"templates", onDisk}).exitCode, 0);
-    ExpectOneSentence(RunVtforms({"pref", onDisk, "salesTax", "on"}), kFailure,
+    EXPECT_EQ(RunVtforms({"templates", OnDisk()}).exitCode, 0);
+    ExpectOneSentence(RunVtforms({"pref", OnDisk(), "salesTax", "on"}), kFailure,
                       "is read-only, so nothing was changed.");
-    EXPECT_THAT(NamesIn(view.Path()), testing::ElementsAre("shop.vtc", "shop.vtc-wal"));
+    EXPECT_THAT(NamesIn(m_View.Path()), testing::ElementsAre("shop.vtc", "shop.vtc-wal"));
+}
+
+/// The copies of company files that runs of vtforms read from.
+std::set<std::filesystem::path> CompanyCopies()
+{
+    std::set<std::filesystem::path> copies;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(GetTempPathA()))
+        if (entry.path().filename().string().starts_with("snapshot-"))
+            copies.insert(entry.path());
+    return copies;
+}
+
+/// A vtforms that shows a company's desktop, off screen, until a signal ends it.
+class ShownDesktop
+{
+public:
+    explicit ShownDesktop(const std::filesystem::path& company)
+    {
+        std::vector<std::string> arguments = {"env", "QT_QPA_PLATFORM=offscreen", VtformsPath(), "open", company};
+        std::vector<char*> line;
+        for (std::string& argument : arguments)
+            line.push_back(argument.data());
+        line.push_back(nullptr);
+        // A program that the tests start in the background may be told to pass interrupts by.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t interrupts;
+        sigemptyset(&interrupts);
+        sigaddset(&interrupts, SIGINT);
+        sigaddset(&interrupts, SIGTERM);
+        posix_spawnattr_setsigdefault(&attributes, &interrupts);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        EXPECT_EQ(posix_spawnp(&m_Process, "env", nullptr, &attributes, line.data(), environ), 0);
+        posix_spawnattr_destroy(&attributes);
+    }
+    ShownDesktop(const ShownDesktop&) = delete;
+    ShownDesktop& operator=(const ShownDesktop&) = delete;
+    ~ShownDesktop()
+    {
+        if (m_Process > 0)
+            End(SIGKILL);
+    }
+
+    /// Waits until the company is open, as the copy that it reads from shows, and gives the copy; nothing when the
+    /// program ended first.
+    std::optional<std::filesystem::path> CopyWhenOpen() const
+    {
+        constexpr int kPatience = 6000;
+        constexpr useconds_t kPause = 10'000;
+        for (int look = 0; look < kPatience && waitpid(m_Process, nullptr, WNOHANG) == 0; ++look) {
+            for (const std::filesystem::path& copy : CompanyCopies())
+                if (!m_Before.contains(copy))
+                    return copy;
+            usleep(kPause);
+        }
+        return std::nullopt;
+    }
+
+    /// Sends the signal and gives the one that ended the program; 0 when it ended by itself.
+    int End(int signal)
+    {
+        kill(m_Process, signal);
+        int status = 0;
+        waitpid(std::exchange(m_Process, 0), &status, 0);
+        return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    }
+
+private:
+    const std::set<std::filesystem::path> m_Before = CompanyCopies();
+    pid_t m_Process = 0;
+};
+
+TEST_F(CompanyOnReadOnlyDisk, ACopyThatAKilledReadLeftIsRemovedByTheNextRead)
+{
+    ShownDesktop desktop(OnDisk());
+    const std::optional<std::filesystem::path> copy = desktop.CopyWhenOpen();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(desktop.End(SIGKILL), SIGKILL);
+    EXPECT_TRUE(std::filesystem::exists(*copy));
+
+    const ProgramResult read = RunVtforms({"pref", OnDisk(), "salesTax"});
+    EXPECT_EQ(read.output, "off\n") << read.errors;
+    EXPECT_THAT(CompanyCopies(), testing::IsEmpty());
+}
+
+TEST_F(CompanyOnReadOnlyDisk, ARunEndedByAnInterruptLeavesNoCopy)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(strsignal(signal));
+        ShownDesktop desktop(OnDisk());
+        ASSERT_TRUE(desktop.CopyWhenOpen());
+        EXPECT_EQ(desktop.End(signal), signal);
+        EXPECT_THAT(CompanyCopies(), testing::IsEmpty());
+    }
 }
 
 /// A company that vtforms made, and its invoice template in a file beside it, to be copied onto a small disk.
