@@ -193,13 +193,13 @@ void SetPreferenceAndUpdateTemplates(std::string_view key, std::string_view valu
     const Preferences now = PrefGetPrefHandle()->Values();
     RequireReadableChoices(key, before, now);
     UpdateTemplates(before, now);
+    // The change passes over a template that cannot be read. Kept, it would never reach that template: once the
+    // template can be read again, the preference already has its value and changing it to that changes nothing.
+    if (messages.TellOfUnreadTemplate()) {
+        messages.Drop(StyleError::NotRead);
+        throw CompanyError("The preference " + Util::Quoted(key) + " cannot be changed while " + DamagedTemplates() +
+                           "; nothing was changed.");
+    }
     if (messages.TellOfFailedSave() || !transaction.Commit())
         throw CompanyError(transaction.WhyNotWritten(", so nothing was changed"));
-
-    // The change passes over a template that cannot be read, and goes on with the others.
-    if (!messages.TellOfUnreadTemplate())
-        return;
-    messages.Drop(StyleError::NotRead);
-    throw CompanyError("The preference " + Util::Quoted(key) + " was changed, but " + DamagedTemplates() +
-                       ", so it was left as it was.");
 }

@@ -1,3 +1,4 @@
+#include "support/page_reader.h"
 #include "support/run_program.h"
 #include "support/temp_folder.h"
 
@@ -115,8 +116,8 @@ TEST_F(MissingLibrary, EachCommandNamesTheLibraryInItsOneSentence)
         {kEstimates,
          Missing,
          {"pref", m_Company, "unitsOfMeasure", "multiple"},
-         "The preference \"unitsOfMeasure\" was changed, but the template \"Basic Estimate\" cannot be read, as the "
-         "library libvtestimates.so is missing, so it was left as it was."},
+         "The preference \"unitsOfMeasure\" cannot be changed while the template \"Basic Estimate\" cannot be read, as "
+         "the library libvtestimates.so is missing; nothing was changed."},
     };
     for (const Case& each : cases) {
         const ProgramResult result = InstallWithout(each.library, each.damage).Run(each.arguments);
@@ -138,6 +139,28 @@ TEST_F(MissingLibrary, VerifyTellsATemplateThatCannotBeReadFromADamagedOne)
     EXPECT_THAT(result.output, HasSubstr("invoice\tBasic Invoice\tok\n"));
     EXPECT_THAT(result.output, Not(HasSubstr("damaged")));
     EXPECT_THAT(result.errors, MatchesRegex("vtforms: 1 of [0-9]+ templates cannot be read in full\\.\n"));
+}
+
+TEST_F(MissingLibrary, AChangeThatATemplateCouldNotTakeWaitsUntilItCanAndThenReachesIt)
+{
+    const auto stored = [&] { return RunVtforms({"json", m_Company, "Basic Estimate"}).output; };
+    const std::string before = stored();
+    {
+        const InstallWithout install("libvtestimates.so", InstallWithout::Damage::Missing);
+        for (int run = 0; run < 2; ++run) {
+            const ProgramResult refused = install.Run({"pref", m_Company, "unitsOfMeasure", "multiple"});
+            EXPECT_EQ(refused.exitCode, 1) << run;
+            EXPECT_THAT(refused.errors, HasSubstr("nothing was changed")) << run;
+        }
+    }
+    EXPECT_EQ(RunVtforms({"pref", m_Company, "unitsOfMeasure"}).output, "off\n");
+    EXPECT_EQ(stored(), before);
+
+    const ProgramResult repaired = RunVtforms({"pref", m_Company, "unitsOfMeasure", "multiple"});
+    EXPECT_EQ(repaired.exitCode, 0) << repaired.errors;
+    const std::string pdf = m_Work / "estimates.pdf";
+    ASSERT_EQ(RunVtforms({"pdf", m_Company, "estimate", "-o", pdf}).exitCode, 0);
+    EXPECT_TRUE(ReadPages(pdf).front().Contains("U/M"));
 }
 
 TEST_F(MissingLibrary, AChangeThatPassesEstimatesByNeedsNoLibraryForThem)

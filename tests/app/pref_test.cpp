@@ -111,8 +111,11 @@ TEST_F(Pref, ADamagedTemplateEndsTheChangeInOneSentence)
         .Write(WithUnknownFieldAndDamagedPage(StoredRecord(name)));
     const ProgramResult result = Run("sites", "on");
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.errors, "vtforms: The preference \"sites\" was changed, but the template \"" + name +
-                                 "\" cannot be read, so it was left as it was.\n");
+    EXPECT_EQ(result.errors, "vtforms: The preference \"sites\" cannot be changed while the template \"" + name +
+                                 "\" cannot be read; nothing was changed.\n");
+    TheCompany().Reopen();
+    EXPECT_EQ(GetPreference("sites"), "off");
+    EXPECT_FALSE(ReadDefaultTemplate(CustomFormType::CashSale)->m_FieldInUse(INVENTORYSITE));
 }
 
 } // namespace

@@ -152,13 +152,13 @@ TEST_F(CommandFaults, ADamagedTemplateIsNamedAndNeverBecomesADefault)
     EXPECT_EQ(StoredTemplates(), before);
     EXPECT_EQ(ELStyleGetDefaultForView(TViewType::Invoice).GetName(), usual);
 
-    // The other templates take the change.
-    ExpectOneSentence(RunVtforms({"pref", Company(), "salesTax", "on"}), kFailure,
-                      "\"salesTax\" was changed, but the template \"Broken\" cannot be read");
-    const std::map<std::string, Bytes> after = StoredTemplates();
-    EXPECT_EQ(after.at("Broken"), before.at("Broken"));
-    EXPECT_NE(after.at(usual), before.at(usual));
-    EXPECT_EQ(GetPreference("salesTax"), "on");
+    // Nor does any template take a change that would pass it over.
+    const std::string salesTax = GetPreference("salesTax");
+    ExpectOneSentence(
+        RunVtforms({"pref", Company(), "salesTax", salesTax == "on" ? "off" : "on"}), kFailure,
+        "\"salesTax\" cannot be changed while the template \"Broken\" cannot be read; nothing was changed.");
+    EXPECT_EQ(StoredTemplates(), before);
+    EXPECT_EQ(GetPreference("salesTax"), salesTax);
 }
 
 TEST_F(CommandFaults, ImportRefusesAPipeAndAnEmptyName)
