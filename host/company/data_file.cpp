@@ -3,6 +3,7 @@
 #include "company/company.h"
 #include "company/data_entry.h"
 #include "company/preference_keys.h"
+#include "host/base/file_reading.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -110,10 +111,11 @@ Preferences ReadPreferences(DataEntry& file, const std::filesystem::path& folder
 
 void LoadDataFile(const GlueFSSpecTag& file)
 {
-    const std::optional<std::string> json = ReadWholeFile(file, kMaxDataFileSize);
-    if (!json)
-        throw CompanyError("The data file " + Util::QuotedPath(file) + " cannot be read.");
-    LoadCompanyData(*json, file.parent_path());
+    const FileContent json = ReadRegularFile(file, kMaxDataFileSize);
+    if (!json.content)
+        throw CompanyError("The data file " + Util::QuotedPath(file) + ' ' + ReadFaultClause(json.fault, json.error) +
+                           '.');
+    LoadCompanyData(*json.content, file.parent_path());
 }
 
 void LoadCompanyData(std::string_view json, const std::filesystem::path& folder)

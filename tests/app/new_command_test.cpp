@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 TEST(NewCommand, MakesTheSampleCompanyOnce)
@@ -45,6 +47,19 @@ TEST(NewCommand, BadDataEndsInOneSentenceAndNoFile)
     const ProgramResult result = RunVtforms({"new", folder / "Alder.vtc", "--data", data});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.errors, "vtforms: In invoice \"7\", \"date\" is missing.\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "Alder.vtc"));
+}
+
+TEST(NewCommand, ADataFileThatCannotBeReadIsNamedWithWhyAndNoFile)
+{
+    const TempFolder folder;
+    const std::filesystem::path pipe = folder / "pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    for (const auto& [data, why] : {std::pair{pipe, "is not a regular file"}, {folder / "none.json", "is missing"}}) {
+        const ProgramResult result = RunVtforms({"new", folder / "Alder.vtc", "--data", data});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.errors, "vtforms: The data file " + Util::QuotedPath(data) + ' ' + why + ".\n");
+    }
     EXPECT_FALSE(std::filesystem::exists(folder / "Alder.vtc"));
 }
 
