@@ -1,5 +1,7 @@
 #include "host/base/files.h"
 
+#include "host/base/file_reading.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,30 +59,26 @@ Util::TString Util::GetWorkingFilesDirectory()
 WriteOutcome Util::VTCopyFile(const fs::path& from, const fs::path& to, WrittenFile kind)
 {
     FileWriter writer(to, kind);
-    const int source = open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat info = {};
-    if (source < 0 || fstat(source, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = source < 0 ? errno : EINVAL;
-        if (source >= 0)
-            close(source);
-        WriteOutcome outcome = writer.Outcome();
-        if (outcome.Succeeded())
-            outcome = {.fault = WriteFault::SourceUnreadable, .error = error, .file = to, .part = from};
-        return outcome;
+    RegularFile source(from);
+    std::array<std::byte, 1 << 16> buffer = {};
+    for (std::uintmax_t offset = 0; writer.IsOpen() && source.IsOpen() && offset < source.Size();) {
+        const std::size_t size =
+            static_cast<std::size_t>(std::min<std::uintmax_t>(buffer.size(), source.Size() - offset));
+        if (!source.ReadAt(offset, std::span(buffer).first(size)))
+            break;
+        writer.Write({reinterpret_cast<const char*>(buffer.data()), size});
+        offset += size;
     }
-    std::array<char, 1 << 16> buffer = {};
-    for (ssize_t read = 0; writer.IsOpen() && (read = ::read(source, buffer.data(), buffer.size())) != 0;) {
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0) {
-            const int error = errno;
-            close(source);
-            return {.fault = WriteFault::SourceUnreadable, .error = error, .file = to, .part = from};
-        }
-        writer.Write({buffer.data(), static_cast<std::size_t>(read)});
-    }
-    close(source);
-    return writer.Commit();
+    if (!writer.Outcome() || source.Fault() == ReadFault::None)
+        return writer.Commit();
+    // The system's words for what kept the file from being read.
+    constexpr int kNotRegular = EINVAL;
+    constexpr int kTooLarge = EFBIG;
+    const int error = source.Fault() == ReadFault::Missing      ? ENOENT
+                      : source.Fault() == ReadFault::NotRegular ? kNotRegular
+                      : source.Fault() == ReadFault::TooLarge   ? kTooLarge
+                                                                : source.Error();
+    return {.fault = WriteFault::SourceUnreadable, .error = error, .file = to, .part = from};
 }
 
 bool Util::VTDeleteFile(const fs::path& path)
