@@ -218,7 +218,8 @@ Place Resolve(const fs::path& given, WrittenFile kind)
     bool namesFolder = text.back() == '/';
     fs::path walked = text.front() == '/' ? "/" : "";
     int links = 0;
-    bool throughLink = false;
+    // Whether the file itself is a link, so that what is left to look up is what the link leads to.
+    bool fileIsLink = false;
     while (!parts.empty()) {
         const std::string part = std::move(parts.front());
         parts.pop_front();
@@ -239,7 +240,7 @@ Place Resolve(const fs::path& given, WrittenFile kind)
         std::optional<struct stat> info;
         if (last) {
             info = StatOf(place.folder.Get(), part);
-            if (!info && errno == ENOENT && !throughLink) {
+            if (!info && errno == ENOENT && !fileIsLink) {
                 place.name = part;
                 break;
             }
@@ -250,9 +251,12 @@ Place Resolve(const fs::path& given, WrittenFile kind)
         }
         if (!info) {
             const int error = errno;
-            if (error == ENOENT && throughLink)
+            if (error == ENOENT && fileIsLink)
                 return Refused(std::move(place), WriteFault::LinkToNothing, error, walked);
-            return Refused(std::move(place), WriteFault::Folder, error, last ? walked.parent_path() : walked);
+            // A folder that may not be looked into keeps what is in it from being found.
+            const bool inFolder = last || error == EACCES;
+            const fs::path folder = walked.parent_path().empty() ? fs::path(".") : walked.parent_path();
+            return Refused(std::move(place), WriteFault::Folder, error, inFolder ? folder : walked);
         }
 
         if (S_ISLNK(info->st_mode)) {
@@ -262,7 +266,7 @@ Place Resolve(const fs::path& given, WrittenFile kind)
                 last ? LinkTarget(place.folder.Get(), part) : LinkTarget(entered.Get(), "");
             if (!target || ++links > kMaxLinks)
                 return Refused(std::move(place), WriteFault::Folder, ELOOP, walked);
-            throughLink = true;
+            fileIsLink = fileIsLink || last;
             std::deque<std::string> leadsTo = PartsOf(*target);
             parts.insert(parts.begin(), leadsTo.begin(), leadsTo.end());
             namesFolder = namesFolder || (last && target->back() == '/');

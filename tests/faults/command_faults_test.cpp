@@ -81,6 +81,8 @@ void Damage(std::string_view name)
 TEST_F(CommandFaults, EveryOutputIsWrittenThroughALinkAndNeverThroughOneThatLeadsNowhere)
 {
     const TempFolder folder;
+    const TempFolder linkedFolder;
+    std::filesystem::create_directory_symlink(linkedFolder.Path(), folder / "folder.link");
     const std::map<std::string, std::function<ProgramResult(const std::filesystem::path&)>> writers = {
         {"export",
          [&](const auto& file) {
@@ -102,13 +104,19 @@ TEST_F(CommandFaults, EveryOutputIsWrittenThroughALinkAndNeverThroughOneThatLead
         EXPECT_TRUE(std::filesystem::is_symlink(link));
         EXPECT_GT(ContentOf(target).size(), std::string("older").size());
 
+        // A new file in a folder that is reached through a link is no link to nothing.
+        const ProgramResult throughFolder = write(folder / "folder.link" / (command + ".new"));
+        EXPECT_EQ(throughFolder.exitCode, 0) << throughFolder.errors;
+        EXPECT_FALSE(ContentOf(linkedFolder / (command + ".new")).empty());
+
         const std::filesystem::path dangling = folder / (command + ".dangling");
         std::filesystem::create_symlink(folder / (command + ".missing"), dangling);
         ExpectOneSentence(write(dangling), kFailure, "is a link to a file that does not exist");
         EXPECT_TRUE(std::filesystem::is_symlink(dangling));
         EXPECT_FALSE(std::filesystem::exists(folder / (command + ".missing")));
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 3 * 3);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 3 * 3 + 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(linkedFolder.Path()), {}), 3);
 }
 
 TEST_F(CommandFaults, APreferenceTakesOnlyTheValuesOfItsRange)

@@ -295,6 +295,28 @@ TEST_F(OutputCommands, APlantedLinkIsRefusedInEveryPartOfThePath)
     EXPECT_TRUE(fs::is_empty(target));
 }
 
+TEST_F(OutputCommands, AFolderThatMayNotBeLookedIntoIsTheOneNamed)
+{
+    // The administrator may look into any folder, so another user tries.
+    const bool asNobody = geteuid() == 0;
+    const OpenToOthers company(m_Folder.Path());
+    const OpenToOthers output(m_Output.Path());
+    fs::permissions(m_Company, fs::perms::others_read, fs::perm_options::add);
+    const fs::path closed = m_Output / "closed";
+    fs::create_directories(closed / "inner");
+    fs::permissions(closed, fs::perms::none);
+    for (const auto& [command, writing] : Writers()) {
+        for (const fs::path& file : {closed / "x.pdf", closed / "inner/x.pdf"}) {
+            SCOPED_TRACE(command + " -o " + file.string());
+            const Command line = Into(writing, file);
+            ExpectOneSentence(asNobody ? RunVtformsAsNobody(line) : RunVtforms(line),
+                              "could not be written: you may not look into the folder \"" + closed.string() + "\".");
+        }
+    }
+    fs::permissions(closed, fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(closed / "inner"));
+}
+
 TEST_F(OutputCommands, AFailedWriteNamesItsRealCause)
 {
     const fs::path existing = m_Output.Write("existing.pdf", "older");
