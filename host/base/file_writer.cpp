@@ -178,6 +178,26 @@ bool IsPicturesFolder(int parent, const std::string& name, int folder)
         Guards(), [&](const GuardedCompanyFile* guard) { return guard->IsPicturesFolder(parent, name, folder); });
 }
 
+/// The pictures folder of an open company that is the folder or holds it, however far up; nothing when there is none.
+/// A path that begins in the working folder, or goes up by "..", arrives in a folder that was never entered by name.
+std::optional<fs::path> PicturesHolding(int folder)
+{
+    Descriptor current(Guards().empty() ? -1 : openat(folder, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    while (current.IsOpen()) {
+        Descriptor parent(openat(current.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        for (const GuardedCompanyFile* guard : Guards())
+            if (guard->IsPicturesFolder(parent.Get(), {}, current.Get()))
+                return guard->Pictures();
+        const std::optional<struct stat> here = StatOf(current.Get());
+        const std::optional<struct stat> above = parent.IsOpen() ? StatOf(parent.Get()) : std::nullopt;
+        // The top of the tree is its own parent.
+        if (!here || !above || SameFile(*here, *above))
+            break;
+        current = std::move(parent);
+    }
+    return std::nullopt;
+}
+
 /// Why this user may not replace the existing file; nothing when they may.
 std::optional<int> WhyNotReplaceable(int folder, const std::string& name, const struct stat& file)
 {
@@ -279,7 +299,7 @@ Place Resolve(const fs::path& given, WrittenFile kind)
         }
         if (S_ISDIR(info->st_mode)) {
             const bool pictures =
-                kind == WrittenFile::Output && IsPicturesFolder(place.folder.Get(), part, last ? -1 : entered.Get());
+                kind != WrittenFile::Picture && IsPicturesFolder(place.folder.Get(), part, last ? -1 : entered.Get());
             if (pictures)
                 return Refused(std::move(place), WriteFault::CompanyPictures, 0, walked);
             if (last)
@@ -297,6 +317,9 @@ Place Resolve(const fs::path& given, WrittenFile kind)
     }
     if (place.name.empty())
         return Refused(std::move(place), WriteFault::NotRegularFile, EISDIR);
+    if (kind != WrittenFile::Picture)
+        if (std::optional<fs::path> pictures = PicturesHolding(place.folder.Get()))
+            return Refused(std::move(place), WriteFault::CompanyPictures, 0, std::move(*pictures));
 
     for (const GuardedCompanyFile* guard : Guards())
         if (std::optional<WriteOutcome> refusal = guard->Refuses(place.folder.Get(), place.name, kind)) {

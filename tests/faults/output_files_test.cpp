@@ -137,6 +137,24 @@ TEST_F(OutputCommands, NoneLandsOnTheCompanyFileOrWhatGoesWithIt)
     EXPECT_EQ(Listed(), before);
 }
 
+TEST_F(OutputCommands, AFileNamedFromWithinThePicturesFolderIsRefusedThere)
+{
+    const fs::path inner = m_Pictures / "inner";
+    fs::create_directory(inner);
+    const std::set<fs::path> before = Listed();
+    const std::vector<std::pair<fs::path, fs::path>> refused = {
+        {m_Pictures, "new.pdf"}, {inner, "new.pdf"}, {inner, "../new.pdf"}, {m_Folder.Path(), "./shop - Images/x.pdf"}};
+    for (const auto& [command, writing] : Writers()) {
+        for (const auto& [working, output] : refused) {
+            SCOPED_TRACE(command + " -o " + output.string() + " in " + working.string());
+            const Command line = Into(writing, output);
+            ExpectOneSentence(RunProgram(VtformsPath(), line, [&] { std::ignore = chdir(working.c_str()); }),
+                              "would land in \"shop - Images\", the folder of the company's pictures.");
+        }
+    }
+    EXPECT_EQ(Listed(), before);
+}
+
 TEST_F(OutputCommands, ALinkInASharedFolderIsFollowedOnlyWhenTheSystemWouldFollowIt)
 {
     const fs::path shared = m_Output / "shared";

@@ -75,6 +75,19 @@ TEST(Files, AFolderThatHoldsTheCompanyFileUnderAnotherSpellingKeepsEverySpelling
     EXPECT_EQ(ContentOf(company), "company");
 }
 
+TEST(Files, OnlyAPictureGoesIntoThePicturesFolder)
+{
+    const TempFolder folder;
+    const fs::path company = folder.Write("co.vtc", "company");
+    const fs::path pictures = folder / "co - Images";
+    fs::create_directory(pictures);
+    const GuardedCompanyFile guard(company, pictures, {"-wal"});
+    for (const WrittenFile kind : {WrittenFile::Output, WrittenFile::Private})
+        EXPECT_EQ(WriteWholeFile(pictures / "logo.png", "x", kind).fault, WriteFault::CompanyPictures);
+    EXPECT_TRUE(fs::is_empty(pictures));
+    EXPECT_TRUE(WriteWholeFile(pictures / "logo.png", "x", WrittenFile::Picture));
+}
+
 /// A FAT disk in a file, which folds case and keeps no modes, mounted in user space while this lives.
 class FatDisk
 {

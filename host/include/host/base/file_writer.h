@@ -187,6 +187,7 @@ public:
     bool IsPicturesFolder(int parent, const std::string& name, int folder) const;
 
     const std::filesystem::path& File() const { return m_File; }
+    const std::filesystem::path& Pictures() const { return m_Pictures; }
 
 private:
     bool IsCompanyFolder(int folder) const;
