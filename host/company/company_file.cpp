@@ -38,7 +38,7 @@ bool Exists(const fs::path& path)
     return fs::exists(fs::symlink_status(path, error));
 }
 
-/// Moves the pictures of a new company to their folder, which another company may share, and lists what it added.
+/// Puts the pictures of a new company in their folder, which another company may share, and lists what it added.
 void MovePictures(const fs::path& from, const fs::path& to, std::vector<fs::path>& added)
 {
     constexpr std::uintmax_t kAnySize = std::numeric_limits<std::uintmax_t>::max();
@@ -50,12 +50,14 @@ void MovePictures(const fs::path& from, const fs::path& to, std::vector<fs::path
                 throw CompanyError("The picture " + Util::QuotedPath(target) + " already exists, and is another one.");
             continue;
         }
-        if (fs::create_directory(to, error))
+        bool made = false;
+        if (const WriteOutcome folder = MakeFolder(to, &made); !folder)
+            throw CompanyError(WhyNotWritten(folder));
+        if (made)
             added.push_back(to);
-        fs::rename(picture, target, error);
-        if (error)
-            throw CompanyError(
-                WhyNotWritten({.fault = WriteFault::NotWritten, .error = error.value(), .file = target}));
+        // Through the writer, as every file is, so that a link that another user put in the way is not followed.
+        if (const WriteOutcome written = Util::VTCopyFile(picture, target, WrittenFile::Picture); !written)
+            throw CompanyError(WhyNotWritten(written));
         added.insert(added.begin(), target);
     }
 }

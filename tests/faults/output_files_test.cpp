@@ -313,6 +313,26 @@ TEST_F(OutputCommands, APlantedLinkIsRefusedInEveryPartOfThePath)
     EXPECT_TRUE(fs::is_empty(target));
 }
 
+TEST_F(OutputCommands, ANewCompanyPutsNoPictureThroughALinkPlantedAsItsPicturesFolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only the administrator can give a link to another user.";
+    const fs::path shared = m_Output / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path target = m_Output / "target";
+    fs::create_directory(target);
+    const fs::path planted = shared / "other - Images";
+    fs::create_directory_symlink(target, planted);
+    constexpr uid_t kOther = 65534;
+    ASSERT_EQ(lchown(planted.c_str(), kOther, kOther), 0);
+
+    ExpectOneSentence(RunVtforms({"new", shared / "other.vtc"}),
+                      "other - Images\" is a link that another user put in a shared folder, so it is not followed.");
+    EXPECT_TRUE(fs::is_empty(target));
+    EXPECT_FALSE(fs::exists(shared / "other.vtc"));
+}
+
 TEST_F(OutputCommands, AFolderThatMayNotBeLookedIntoIsTheOneNamed)
 {
     // The administrator may look into any folder, so another user tries.
