@@ -246,10 +246,13 @@ Place Resolve(const fs::path& given, WrittenFile kind)
         const bool last = parts.empty() && !namesFolder;
         walked /= part;
         if (part == "." || part == "..") {
-            if (part == "..")
-                place.folder.Reset(openat(place.folder.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
-            if (!place.folder.IsOpen())
-                return Refused(std::move(place), WriteFault::Folder, errno, walked);
+            if (part == "..") {
+                const int parent = openat(place.folder.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+                const int error = errno;
+                place.folder.Reset(parent);
+                if (parent < 0)
+                    return Refused(std::move(place), WriteFault::Folder, error, walked);
+            }
             if (last)
                 return Refused(std::move(place), WriteFault::NotRegularFile, EISDIR);
             continue;
@@ -298,12 +301,11 @@ Place Resolve(const fs::path& given, WrittenFile kind)
             continue;
         }
         if (S_ISDIR(info->st_mode)) {
-            const bool pictures =
-                kind != WrittenFile::Picture && IsPicturesFolder(place.folder.Get(), part, last ? -1 : entered.Get());
-            if (pictures)
-                return Refused(std::move(place), WriteFault::CompanyPictures, 0, walked);
+            // A folder on the way is judged by where the path ends, which ".." may lead out of it again.
             if (last)
-                return Refused(std::move(place), WriteFault::NotRegularFile, EISDIR);
+                return kind != WrittenFile::Picture && IsPicturesFolder(place.folder.Get(), part, -1)
+                           ? Refused(std::move(place), WriteFault::CompanyPictures, 0, walked)
+                           : Refused(std::move(place), WriteFault::NotRegularFile, EISDIR);
             place.folder = std::move(entered);
             continue;
         }

@@ -418,3 +418,18 @@ TEST_F(OutputCommands, WhatCannotBeWrittenToStandardOutputIsToldWithItsCause)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OutputCommands, APathThatGoesThroughThePicturesFolderAndOutAgainIsWritten)
+{
+    for (const auto& [command, writing] : Writers()) {
+        SCOPED_TRACE(command);
+        const fs::path output = m_Pictures / ".." / (command + ".out");
+        const ProgramResult result = RunVtforms(Into(writing, output));
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        EXPECT_TRUE(GFileExists(m_Folder / (command + ".out")));
+    }
+}
+
+} // namespace
