@@ -7,6 +7,8 @@
 #include "host/company/preferences.h"
 #include "host/company/records.h"
 #include "support/design_service.h"
+#include "support/mount.h"
+#include "support/other_user.h"
 #include "support/run_program.h"
 #include "support/style_fixture.h"
 
@@ -30,6 +32,7 @@ namespace {
 
 constexpr int kFailure = 1;
 constexpr int kBadUsage = 2;
+constexpr const char* kNoReader = "The administrator may not run a program as another user here.";
 
 /// A company with an invoice and a charge to bill.
 class CommandFaults : public CompanyFixture
@@ -222,46 +225,10 @@ TEST_F(CommandFaults, AFullDiskIsOneSentenceThatBlamesNobody)
     EXPECT_GT(failures, 1);
 }
 
-/// Runs vtforms as a user who may only read what this process writes, with its temporary files in `temporary` when
-/// that is given.
-ProgramResult RunAsReader(const std::vector<std::string>& arguments, const std::filesystem::path& temporary = {})
-{
-    if (geteuid() != 0)
-        return RunVtforms(arguments);
-    std::vector<std::string> line = {"--reuid=65534", "--regid=65534", "--clear-groups"};
-    if (!temporary.empty())
-        line.insert(line.end(), {"env", "TMPDIR=" + temporary.string()});
-    line.push_back(VtformsPath());
-    line.insert(line.end(), arguments.begin(), arguments.end());
-    return RunProgram("setpriv", line);
-}
-
-/// Lets the reader find the folders of a test's own that lead to `folder` while this lives.
-class FoldersOpenToReader
-{
-public:
-    explicit FoldersOpenToReader(const std::filesystem::path& folder)
-    {
-        for (std::filesystem::path parent = folder.parent_path();
-             parent.filename().string().starts_with("vtstyle-test-"); parent = parent.parent_path())
-            m_Opened.push_back(parent);
-        for (const std::filesystem::path& parent : m_Opened)
-            chmod(parent.c_str(), S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH);
-    }
-    FoldersOpenToReader(const FoldersOpenToReader&) = delete;
-    FoldersOpenToReader& operator=(const FoldersOpenToReader&) = delete;
-    ~FoldersOpenToReader()
-    {
-        for (const std::filesystem::path& parent : m_Opened)
-            chmod(parent.c_str(), S_IRWXU);
-    }
-
-private:
-    std::vector<std::filesystem::path> m_Opened;
-};
-
 TEST(ReadOnlyCompany, IsReadAsAnyOtherAndRefusesEveryChangeInASentence)
 {
+    if (!CanRunAsReader())
+        GTEST_SKIP() << kNoReader;
     const TempFolder folder;
     const TempFolder output;
     const std::filesystem::path company = folder / "shop.vtc";
@@ -269,7 +236,7 @@ TEST(ReadOnlyCompany, IsReadAsAnyOtherAndRefusesEveryChangeInASentence)
     const std::filesystem::path file = output / "form.vtt";
     ASSERT_EQ(RunVtforms({"export", company, "Basic Invoice", "-o", file}).exitCode, 0);
     const std::string content = ContentOf(company);
-    const FoldersOpenToReader open(folder.Path());
+    const OpenToOthers open(folder.Path());
     chmod(output.Path().c_str(), S_IRWXU | S_IRWXG | S_IRWXO);
     chmod(company.c_str(), S_IRUSR | S_IRGRP | S_IROTH);
     // A folder that the reader may not write, as on a read-only disk, and one that anybody may.
@@ -278,7 +245,7 @@ TEST(ReadOnlyCompany, IsReadAsAnyOtherAndRefusesEveryChangeInASentence)
     for (const mode_t folderMode : kFolderModes) {
         SCOPED_TRACE(folderMode);
         chmod(folder.Path().c_str(), folderMode);
-        const ProgramResult listed = RunAsReader({"templates", company});
+        const ProgramResult listed = RunVtformsAsReader({"templates", company});
         EXPECT_EQ(listed.exitCode, 0) << listed.errors;
         EXPECT_THAT(listed.output, HasSubstr("invoice\tBasic Invoice\t"));
         for (const std::vector<std::string>& reading :
@@ -288,7 +255,7 @@ TEST(ReadOnlyCompany, IsReadAsAnyOtherAndRefusesEveryChangeInASentence)
                                                    {"export", company, "Basic Invoice", "-o", output / "copy.vtt"},
                                                    {"pdf", company, "invoice", "-o", output / "invoices.pdf"},
                                                    {"pdf", company, "payment", "-o", output / "receipts.pdf"}}) {
-            const ProgramResult result = RunAsReader(reading);
+            const ProgramResult result = RunVtformsAsReader(reading);
             EXPECT_EQ(result.exitCode, 0) << reading.front() << ": " << result.errors;
             EXPECT_EQ(result.errors, "");
         }
@@ -297,11 +264,11 @@ TEST(ReadOnlyCompany, IsReadAsAnyOtherAndRefusesEveryChangeInASentence)
                  {"import", company, file},
                  {"apply-design", company, "x", "--url", "http://127.0.0.1:9/designs", "--yes"}}) {
             SCOPED_TRACE(change.front());
-            ExpectOneSentence(RunAsReader(change), kFailure, "is read-only, so nothing was changed.");
+            ExpectOneSentence(RunVtformsAsReader(change), kFailure, "is read-only, so nothing was changed.");
         }
         const std::filesystem::path statements = output / "march.pdf";
         ExpectOneSentence(
-            RunAsReader({"statements", company, "--from", "2026-03-01", "--to", "2026-03-31", "-o", statements}),
+            RunVtformsAsReader({"statements", company, "--from", "2026-03-01", "--to", "2026-03-31", "-o", statements}),
             kFailure, "could not be marked as billed, as the company file is read-only.");
         EXPECT_FALSE(ContentOf(statements).empty());
 
@@ -311,31 +278,6 @@ TEST(ReadOnlyCompany, IsReadAsAnyOtherAndRefusesEveryChangeInASentence)
     }
     chmod(folder.Path().c_str(), S_IRWXU);
 }
-
-/// A file system of its own at a folder while this lives, as `mount` makes it from its arguments; only root can have
-/// one.
-class Mount
-{
-public:
-    Mount(std::vector<std::string> arguments, std::filesystem::path at) : m_At(std::move(at))
-    {
-        arguments.push_back(m_At);
-        m_Mounted = geteuid() == 0 && RunProgram("mount", arguments).exitCode == 0;
-    }
-    Mount(const Mount&) = delete;
-    Mount& operator=(const Mount&) = delete;
-    ~Mount()
-    {
-        if (m_Mounted)
-            RunProgram("umount", {m_At});
-    }
-
-    bool IsMounted() const { return m_Mounted; }
-
-private:
-    std::filesystem::path m_At;
-    bool m_Mounted = false;
-};
 
 std::set<std::string> NamesIn(const std::filesystem::path& folder)
 {
@@ -347,23 +289,25 @@ std::set<std::string> NamesIn(const std::filesystem::path& folder)
 
 TEST(ReadOnlyCompany, IsReadInAFolderThatMayNotBeWrittenToAndRefusesEveryChange)
 {
+    if (!CanRunAsReader())
+        GTEST_SKIP() << kNoReader;
     const TempFolder folder;
     const TempFolder output;
     const std::filesystem::path company = folder / "shop.vtc";
     ASSERT_EQ(RunVtforms({"new", company}).exitCode, 0);
     const std::string content = ContentOf(company);
-    const FoldersOpenToReader open(folder.Path());
+    const OpenToOthers open(folder.Path());
     chmod(output.Path().c_str(), S_IRWXU | S_IRWXG | S_IRWXO);
     chmod(company.c_str(), S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
     chmod(folder.Path().c_str(), S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH);
 
-    const ProgramResult listed = RunAsReader({"templates", company});
+    const ProgramResult listed = RunVtformsAsReader({"templates", company});
     EXPECT_EQ(listed.exitCode, 0) << listed.errors;
     EXPECT_THAT(listed.output, HasSubstr("invoice\tBasic Invoice\t"));
-    const ProgramResult printed = RunAsReader({"pdf", company, "invoice", "-o", output / "invoices.pdf"});
+    const ProgramResult printed = RunVtformsAsReader({"pdf", company, "invoice", "-o", output / "invoices.pdf"});
     EXPECT_EQ(printed.exitCode, 0) << printed.errors;
     EXPECT_EQ(printed.errors, "");
-    ExpectOneSentence(RunAsReader({"pref", company, "salesTax", "on"}), kFailure,
+    ExpectOneSentence(RunVtformsAsReader({"pref", company, "salesTax", "on"}), kFailure,
                       "is read-only, so nothing was changed.");
     EXPECT_TRUE(ContentOf(company) == content);
     EXPECT_THAT(NamesIn(folder.Path()), testing::ElementsAre("shop - Images", "shop.vtc"));
@@ -388,7 +332,7 @@ protected:
         m_ReadOnly =
             std::make_unique<Mount>(std::vector<std::string>{"--bind", "-o", "ro", m_Disk.Path()}, m_View.Path());
         if (!m_ReadOnly->IsMounted())
-            GTEST_SKIP() << "Only root can make a read-only disk.";
+            GTEST_SKIP() << "No read-only view of a folder can be made here: " << m_ReadOnly->WhyNot();
     }
 
     std::filesystem::path OnDisk() const { return m_View / "shop.vtc"; }
@@ -537,7 +481,7 @@ TEST_F(FullDisk, ACommandThatFailsLeavesNoFileThatItMadeBesideTheCompany)
             const Mount disk({"-t", "tmpfs", "-o", "size=" + std::to_string(companySize + room) + "k", "tmpfs"},
                              at.Path());
             if (!disk.IsMounted())
-                GTEST_SKIP() << "Only root can make a disk of a few kilobytes.";
+                GTEST_SKIP() << "No disk of a few kilobytes can be made here: " << disk.WhyNot();
             std::filesystem::copy_file(company, at / "shop.vtc");
             command.insert(command.begin() + 1, at / "shop.vtc");
             const ProgramResult result = RunVtforms(command);
@@ -581,7 +525,7 @@ TEST_F(FullDisk, AnImportThatFailsTakesOutThePicturesItStoredAndNoneThatWereTher
             const TempFolder at;
             const Mount disk({"-t", "tmpfs", "-o", "size=" + std::to_string(size + room) + "k", "tmpfs"}, at.Path());
             if (!disk.IsMounted())
-                GTEST_SKIP() << "Only root can make a disk of a few kilobytes.";
+                GTEST_SKIP() << "No disk of a few kilobytes can be made here: " << disk.WhyNot();
             std::filesystem::copy_file(company, at / "shop.vtc");
             for (const auto& [name, content] : before)
                 at.Write("shop - Images/" + name, content);
@@ -635,18 +579,18 @@ TEST(UnwritablePictures, ADesignWhoseLogoCannotBeStoredSaysWhereAndWhyAndKeepsTh
         EXPECT_EQ(ContentOf(pictures), "no folder");
         std::filesystem::remove(pictures);
     }
-    if (geteuid() != 0)
-        GTEST_SKIP() << "Only root can run the program as a user who may not write the pictures folder.";
+    if (!CanRunAsReader())
+        GTEST_SKIP() << kNoReader;
     SCOPED_TRACE("a folder that may not be written");
     const TempFolder temporary;
-    const FoldersOpenToReader open(folder.Path());
+    const OpenToOthers open(folder.Path());
     std::filesystem::create_directory(pictures);
     chmod(temporary.Path().c_str(), S_IRWXU | S_IRWXG | S_IRWXO | S_ISVTX);
     chmod(folder.Path().c_str(), S_IRWXU | S_IRWXG | S_IRWXO);
     chmod(company.c_str(), S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
     chmod(pictures.c_str(), S_IRUSR | S_IXUSR | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH);
     const std::string before = RunVtforms({"templates", company}).output;
-    expectPlainCopies(before, RunAsReader(applyDesign, temporary.Path()),
+    expectPlainCopies(before, RunVtformsAsReader(applyDesign, temporary.Path()),
                       "/D - Seal.jpg\" could not be written: you may not write to its folder");
     EXPECT_TRUE(std::filesystem::is_empty(pictures));
     chmod(folder.Path().c_str(), S_IRWXU);
@@ -672,7 +616,7 @@ TEST_F(FullDisk, ADesignWhoseLogoDoesNotFitOnTheDiskSaysSoAndKeepsThePlainCopies
         const Mount disk({"-t", "tmpfs", "-o", "size=" + std::to_string(used / kKilobyte + room) + "k", "tmpfs"},
                          at.Path());
         if (!disk.IsMounted())
-            GTEST_SKIP() << "Only root can make a disk of a few kilobytes.";
+            GTEST_SKIP() << "No disk of a few kilobytes can be made here: " << disk.WhyNot();
         std::filesystem::copy_file(company, at / "shop.vtc");
         std::filesystem::copy(pictures, at / "shop - Images");
         const ProgramResult result =

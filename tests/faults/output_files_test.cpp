@@ -2,6 +2,7 @@
 #include "application/template_files.h"
 #include "host/company/ledger.h"
 #include "support/fault_fixture.h"
+#include "support/other_user.h"
 #include "support/run_program.h"
 
 #include <gmock/gmock.h>
@@ -172,10 +173,8 @@ TEST_F(OutputCommands, ALinkInASharedFolderIsFollowedOnlyWhenTheSystemWouldFollo
         EXPECT_GT(ContentOf(target).size(), std::string("older").size());
     }
 
-    if (geteuid() != 0)
+    if (!GiveToNobody(link))
         GTEST_SKIP() << "Only the administrator can give a link to another user.";
-    constexpr uid_t kNobody = 65534;
-    ASSERT_EQ(lchown(link.c_str(), kNobody, kNobody), 0);
     for (const auto& [command, writing] : Writers()) {
         SCOPED_TRACE(command);
         m_Output.Write("target.out", "older");
@@ -210,11 +209,10 @@ TEST_F(OutputCommands, AReplacedFileKeepsItsModeAndANewOneHasTheUsualOne)
 
 TEST_F(OutputCommands, AFileThatCannotBeReplacedIsNamedWithTheCause)
 {
-    // The administrator may write anything, so another user tries.
-    const bool asNobody = geteuid() == 0;
-    const auto run = [&](const Command& command) {
-        return asNobody ? RunVtformsAsNobody(command) : RunVtforms(command);
-    };
+    if (!CanRunAsReader())
+        GTEST_SKIP() << "The administrator may not run a program as another user here.";
+    // Only one whom the modes hold back can meet a file of another user that it may not replace.
+    const bool asNobody = !ModesHoldBackThisUser();
     const OpenToOthers company(m_Folder.Path());
     const OpenToOthers output(m_Output.Path());
     fs::permissions(m_Company, fs::perms::others_read, fs::perm_options::add);
@@ -236,7 +234,7 @@ TEST_F(OutputCommands, AFileThatCannotBeReplacedIsNamedWithTheCause)
     for (const auto& [command, writing] : Writers()) {
         for (const auto& [file, says] : cases) {
             SCOPED_TRACE(command + " -o " + file.string());
-            ExpectOneSentence(run(Into(writing, file)), says);
+            ExpectOneSentence(RunVtformsAsReader(Into(writing, file)), says);
             EXPECT_EQ(ContentOf(file), "older");
         }
     }
@@ -290,16 +288,14 @@ TEST_F(OutputCommands, ALinkSwappedWhileTheFileIsWrittenNeverLeadsItOntoTheCompa
 
 TEST_F(OutputCommands, APlantedLinkIsRefusedInEveryPartOfThePath)
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "Only the administrator can give a link to another user.";
     const fs::path shared = m_Output / "shared";
     fs::create_directory(shared);
     fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
     const fs::path target = m_Output / "target";
     fs::create_directory(target);
     fs::create_directory_symlink(target, shared / "planteddir");
-    constexpr uid_t kOther = 65534;
-    ASSERT_EQ(lchown((shared / "planteddir").c_str(), kOther, kOther), 0);
+    if (!GiveToNobody(shared / "planteddir"))
+        GTEST_SKIP() << "Only the administrator can give a link to another user.";
     fs::create_directory_symlink(shared, m_Output / "via");
 
     for (const auto& [command, writing] : Writers()) {
@@ -379,8 +375,8 @@ TEST_F(OutputCommands, AFailedWriteNamesItsRealCause)
 
 TEST_F(OutputCommands, AnImportThatMayNotWriteThePicturesFolderSaysSo)
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "Only the administrator can run the program as a user who may not write the pictures folder.";
+    if (!CanRunAsReader())
+        GTEST_SKIP() << "The administrator may not run a program as another user here.";
     const fs::path file = m_Output / "form.des";
     ASSERT_EQ(RunVtforms({"export", m_Company, "Basic Invoice", "-o", file}).exitCode, 0);
     const fs::path other = m_Folder / "other.vtc";
@@ -396,7 +392,7 @@ TEST_F(OutputCommands, AnImportThatMayNotWriteThePicturesFolderSaysSo)
     fs::permissions(pictures, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     const std::string templates = RunVtforms({"templates", other}).output;
-    ExpectOneSentence(RunVtformsAsNobody({"import", other, file}),
+    ExpectOneSentence(RunVtformsAsReader({"import", other, file}),
                       "Logo.png\" could not be written: you may not write to its folder, so nothing was imported.");
     EXPECT_EQ(RunVtforms({"templates", other}).output, templates);
     EXPECT_TRUE(fs::is_empty(pictures));

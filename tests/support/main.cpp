@@ -1,5 +1,6 @@
 #include "application/runtime.h"
 #include "host/base/settings.h"
+#include "support/mount.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +18,7 @@ class FreshSettings : public testing::EmptyTestEventListener
 
 int main(int argc, char** argv)
 {
+    KeepMountsToThisProcess();
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings);
 

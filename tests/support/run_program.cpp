@@ -34,13 +34,6 @@ ProgramResult RunVtforms(const std::vector<std::string>& arguments)
     return RunProgram(VtformsPath(), arguments);
 }
 
-ProgramResult RunVtformsAsNobody(const std::vector<std::string>& arguments)
-{
-    std::vector<std::string> line = {"--reuid=nobody", "--regid=nogroup", "--clear-groups", VtformsPath()};
-    line.insert(line.end(), arguments.begin(), arguments.end());
-    return RunProgram("setpriv", line);
-}
-
 ProgramResult RunVtformsWithRoom(std::size_t bytes, const std::vector<std::string>& arguments)
 {
     return RunProgram(VtformsPath(), arguments, [bytes] {

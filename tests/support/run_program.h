@@ -22,8 +22,5 @@ std::string VtformsPath();
 /// Runs the vtforms that was built with the tests.
 ProgramResult RunVtforms(const std::vector<std::string>& arguments);
 
-/// Runs it as the user "nobody", who may write only what anybody may. Only the administrator can.
-ProgramResult RunVtformsAsNobody(const std::vector<std::string>& arguments);
-
 /// Runs it as if the disk had room for only so many bytes of any one file.
 ProgramResult RunVtformsWithRoom(std::size_t bytes, const std::vector<std::string>& arguments);

@@ -8,7 +8,7 @@
 
 TempFolder::TempFolder()
 {
-    std::string pattern = std::filesystem::temp_directory_path() / "vtstyle-test-XXXXXX";
+    std::string pattern = std::filesystem::temp_directory_path() / (std::string(kNamePrefix) + "XXXXXX");
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("No temporary folder could be made.");
     m_Path = pattern;
@@ -43,25 +43,4 @@ SharedTemporaryFolder::SharedTemporaryFolder() : m_Path(GetTempPathA())
 SharedTemporaryFolder::~SharedTemporaryFolder()
 {
     std::filesystem::permissions(m_Path, std::filesystem::perms::group_all, std::filesystem::perm_options::remove);
-}
-
-OpenToOthers::OpenToOthers(const std::filesystem::path& path)
-{
-    using std::filesystem::perms;
-    for (std::filesystem::path folder = path; folder.filename().string().starts_with("vtstyle-test-");
-         folder = folder.parent_path()) {
-        std::filesystem::permissions(folder,
-                                     perms::group_read | perms::group_exec | perms::others_read | perms::others_exec,
-                                     std::filesystem::perm_options::add);
-        m_Opened.push_back(folder);
-    }
-}
-
-OpenToOthers::~OpenToOthers()
-{
-    using std::filesystem::perms;
-    std::error_code ignored;
-    for (const std::filesystem::path& folder : m_Opened)
-        std::filesystem::permissions(folder, perms::group_all | perms::others_all,
-                                     std::filesystem::perm_options::remove, ignored);
 }

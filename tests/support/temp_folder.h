@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 /// A new, empty folder that is removed with all it holds.
 class TempFolder
 {
 public:
+    /// The names of these folders begin so.
+    static constexpr std::string_view kNamePrefix = "vtstyle-test-";
+
     TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -36,19 +38,6 @@ public:
 
 private:
     std::filesystem::path m_Path;
-};
-
-/// Lets every user through the folders that the tests made above `path`, and through `path` itself, while this lives.
-class OpenToOthers
-{
-public:
-    explicit OpenToOthers(const std::filesystem::path& path);
-    OpenToOthers(const OpenToOthers&) = delete;
-    OpenToOthers& operator=(const OpenToOthers&) = delete;
-    ~OpenToOthers();
-
-private:
-    std::vector<std::filesystem::path> m_Opened;
 };
 
 /// A file's content; empty when there is no such file.
