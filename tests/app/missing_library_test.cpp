@@ -4,10 +4,11 @@
 
 #include <gmock/gmock.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include <dlfcn.h>
+#include <sys/stat.h>
 
 using namespace testing;
 
@@ -22,7 +23,7 @@ class InstallWithout
 public:
     enum class Damage { Missing, CutShort, NotALibrary, Pipe };
 
-    InstallWithout(const std::string& library, Damage damage)
+    InstallWithout(const std::string& library, Damage damage) : m_Library(library)
     {
         const fs::path built = fs::path(VtformsPath()).parent_path();
         for (const fs::directory_entry& entry : fs::directory_iterator(built))
@@ -46,9 +47,26 @@ public:
         return RunProgram((m_Folder / "vtforms").string(), arguments);
     }
 
+    /// Why this machine's loader refuses the library, without the path that it puts in front; its words are its own.
+    std::string LoaderRefusal() const
+    {
+        const fs::path file = m_Folder / m_Library;
+        if (void* opened = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+            dlclose(opened);
+            return "(opened)";
+        }
+        const std::string said = dlerror();
+        const std::string prefix = file.string() + ": ";
+        return said.starts_with(prefix) ? said.substr(prefix.size()) : said;
+    }
+
 private:
     TempFolder m_Folder;
+    std::string m_Library;
 };
+
+/// Stands in a sentence for the words of the loader.
+constexpr std::string_view kLoaderRefusal = "{loader}";
 
 class MissingLibrary : public testing::Test
 {
@@ -88,7 +106,7 @@ TEST_F(MissingLibrary, EachCommandNamesTheLibraryInItsOneSentence)
         {kHttp,
          NotALibrary,
          {"apply-design", m_Company, "X", "--url", "http://127.0.0.1:1/", "--yes"},
-         "The design cannot be downloaded, as the library libvthttp.so cannot be opened (file too short)."},
+         "The design cannot be downloaded, as the library libvthttp.so cannot be opened ({loader})."},
         {kHttp,
          Pipe,
          {"upload", m_Company, "--url", "https://127.0.0.1:1/", "--id", "7"},
@@ -120,9 +138,13 @@ TEST_F(MissingLibrary, EachCommandNamesTheLibraryInItsOneSentence)
          "the library libvtestimates.so is missing; nothing was changed."},
     };
     for (const Case& each : cases) {
-        const ProgramResult result = InstallWithout(each.library, each.damage).Run(each.arguments);
+        const InstallWithout install(each.library, each.damage);
+        const ProgramResult result = install.Run(each.arguments);
+        std::string sentence = each.sentence;
+        if (const std::size_t at = sentence.find(kLoaderRefusal); at != std::string::npos)
+            sentence.replace(at, kLoaderRefusal.size(), install.LoaderRefusal());
         EXPECT_EQ(result.exitCode, 1) << each.arguments.front();
-        EXPECT_EQ(result.errors, "vtforms: " + each.sentence + '\n') << each.arguments.front();
+        EXPECT_EQ(result.errors, "vtforms: " + sentence + '\n') << each.arguments.front();
         EXPECT_TRUE(result.output.empty()) << each.arguments.front();
     }
     EXPECT_FALSE(fs::exists(m_Work / "Other.vtc"));
