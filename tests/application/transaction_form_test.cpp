@@ -214,20 +214,29 @@ TEST_F(TransactionForms, TheAddressBoxesShowTheFocusAsTheOtherBoxesDo)
     }
 }
 
-/// Another home folder while it lives.
+/// Another home folder while it lives, with the settings of its own that say where its documents are: the user's
+/// would name their own folders, which may be anywhere.
 class HomeFolder
 {
 public:
-    explicit HomeFolder(const std::filesystem::path& home) : m_Before(std::getenv("HOME"))
+    explicit HomeFolder(const std::filesystem::path& home)
     {
-        setenv("HOME", home.c_str(), 1);
+        for (const auto& [variable, value] : {std::pair{"HOME", home}, {"XDG_CONFIG_HOME", home / ".config"}}) {
+            const char* before = std::getenv(variable);
+            m_Before.emplace_back(variable, before ? std::optional<std::string>(before) : std::nullopt);
+            setenv(variable, value.c_str(), 1);
+        }
     }
     HomeFolder(const HomeFolder&) = delete;
     HomeFolder& operator=(const HomeFolder&) = delete;
-    ~HomeFolder() { m_Before ? setenv("HOME", m_Before->c_str(), 1) : unsetenv("HOME"); }
+    ~HomeFolder()
+    {
+        for (const auto& [variable, before] : m_Before)
+            before ? setenv(variable, before->c_str(), 1) : unsetenv(variable);
+    }
 
 private:
-    std::optional<std::string> m_Before;
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_Before;
 };
 
 TEST_F(TransactionForms, AFileIsProposedInTheFolderLastSavedIntoAndTheUserIsToldWhereItWent)
