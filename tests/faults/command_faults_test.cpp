@@ -9,6 +9,7 @@
 #include "support/design_service.h"
 #include "support/mount.h"
 #include "support/other_user.h"
+#include "support/pictures.h"
 #include "support/run_program.h"
 #include "support/style_fixture.h"
 
@@ -599,8 +600,10 @@ TEST(UnwritablePictures, ADesignWhoseLogoCannotBeStoredSaysWhereAndWhyAndKeepsTh
 TEST_F(FullDisk, ADesignWhoseLogoDoesNotFitOnTheDiskSaysSoAndKeepsThePlainCopies)
 {
     DesignService service;
-    // Some hundreds of kilobytes, even packed: room for the copies of the templates can leave none for it.
-    service.AddNoisyPicture("seal", 300, 300);
+    // Some hundreds of kilobytes, whatever packs pixels here: room for the copies of the templates can leave none for
+    // it.
+    constexpr std::size_t kLogoSize = 300'000;
+    service.AddDesign("seal", PaddedPng(kLogoSize, 0x000080));
     service.AddDesign("sealed", DesignWith("<logo name='Seal' imageId='seal' left='100' top='100' width='9000' "
                                            "height='9000'/>"));
     const std::filesystem::path pictures = folder / "shop - Images";

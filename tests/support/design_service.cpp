@@ -8,7 +8,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <random>
 
 DesignService::DesignService()
 {
@@ -35,18 +34,6 @@ void DesignService::AddPicture(const std::string& id, int width, int height, uns
 void DesignService::AddPalettePicture(const std::string& id, int width, int height, unsigned color)
 {
     AddDesign(id, OneColourPalettePng(width, height, color));
-}
-
-void DesignService::AddNoisyPicture(const std::string& id, int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    std::minstd_rand random(7);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, static_cast<QRgb>(random()));
-    QBuffer file;
-    image.save(&file, "PNG");
-    AddDesign(id, file.data().toStdString());
 }
 
 int DesignService::Requests(const std::string& type)

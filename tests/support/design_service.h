@@ -20,8 +20,6 @@ public:
     void AddPicture(const std::string& id, int width, int height, unsigned color);
     /// The same, written as many image programs write a picture of one colour: one bit a pixel over a palette.
     void AddPalettePicture(const std::string& id, int width, int height, unsigned color);
-    /// Serves a picture whose pixels differ at random, so that it takes about its whole size even packed.
-    void AddNoisyPicture(const std::string& id, int width, int height);
     /// How many requests of a type ("design", "logo", "background") it has had.
     int Requests(const std::string& type);
 
