@@ -171,22 +171,20 @@ StylePtr Read(Selection s)
 }
 
 template <const std::string_view& entry>
-void Customize(Selection s)
+CCustomStyle Customize(Selection s)
 {
-    if (s.endedOn)
-        FormsCustomizationProcess(Util::TString(entry), s.style, s.window, *s.endedOn);
-    else
-        FormsCustomizationProcess(Util::TString(entry), s.style, s.window);
+    CCustomStyle endedWith = s.style;
+    FormsCustomizationProcess(Util::TString(entry), s.style, s.window, endedWith);
+    return endedWith;
 }
 
 /// The list of templates, from which the user comes back to the desktop whichever way it is closed.
-void ManageTemplates(Selection s)
+CCustomStyle ManageTemplates(Selection s)
 {
     CCustomStyle chosen = s.style;
     if (SelectStyleWindow(s.window, s.kind, chosen) == SelectStyleControl::kDownload)
         ELLaunchTemplatesPage();
-    if (s.endedOn)
-        *s.endedOn = chosen;
+    return chosen;
 }
 
 void MakeDefault(Selection s)

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
 
 /// What the user has selected in the main window.
 struct DesktopSelection
@@ -15,17 +16,21 @@ struct DesktopSelection
     CustomFormType kind = CustomFormType::Invoice;
     RecNum transaction = kNoRecord;
     CCustomStyle style;
-    /// Where an action leaves the user on another template, it puts that one here, to be selected afterwards.
-    CCustomStyle* endedOn = nullptr;
 };
 
 struct DesktopAction
 {
+    /// Does what the user asked for.
+    using Run = void (*)(const DesktopSelection&);
+    /// The same, for an action that can leave the user on another template: it gives the template that the user ended
+    /// on, to be selected afterwards.
+    using RunToTemplate = CCustomStyle (*)(const DesktopSelection&);
+
     /// The number of its menu item in desktop.res, which is also the id of its button, if it has one.
     short command;
     bool (*applies)(const DesktopSelection&);
     /// What it throws is shown to the user.
-    void (*run)(const DesktopSelection&);
+    std::variant<Run, RunToTemplate> run;
 };
 
 std::span<const DesktopAction> DesktopActions();

@@ -115,14 +115,16 @@ private:
     {
         const auto actions = DesktopActions();
         const auto action = std::ranges::find(actions, command, &DesktopAction::command);
-        DesktopSelection selection = Selection();
+        const DesktopSelection selection = Selection();
         if (action == actions.end() || !action->applies(selection))
             return;
-        CCustomStyle endedOn = selection.style;
-        selection.endedOn = &endedOn;
-        action->run(selection);
+        RecNum endedOn = selection.style.GetRecNum();
+        if (const auto* toTemplate = std::get_if<DesktopAction::RunToTemplate>(&action->run))
+            endedOn = (*toTemplate)(selection).GetRecNum();
+        else
+            std::get<DesktopAction::Run>(action->run)(selection);
         if (m_Self)
-            Reload(endedOn.GetRecNum());
+            Reload(endedOn);
     }
 
     RecNum SelectedTemplate() const
