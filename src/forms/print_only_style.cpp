@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kDefaultsQuestion = 84;
 constexpr std::size_t kMaxTextLength = 1023;
-constexpr std::size_t kMaxContactLength = 1499;
 
 FieldValue Text(std::string_view text, std::size_t maxLength = kMaxTextLength)
 {
@@ -88,13 +87,13 @@ FieldValue PrintOnlyStyle::GetLetterheadValue(PrintTag tag) const
     if (id == ids.companyId)
         return Text(PrefGetPrefHandle()->GetEmpID());
     if (id == ids.phone)
-        return Text(CDynamicPrefs::GetPhoneNumber(), kMaxContactLength);
+        return Text(CDynamicPrefs::GetPhoneNumber(), m_Kind->contactLength);
     if (id == ids.fax)
-        return Text(CDynamicPrefs::GetFaxNumber(), kMaxContactLength);
+        return Text(CDynamicPrefs::GetFaxNumber(), m_Kind->contactLength);
     if (id == ids.email)
-        return Text(CDynamicPrefs::GetEmailAddress(), kMaxContactLength);
+        return Text(CDynamicPrefs::GetEmailAddress(), m_Kind->contactLength);
     if (id == ids.webSite)
-        return Text(CDynamicPrefs::GetWebSiteAddress(), kMaxContactLength);
+        return Text(CDynamicPrefs::GetWebSiteAddress(), m_Kind->contactLength);
 
     if (const auto* logo = id == ids.logo ? m_FieldMgr.GetFieldAs<FormLogoField>(id) : nullptr)
         return Text(logo->GetFileName());

@@ -3,6 +3,11 @@
 #include "core/form_style.h"
 #include "print/field_values.h"
 
+#include <cstddef>
+
+/// Receipts and bill payment stubs copy the company's e-mail, web site, phone and fax through a buffer of their own.
+inline constexpr std::size_t kContactBufferLength = 1499;
+
 /// The constants that set apart one kind of form that is never on screen.
 struct PrintOnlyKind
 {
@@ -23,6 +28,8 @@ struct PrintOnlyKind
     LetterheadFields letterhead{};
     STYLE_FIELDS textField = NIL;
     STYLE_FIELDS imageField = NIL;
+    /// The most characters that the company's e-mail, web site, phone and fax print with.
+    std::size_t contactLength = kContactBufferLength;
     /// False when the basic window does not lead on to the additional one.
     bool additionalCustomization = true;
     /// Whether the table keeps its size when a column is switched off on the Columns page.

@@ -7,6 +7,8 @@
 #include "host/base/settings.h"
 #include "print/printed_fields.h"
 
+#include <string_view>
+
 namespace {
 
 using namespace StmtField;
@@ -24,6 +26,8 @@ constexpr PrintOnlyKind kStatement{
     .letterhead = {kLogo, kCompanyName, kCompanyAddress, kCompanyID, kPhone, kFax, kEmail, kWebSite},
     .textField = kText,
     .imageField = kImage,
+    // A statement prints them whole.
+    .contactLength = std::string_view::npos,
     .columnClickKeepsPositions = true};
 
 constexpr TabLists kPages{.header = {28625}, .columns = {15400}, .boxes = {15350}, .others = {15450}};

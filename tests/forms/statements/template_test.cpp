@@ -4,6 +4,7 @@
 #include "core/style_storage.h"
 #include "host/base/tagged_buffer.h"
 #include "host/company/upgrade.h"
+#include "printing/value_text.h"
 #include "support/message_script.h"
 
 #include <bit>
@@ -88,6 +89,40 @@ TEST_F(StatementTemplate, AFooterRowThatIsTooLongNarrowsEveryFooterField)
     EXPECT_EQ(widthOf(kPhone), 0) << "its own row fits, but it narrows with the first row";
     EXPECT_EQ(widthOf(kDueOver90), 0);
     EXPECT_EQ(widthOf(kBillTo), 122);
+}
+
+TEST_F(StatementTemplate, PrintsTheCompanysContactsWholeAndCutsAPlacedTextToItsBuffer)
+{
+    constexpr std::size_t kLong = 2000;
+    constexpr std::size_t kTextBuffer = 1023;
+    const std::string contact(kLong, 'c');
+    UseLedger(Sale("statement-charge", "A", "2026-03-05", "Beech", "10.00"),
+              R"("company": {"name": "Alder Joinery", "email": ")" + contact + R"(", "webSite": ")" + contact +
+                  R"(", "phone": ")" + contact + R"(", "fax": ")" + contact + R"("},)");
+    ChangeTemplate([](CFormStyle& style) {
+        style.GetFieldManager().GetFieldAs<FormTextField>(kText)->AddTextField({}, std::string(kLong, 't'));
+        for (const STYLE_FIELDS id : {kEmail, kWebSite, kPhone, kFax, kText})
+            Field(style, id).SetIsPrinted(true);
+    });
+    const StylePtr style = ReadTemplate(kTemplate);
+    m_Run.oneAtATime = true;
+    ASSERT_TRUE(Statement(style).PreparePrintStatements(m_Run));
+    ASSERT_TRUE(Statement(style).SpecifyPrintStatement(Named("Beech").GetRecNum()));
+    std::unique_ptr<StmtPrintInfoTag> info;
+    ASSERT_TRUE(Statement(style).PrintAllStatements(m_Run, m_Outcome, &info));
+    ASSERT_THAT(m_Printer.TakePages(), Not(IsEmpty()));
+
+    // What the engine was given for the statement's fields, as it asks for them.
+    const auto printed = [&](STYLE_FIELDS id) {
+        PrintData data;
+        const FormField& field = Field(*style, id);
+        if (!style->BuildFormDataToPrint(AllocTEdit().get(), nullptr, field.GetDataTag(0), data, 0))
+            return std::string("(none)");
+        return TextOfValue(data.at(0).value, {.dataType = field.GetDataType()});
+    };
+    for (const STYLE_FIELDS id : {kEmail, kWebSite, kPhone, kFax})
+        EXPECT_EQ(printed(id), contact) << id;
+    EXPECT_EQ(printed(kText), std::string(kTextBuffer, 't'));
 }
 
 TEST_F(StatementTemplate, OfAnEarlierReleaseResetsItsNewerFieldsAndOnlyAPredefinedOneLosesItsCapitals)
