@@ -3,6 +3,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t kMaxDepth = 64;
@@ -43,6 +45,19 @@ Util::TString XmlElement::Attribute(std::string_view key, std::string_view absen
     return Util::TString(absent);
 }
 
+Util::TString XmlElement::AllText() const
+{
+    Util::TString all;
+    std::size_t taken = 0;
+    for (const XmlElement& child : children) {
+        const std::size_t at = std::clamp(child.atParentText, taken, text.size());
+        all.append(text, taken, at - taken);
+        all += child.AllText();
+        taken = at;
+    }
+    return all.append(text, taken);
+}
+
 std::vector<const XmlElement*> XmlElement::Descendants(std::string_view tag) const
 {
     std::vector<const XmlElement*> found;
@@ -62,7 +77,7 @@ void XmlElement::AddAttribute(std::string_view key, long long value)
 
 XmlElement& XmlElement::AddChild(std::string_view tag)
 {
-    return children.emplace_back(XmlElement{.name = Util::TString(tag)});
+    return children.emplace_back(XmlElement{.name = Util::TString(tag), .atParentText = text.size()});
 }
 
 std::optional<XmlElement> ParseXml(std::string_view document, Util::TString& reason)

@@ -83,11 +83,12 @@ std::optional<XmlElement> BuildXmlDoc(const Util::TString& text)
     return document;
 }
 
-/// The text of the document's first element of that name; empty when it has none.
+/// The text of the document's first element of that name, with the text of any element inside it; empty when it has
+/// none.
 Util::TString ExtractValueForTag(const XmlElement& root, std::string_view tag)
 {
     const std::vector<const XmlElement*> elements = root.name == tag ? std::vector{&root} : root.Descendants(tag);
-    return elements.empty() ? "" : elements.front()->text;
+    return elements.empty() ? "" : elements.front()->AllText();
 }
 
 } // namespace

@@ -233,6 +233,12 @@ TEST_F(Upload, TheTextsOfTheSignInAnswerAreTakenAsTheyStand)
     EXPECT_EQ(ParseLoginResponse("<a><ticket> t\n</ticket><userid>\tu </userid></a>", ticket, userId, code), kOk);
     EXPECT_EQ(ticket, " t\n");
     EXPECT_EQ(userId, "\tu ");
+    // The text of an element is all the text inside it, whatever markup it holds.
+    EXPECT_EQ(ParseLoginResponse("<a><ticket>ab<i>c<b>d</b></i>e</ticket><userid><u/>u<v>s</v></userid></a>", ticket,
+                                 userId, code),
+              kOk);
+    EXPECT_EQ(ticket, "abcde");
+    EXPECT_EQ(userId, "us");
     // An error number with space around it is not the "0" of no error.
     EXPECT_EQ(ParseLoginResponse("<a><errcode> 0 </errcode><ticket>t</ticket></a>", ticket, userId, code), kFailure);
     EXPECT_EQ(code, 0);
@@ -288,6 +294,15 @@ TEST_F(Upload, TheSignInAnswerDecidesWhetherTheRunGoesOnAndWhatTheUserIsTold)
     EXPECT_TRUE(UploadTemplates(nullptr, "id", error, Invoice().GetRecNum(), true));
     ASSERT_EQ(received.size(), 1U);
     EXPECT_EQ(received[0].authorization, "NORVANEAUTH norvane-app-token=\"" + kToken + "\",norvane-token=\"\"");
+
+    // A ticket with markup in it is all the text inside it.
+    received.clear();
+    signInAnswer = "<tabapi><errcode>0</errcode><ticket>ab<i>c</i>d</ticket></tabapi>";
+    SignInWith(user, kRightPassword);
+    user.OnWindow(kResultWindow, [](ScriptedForm& window) { window.Click(FormButton::kClose); });
+    EXPECT_TRUE(UploadTemplates(nullptr, "id", error, Invoice().GetRecNum(), true));
+    ASSERT_EQ(received.size(), 1U);
+    EXPECT_EQ(received[0].authorization, "NORVANEAUTH norvane-app-token=\"" + kToken + "\",norvane-token=\"abcd\"");
 }
 
 TEST_F(Upload, TheTicketAndTheAppTokenAreSentAsTheyAreUnlessOneWouldBreakOutOfItsHeaderLine)

@@ -2,6 +2,7 @@
 
 #include "host/base/text.h"
 
+#include <cstddef>
 #include <list>
 #include <optional>
 #include <vector>
@@ -15,9 +16,13 @@ struct XmlElement
     /// The text directly inside it.
     Util::TString text;
     std::list<XmlElement> children;
+    /// Where it stands in the text of the element around it: after so many of its bytes.
+    std::size_t atParentText = 0;
 
     /// The attribute's value, or `absent`.
     Util::TString Attribute(std::string_view key, std::string_view absent = {}) const;
+    /// The text inside it and inside the elements in it, in the order of the document: "abcd" for <t>ab<i>c</i>d</t>.
+    Util::TString AllText() const;
     /// Every element of this name below this one, in the order of the document.
     std::vector<const XmlElement*> Descendants(std::string_view tag) const;
 
