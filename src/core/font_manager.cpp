@@ -117,11 +117,10 @@ void FontManager::RemoveUnusedFonts()
 
 bool FontManager::GetFontInfo(FontIndex index, VTFontTAG& font) const
 {
-    const auto found = m_Fonts.find(index);
-    if (found == m_Fonts.end())
-        return false;
-    font = found->second.font;
-    return true;
+    const Entry* entry = Require(index);
+    if (entry)
+        font = entry->font;
+    return entry != nullptr;
 }
 
 std::vector<FontIndex> FontManager::GetFontIndexes() const
@@ -166,7 +165,12 @@ void FontManager::RestoreUseCounts()
 bool FontManager::ChooseFont(FontIndex index, VTFontTAG& font, VTPrinterType printer, PRINTER_KIND kind) const
 {
     font = {};
-    return GetFontInfo(index, font) && GfxChooseFont(printer, kind, font, "Example");
+    // A font that is not there only gives no choice.
+    const auto found = m_Fonts.find(index);
+    if (found == m_Fonts.end())
+        return false;
+    font = found->second.font;
+    return GfxChooseFont(printer, kind, font, "Example");
 }
 
 void FontManager::RegisterAllFonts(std::uint16_t printerIndex)

@@ -39,7 +39,7 @@ public:
     /// While set, a font whose last use is given back stays, so that an undo can bring the use back.
     void SetKeepFonts(bool keep) { m_KeepFonts = keep; }
 
-    /// Copies a font out; false, with `font` unchanged, when there is none of that index.
+    /// Copies a font out; false, with `font` unchanged, when there is none of that index, which is a failed check.
     bool GetFontInfo(FontIndex index, VTFontTAG& font) const;
     /// The indexes in the table, ascending.
     std::vector<FontIndex> GetFontIndexes() const;
@@ -90,5 +90,5 @@ private:
 /// Takes one use of the stock font, or else the printer's font, of that number; `FONTMGR_NIL` when there is none.
 FontIndex AddPrinterFont(FontManager& fonts, VTPrinterType printer, PRINTER_KIND kind, CF_FONT code, bool stock);
 
-/// Copies a font out; nothing happens when there is none of that index.
+/// Copies a font out; nothing happens when there is none of that index, which is a failed check.
 void GetFont(VTFontTAG& font, const FontManager& fonts, FontIndex index);

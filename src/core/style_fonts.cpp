@@ -192,8 +192,9 @@ void CFormStyle::AdjustFieldColors(CPrintResInfo& entry, GlueColorTag fill, Glue
         m_FontMgr.IncrementFontUseCount(current);
     else
         GetDefaultFont(current, entry);
+    // The printer may have no font for the entry.
     VTFontTAG font;
-    if (!m_FontMgr.GetFontInfo(current, font))
+    if (current == FONTMGR_NIL || !m_FontMgr.GetFontInfo(current, font))
         return;
 
     if (font.color == GlueColorRefToColor(kWhite))

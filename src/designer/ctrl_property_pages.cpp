@@ -194,9 +194,10 @@ void CtrlProp::OnTextTabButtonClick(FormMgrTag* page, short id)
     }
 
     VTFontTAG font;
-    const bool chosen =
-        id == kFont ? fonts->ChooseFont(current.Index(), font, style.GetPrinterType(), style.GetPrinterKind())
-                    : fonts->GetFontInfo(current.Index(), font) && ChooseZoritColor(FormMgrGetWindow(page), font.color);
+    const bool chosen = id == kFont
+                            ? fonts->ChooseFont(current.Index(), font, style.GetPrinterType(), style.GetPrinterKind())
+                            : current.Holds() && fonts->GetFontInfo(current.Index(), font) &&
+                                  ChooseZoritColor(FormMgrGetWindow(page), font.color);
     if (!chosen)
         return;
     m_Font = FontUse::Adopt(fonts, fonts->AddFont(font));

@@ -28,6 +28,7 @@ TEST_F(StyleFonts, ASchemeColoursTextBorderAndFillAndLeavesWhiteTextOnADarkFill)
     Field(*style, REP).SetIsPrinted(true);
     Field(*style, REP).ChangeEntries(EntrySide::Data, [](CPrintResInfo& entry) { entry.SetFontPrinterIndex(9999); });
 
+    const LogRecorder log;
     const CPrintResInfo before = Field(*style, DESC).GetDataRes(0);
     style->ChangeColorScheme(ColorScheme::None);
     EXPECT_EQ(Field(*style, DESC).GetDataRes(0), before);
@@ -47,6 +48,37 @@ TEST_F(StyleFonts, ASchemeColoursTextBorderAndFillAndLeavesWhiteTextOnADarkFill)
 
     style->ChangeColorScheme(static_cast<ColorScheme>(9));
     EXPECT_EQ(FontOf(*style, DESC, EntrySide::Data).color, GlueColorRefToColor(kBlack));
+    EXPECT_THAT(log.lines, Not(Contains(HasSubstr("pFontInfo"))));
+}
+
+TEST_F(StyleFonts, AFontThatIsNotThereIsAFailedCheckAndChangesNothing)
+{
+    const StylePtr style = NewTemplate();
+    FontManager& fonts = *style->GetFontManager();
+    const std::vector<FontIndex> before = fonts.GetFontIndexes();
+    ASSERT_THAT(before, Not(IsEmpty()));
+    const FontIndex missing = before.back() + 1;
+    const VTFontTAG untouched = Font(13);
+    VTFontTAG font = untouched;
+    const std::pair<const char*, std::function<bool()>> calls[] = {
+        {"GetFontInfo", [&] { return !fonts.GetFontInfo(missing, font); }},
+        {"GetFont", [&] { return GetFont(font, fonts, missing), true; }},
+        {"IncrementFontUseCount", [&] { return fonts.IncrementFontUseCount(missing) == 0; }},
+        {"DecrementFontUseCount", [&] { return fonts.DecrementFontUseCount(missing) == 0; }},
+        {"RegisterSingleFont", [&] { return fonts.RegisterSingleFont(missing, 0) == 0; }},
+        {"RemoveFont", [&] { return fonts.RemoveFont(missing), true; }},
+    };
+    for (const auto& [name, call] : calls) {
+        const LogRecorder log;
+        EXPECT_TRUE(call()) << name;
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr("pFontInfo"))) << name;
+        EXPECT_EQ(font, untouched) << name;
+        EXPECT_EQ(fonts.GetFontIndexes(), before) << name;
+    }
+    // Choosing from it only gives no choice.
+    const LogRecorder log;
+    EXPECT_FALSE(fonts.ChooseFont(missing, font, style->GetPrinterType(), style->GetPrinterKind()));
+    EXPECT_THAT(log.lines, IsEmpty());
 }
 
 TEST_F(StyleFonts, UseCountsFollowTheEntriesThroughAnyMixOfChanges)
