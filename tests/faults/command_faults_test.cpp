@@ -300,7 +300,8 @@ TEST(ReadOnlyCompany, IsReadInAFolderThatMayNotBeWrittenToAndRefusesEveryChange)
     const OpenToOthers open(folder.Path());
     chmod(output.Path().c_str(), S_IRWXU | S_IRWXG | S_IRWXO);
     chmod(company.c_str(), S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
-    chmod(folder.Path().c_str(), S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH);
+    // Whoever the reader is, the folder takes no file from it.
+    chmod(folder.Path().c_str(), S_IRUSR | S_IXUSR | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH);
 
     const ProgramResult listed = RunVtformsAsReader({"templates", company});
     EXPECT_EQ(listed.exitCode, 0) << listed.errors;

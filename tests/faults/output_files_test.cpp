@@ -173,8 +173,8 @@ TEST_F(OutputCommands, ALinkInASharedFolderIsFollowedOnlyWhenTheSystemWouldFollo
         EXPECT_GT(ContentOf(target).size(), std::string("older").size());
     }
 
-    if (!GiveToNobody(link))
-        GTEST_SKIP() << "Only the administrator can give a link to another user.";
+    if (!GiveToAnotherUser(link))
+        GTEST_SKIP() << "This process may not give a link to another user here.";
     for (const auto& [command, writing] : Writers()) {
         SCOPED_TRACE(command);
         m_Output.Write("target.out", "older");
@@ -294,8 +294,8 @@ TEST_F(OutputCommands, APlantedLinkIsRefusedInEveryPartOfThePath)
     const fs::path target = m_Output / "target";
     fs::create_directory(target);
     fs::create_directory_symlink(target, shared / "planteddir");
-    if (!GiveToNobody(shared / "planteddir"))
-        GTEST_SKIP() << "Only the administrator can give a link to another user.";
+    if (!GiveToAnotherUser(shared / "planteddir"))
+        GTEST_SKIP() << "This process may not give a link to another user here.";
     fs::create_directory_symlink(shared, m_Output / "via");
 
     for (const auto& [command, writing] : Writers()) {

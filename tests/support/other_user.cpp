@@ -75,10 +75,10 @@ ProgramResult RunVtformsAsReader(const std::vector<std::string>& arguments, cons
     return RunProgram(line.front(), {line.begin() + 1, line.end()});
 }
 
-bool GiveToNobody(const std::filesystem::path& path)
+bool GiveToAnotherUser(const std::filesystem::path& path)
 {
     const UserIds nobody = Nobody();
-    return lchown(path.c_str(), nobody.user, nobody.group) == 0;
+    return nobody.user != geteuid() && lchown(path.c_str(), nobody.user, nobody.group) == 0;
 }
 
 OpenToOthers::OpenToOthers(const std::filesystem::path& path)

@@ -34,9 +34,9 @@ bool CanRunAsReader();
 ProgramResult RunVtformsAsReader(const std::vector<std::string>& arguments,
                                  const std::filesystem::path& temporary = {});
 
-/// Makes the unprivileged user the owner of a file or link (the link itself, not what it leads to); false where this
-/// process may not give files away.
-bool GiveToNobody(const std::filesystem::path& path);
+/// Makes the unprivileged user, as another user than this process's, the owner of a file or link (the link itself, not
+/// what it leads to); false where this process may not give files away, or is that user itself.
+bool GiveToAnotherUser(const std::filesystem::path& path);
 
 /// Lets every user through `path` and the folders of the tests' own above it (read and search, not write) while this
 /// lives, so that the reader can reach what lies in them. Taken back on every way out.
