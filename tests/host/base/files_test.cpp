@@ -96,9 +96,11 @@ public:
     {
         const fs::path image = m_Folder / "disk.img";
         fs::create_directory(Path());
+        // fusefat may end well and still mount nothing, as where the administrator may not mount: the folder tells.
         m_Mounted = geteuid() == 0 && RunProgram("truncate", {"-s", "8M", image}).exitCode == 0 &&
                     RunProgram("mkfs.vfat", {image}).exitCode == 0 &&
-                    RunProgram("fusefat", {"-o", "rw+", image, Path()}).exitCode == 0;
+                    RunProgram("fusefat", {"-o", "rw+", image, Path()}).exitCode == 0 &&
+                    RunProgram("mountpoint", {"-q", Path()}).exitCode == 0;
     }
     FatDisk(const FatDisk&) = delete;
     FatDisk& operator=(const FatDisk&) = delete;
