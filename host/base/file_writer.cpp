@@ -460,7 +460,7 @@ std::optional<WriteOutcome> RefusedPlace(const fs::path& path, WrittenFile kind)
     return place.outcome.Succeeded() ? std::nullopt : std::optional(std::move(place.outcome));
 }
 
-FileWriter::FileWriter(const fs::path& target, WrittenFile kind) : m_Kind(kind)
+FileWriter::FileWriter(const fs::path& target, WrittenFile kind)
 {
     Place place = Resolve(target, kind);
     m_Outcome = std::move(place.outcome);

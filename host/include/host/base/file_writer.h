@@ -119,7 +119,6 @@ private:
     void Report() const;
 
     WriteOutcome m_Outcome;
-    WrittenFile m_Kind;
     int m_Folder = -1;
     int m_File = -1;
     std::string m_Name;
