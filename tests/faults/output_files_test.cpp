@@ -332,7 +332,8 @@ TEST_F(OutputCommands, ANewCompanyPutsNoPictureThroughALinkPlantedAsItsPicturesF
 TEST_F(OutputCommands, AFolderThatMayNotBeLookedIntoIsTheOneNamed)
 {
     // The administrator may look into any folder, so another user tries.
-    const bool asNobody = geteuid() == 0;
+    if (!CanRunAsReader())
+        GTEST_SKIP() << "No user whom the modes hold back can run the program here.";
     const OpenToOthers company(m_Folder.Path());
     const OpenToOthers output(m_Output.Path());
     fs::permissions(m_Company, fs::perms::others_read, fs::perm_options::add);
@@ -343,7 +344,7 @@ TEST_F(OutputCommands, AFolderThatMayNotBeLookedIntoIsTheOneNamed)
         for (const fs::path& file : {closed / "x.pdf", closed / "inner/x.pdf"}) {
             SCOPED_TRACE(command + " -o " + file.string());
             const Command line = Into(writing, file);
-            ExpectOneSentence(asNobody ? RunVtformsAsNobody(line) : RunVtforms(line),
+            ExpectOneSentence(RunVtformsAsReader(line),
                               "could not be written: you may not look into the folder \"" + closed.string() + "\".");
         }
     }
