@@ -496,6 +496,9 @@ TEST_F(FullDisk, ACommandThatFailsLeavesNoFileThatItMadeBesideTheCompany)
                 EXPECT_THAT(result.errors,
                             testing::MatchesRegex(".*; its disk (is full|has only [0-9]+ kB free)\\.\n"));
             }
+            // A write that the company file refused says why, as the database gave it.
+            if (result.errors.find("could not be written") != std::string::npos)
+                EXPECT_THAT(result.errors, testing::MatchesRegex(".*could not be written: [^;]*full.*\\.\n"));
             EXPECT_THAT(NamesIn(at.Path()), testing::ElementsAre("shop.vtc"));
         }
     }
