@@ -289,6 +289,6 @@ std::span<const DesktopAction> DesktopActions()
 
 std::optional<std::string> AskWherePdfGoes(HWND owner, TViewType view, const Util::TString& number)
 {
-    return AskWhereToSave(owner, DesktopText::SaveAsPdf, DesktopText::PdfFiles, NameOfView(view) + ' ' + number,
+    return AskWhereToSave(owner, DesktopText::SaveAsPdf, DesktopText::PdfFiles, NameOfTransaction(view, number),
                           ".pdf");
 }

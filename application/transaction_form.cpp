@@ -245,7 +245,7 @@ private:
     void ShowState() const
     {
         CTransaction& transaction = GetTransaction();
-        FormWinSetTitle(GetWindow(), NameOfView(m_Kind.view) + ' ' + transaction.GetDocNumber());
+        FormWinSetTitle(GetWindow(), NameOfTransaction(m_Kind.view, transaction.GetDocNumber()));
         ShowTotals(TableGetFooterForm(Table()), transaction);
         const auto status = StatusOf(transaction);
         FormMgrSetObjTitle(Controls(), kStatus, status ? Util::MakeUppercase(TextOf(*status)) : "");

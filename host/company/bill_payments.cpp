@@ -1,12 +1,10 @@
 #include "host/company/bill_payments.h"
 
 #include "host/base/log.h"
-#include "host/base/resources.h"
 #include "host/company/transaction.h"
 
 bool BuildBillPaymentDetail(RecNum payment, std::vector<BillDetailTag>& rows, std::size_t maximum)
 {
-    constexpr int kViewNames = 4300;
     rows.clear();
     const auto transaction = CTransaction::Create(payment);
     const auto* billPayment = dynamic_cast<const CBillPayment*>(transaction.get());
@@ -17,7 +15,7 @@ bool BuildBillPaymentDetail(RecNum payment, std::vector<BillDetailTag>& rows, st
         if (rows.size() == maximum)
             break;
         rows.push_back({.date = bill.date,
-                        .type = HostString(kViewNames, static_cast<int>(bill.view)),
+                        .type = NameOfView(bill.view),
                         .document = bill.document,
                         .amount = bill.total,
                         .discount = bill.discount,

@@ -1,9 +1,13 @@
 #include "host/company/views.h"
 
+#include "host/base/resources.h"
+
 #include <algorithm>
 #include <array>
 
 namespace {
+
+constexpr int kViewNames = 4300;
 
 /// By form kind.
 constexpr std::array kViews{TViewType::Invoice,       TViewType::CreditMemo,      TViewType::CashSale,
@@ -23,4 +27,14 @@ CustomFormType ConvertTViewTypeToCFType(TViewType view)
 {
     const auto found = std::find(kViews.begin(), kViews.end(), view);
     return found == kViews.end() ? CustomFormType::None : static_cast<CustomFormType>(found - kViews.begin());
+}
+
+const Util::TString& NameOfView(TViewType view)
+{
+    return HostString(kViewNames, static_cast<int>(view));
+}
+
+Util::TString NameOfTransaction(TViewType view, const Util::TString& number)
+{
+    return number.empty() ? NameOfView(view) : NameOfView(view) + ' ' + number;
 }

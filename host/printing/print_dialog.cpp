@@ -20,18 +20,18 @@ namespace {
 constexpr int kMostCopies = 9999;
 constexpr int kPrinterListWidth = 260;
 
-/// The file that printing to a file proposes: the document's title, as the name of a file.
-std::string ProposedFileName(Util::TString title)
+/// The file that printing to a file proposes: the name that it was given, as the name of a file.
+std::string ProposedFileName(Util::TString name)
 {
-    StripChars(title, '/');
-    return (Util::Trim(title).empty() ? Util::TString("Form") : title) + ".pdf";
+    StripChars(name, '/');
+    return (Util::Trim(name).empty() ? Util::TString("Form") : name) + ".pdf";
 }
 
 class PrintDialog : public QDialog
 {
 public:
-    PrintDialog(const DOC_INFO& document, const PrintChoices& choices)
-        : QDialog(DialogParent()), m_Title(document.title), m_File(choices.file), m_Printer(new QComboBox(this)),
+    PrintDialog(const DOC_INFO& document, const Util::TString& fileName, const PrintChoices& choices)
+        : QDialog(DialogParent()), m_FileName(fileName), m_File(choices.file), m_Printer(new QComboBox(this)),
           m_Copies(new QSpinBox(this)), m_Shading(new QCheckBox("&Shade every second row", this))
     {
         setWindowTitle(ToQString(document.title.empty() ? "Print" : "Print - " + document.title));
@@ -72,7 +72,7 @@ public:
             m_File = DoFileSaveDlg({.title = "Print to File",
                                     .filterName = "PDF Files",
                                     .patterns = "*.pdf",
-                                    .startPath = ProposedFileName(m_Title)})
+                                    .startPath = ProposedFileName(m_FileName)})
                          .value_or("");
             if (m_File.empty())
                 return;
@@ -96,7 +96,7 @@ private:
 
     bool PrintsToFile() const { return m_Printer->currentIndex() == m_Printer->count() - 1; }
 
-    Util::TString m_Title;
+    Util::TString m_FileName;
     std::filesystem::path m_File;
     QComboBox* m_Printer;
     QSpinBox* m_Copies;
@@ -105,11 +105,11 @@ private:
 
 } // namespace
 
-bool ShowPrintDialog(const DOC_INFO& document, PrintChoices& choices)
+bool ShowPrintDialog(const DOC_INFO& document, const Util::TString& fileName, PrintChoices& choices)
 {
     if (!WindowSystem::IsRunning())
         return true;
-    PrintDialog dialog(document, choices);
+    PrintDialog dialog(document, fileName, choices);
     if (!RunDialog(dialog))
         return false;
     choices = dialog.Choices();

@@ -19,8 +19,9 @@ struct PrintChoices
     bool shading = false;
 };
 
-/// Lets the user change the choices; false when they cancel. Without windows the choices stand.
-bool ShowPrintDialog(const DOC_INFO& document, PrintChoices& choices);
+/// Lets the user change the choices; false when they cancel. Without windows the choices stand. A file chosen there is
+/// proposed under `fileName`.
+bool ShowPrintDialog(const DOC_INFO& document, const Util::TString& fileName, PrintChoices& choices);
 
 /// Lets the user leaf through the pages; true when they press Print, which it offers only if `offersPrint`. Without
 /// windows it is closed at once.

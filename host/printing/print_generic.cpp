@@ -4,6 +4,7 @@
 #include "host/base/messages.h"
 #include "host/base/resources.h"
 #include "host/company/small_lists.h"
+#include "host/company/transaction.h"
 #include "host/printing/print_approval.h"
 #include "printing/engine_answers.h"
 #include "printing/print_jobs.h"
@@ -205,7 +206,11 @@ PrintJobNumber PrintGeneric::StartCustomPrintJob(DOC_INFO& document, bool previe
             return *answer;
     }
     PrintJobs& jobs = PrintJobs::Instance();
-    const PrintJobNumber job = jobs.Start(document, m_PrinterType, preview, intoDevice ? thumbnail : nullptr);
+    // A transaction's form goes to a file named as its Save as PDF names it.
+    const Util::TString fileName = edit && edit->transaction
+                                       ? NameOfTransaction(edit->GetView(), edit->transaction->GetDocNumber())
+                                       : document.title;
+    const PrintJobNumber job = jobs.Start(document, fileName, m_PrinterType, preview, intoDevice ? thumbnail : nullptr);
     try {
         if (IsRunningJob(job) && mode != DoRegisterFlagTag::Caller)
             registered = RegisterForm(job, error, edit);

@@ -87,7 +87,7 @@ PrintJobs& PrintJobs::Instance()
     return jobs;
 }
 
-PrintJobNumber PrintJobs::Start(DOC_INFO& document, VTPrinterType printer, bool preview,
+PrintJobNumber PrintJobs::Start(DOC_INFO& document, const Util::TString& fileName, VTPrinterType printer, bool preview,
                                 const ThumbNailParams* thumbnail)
 {
     using Target = RunningJob::Target;
@@ -99,17 +99,18 @@ PrintJobNumber PrintJobs::Start(DOC_INFO& document, VTPrinterType printer, bool 
         return Add(Target::Pdf, document, printer, OpenPdfOutput(m_Pdf.file, document.title));
     if (preview)
         return Add(Target::Preview, document, printer, OpenPreviewOutput(document.title, !document.previewOnly));
-    return StartOnPaper(document, printer, document.printFromPreview ? std::move(printedPreview) : nullptr);
+    return StartOnPaper(document, fileName, printer, document.printFromPreview ? std::move(printedPreview) : nullptr);
 }
 
-PrintJobNumber PrintJobs::StartOnPaper(DOC_INFO& document, VTPrinterType printer, std::unique_ptr<RunningJob> preview)
+PrintJobNumber PrintJobs::StartOnPaper(DOC_INFO& document, const Util::TString& fileName, VTPrinterType printer,
+                                       std::unique_ptr<RunningJob> preview)
 {
     const std::filesystem::path presetFile = GetPrivateProfileString(IniFile::Data, "Printing", "PrintToFile");
     PrintChoices choices{.printer = GetPrivateProfileString(IniFile::Data, "Printing", "Printer"),
                          .file = presetFile,
                          .copies = std::max<int>(document.copies, 1),
                          .shading = document.shadingDesired};
-    while (!ShowPrintDialog(document, choices)) {
+    while (!ShowPrintDialog(document, fileName, choices)) {
         if (!preview || preview->Finish() != JOB_END_TYPE::PrintFromPreview)
             return kJobCancelled;
     }

@@ -68,8 +68,10 @@ class PrintJobs
 public:
     static PrintJobs& Instance();
 
-    /// Opens the job's output, after the print dialog if it is for paper; the dialog may change the shading.
-    PrintJobNumber Start(DOC_INFO& document, VTPrinterType printer, bool preview, const ThumbNailParams* thumbnail);
+    /// Opens the job's output, after the print dialog if it is for paper; the dialog may change the shading. Printing
+    /// to a file proposes `fileName` for it.
+    PrintJobNumber Start(DOC_INFO& document, const Util::TString& fileName, VTPrinterType printer, bool preview,
+                         const ThumbNailParams* thumbnail);
     /// Null when no job runs under that number.
     RunningJob* Find(PrintJobNumber number);
     /// The job that was started last; null when none runs.
@@ -82,7 +84,8 @@ private:
     PrintJobs() = default;
 
     /// A cancelled print dialog that came from the preview's Print shows that preview again.
-    PrintJobNumber StartOnPaper(DOC_INFO& document, VTPrinterType printer, std::unique_ptr<RunningJob> preview);
+    PrintJobNumber StartOnPaper(DOC_INFO& document, const Util::TString& fileName, VTPrinterType printer,
+                                std::unique_ptr<RunningJob> preview);
     PrintJobNumber Add(RunningJob::Target target, DOC_INFO document, VTPrinterType printer,
                        std::unique_ptr<PageOutput> output);
 

@@ -255,7 +255,7 @@ TEST_F(TransactionForms, AFileIsProposedInTheFolderLastSavedIntoAndTheUserIsTold
     EXPECT_EQ(proposed, home / "Documents" / "Invoice 1001.pdf");
     EXPECT_THAT(ReadPages(chosen / "saved.pdf"), SizeIs(1));
 
-    // The folder is kept in the settings, and printing to a file proposes it too.
+    // The folder is kept in the settings, and printing to a file proposes it and the same name.
     ReloadSettings();
     user.OnDialog("Print", [](ScriptedDialog& dialog) {
         auto* printers = dialog.Widget().findChild<QComboBox*>();
@@ -265,7 +265,7 @@ TEST_F(TransactionForms, AFileIsProposedInTheFolderLastSavedIntoAndTheUserIsTold
     user.OnFileDialog(chosen / "printed.pdf", proposed);
     user.OnMessage("saved as " + (chosen / "printed.pdf").string() + '.');
     window.Click(FormButton::kPrint);
-    EXPECT_EQ(proposed, chosen / "Invoice.pdf");
+    EXPECT_EQ(proposed, chosen / "Invoice 1001.pdf");
     EXPECT_THAT(ReadPages(chosen / "printed.pdf"), SizeIs(1));
 }
 

@@ -58,10 +58,3 @@ inline const Util::TString& TextOf(TxnFormText text)
     constexpr int kTexts = 600;
     return HostString(kTexts, static_cast<int>(text));
 }
-
-/// What a person calls a transaction of this view, such as "Credit Memo".
-inline const Util::TString& NameOfView(TViewType view)
-{
-    constexpr int kNames = 4300;
-    return HostString(kNames, static_cast<int>(view));
-}

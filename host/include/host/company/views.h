@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/base/text.h"
 #include "host/company/form_types.h"
 
 #include <cstdint>
@@ -27,3 +28,10 @@ TViewType ConvertCFTypeToTViewType(CustomFormType kind);
 
 /// The kind of template that shows transactions of this view; None when there is none.
 CustomFormType ConvertTViewTypeToCFType(TViewType view);
+
+/// What a person calls a transaction of this view, such as "Credit Memo".
+const Util::TString& NameOfView(TViewType view);
+
+/// A transaction by its kind and number, such as "Invoice 1007": the title of its window and the name that a file of
+/// its form is proposed under. Only the kind when it has no number.
+Util::TString NameOfTransaction(TViewType view, const Util::TString& number);
