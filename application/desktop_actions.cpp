@@ -255,7 +255,7 @@ constexpr DesktopAction kActions[] = {
     {kSaveAsPdf,        OnTransaction,   SavePdf},
     {kPrintBatch,       HasForms,        PrintBatch},
     {kPrintReceiveList, OnPurchaseOrder, PrintReceiveList},
-    {kStatements,       Always,          [](Selection s) { ShowStatementWindow(s.window); }},
+    {kStatements,       Always,          [](Selection s) { ShowStatementWindow(s.window, s.style.GetRecNum()); }},
 
     {kCustomize,        MayCustomize,    Customize<CustomizeEntry::kHeader>},
     {kDesigner,         MayCustomize,    Customize<CustomizeEntry::kLayoutDesigner>},

@@ -59,6 +59,15 @@ ValueList Reps()
     return Choices(reps);
 }
 
+/// The template that the window proposes: the one the user has highlighted when it is a statement template.
+RecNum ProposedTemplate(RecNum highlighted)
+{
+    const CCustomStyle element(highlighted);
+    return element.IsValid() && element.GetStyleView() == CustomFormType::Statement
+               ? highlighted
+               : ELStyleGetDefaultForView(TViewType::StatementCharge).GetRecNum();
+}
+
 /// A choice that starts on its first item.
 Binding ChoiceOf(RecNum& chosen, ValueList items)
 {
@@ -71,7 +80,7 @@ class StatementWindow : public CFormIF
 {
 public:
     /// It proposes the time since the last statements, or else this month.
-    StatementWindow()
+    explicit StatementWindow(RecNum highlighted) : m_Template(ProposedTemplate(highlighted))
     {
         const DateType32 today = Today();
         const DateType32 last = CDynamicPrefs::GetLastStmtDate();
@@ -192,14 +201,14 @@ private:
     Util::TString m_From;
     Util::TString m_To;
     short m_DaysPastDue = 30;
-    RecNum m_Template = ELStyleGetDefaultForView(TViewType::StatementCharge).GetRecNum();
+    RecNum m_Template;
     RecNum m_Name = kNoRecord;
     RecNum m_Rep = kNoRecord;
 };
 
 } // namespace
 
-void ShowStatementWindow(HWND parent)
+void ShowStatementWindow(HWND parent, RecNum highlighted)
 {
-    StatementWindow().Show(parent);
+    StatementWindow(highlighted).Show(parent);
 }

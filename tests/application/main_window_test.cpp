@@ -3,7 +3,9 @@
 #include "application/statement_window.h"
 #include "customize/controls.h"
 #include "exchange/template_selection_window.h"
+#include "forms/statements/statement_field_ids.h"
 #include "host/application/template_windows.h"
+#include "host/base/clock.h"
 #include "host/company/preferences.h"
 #include "host/windows/form_window.h"
 #include "support/customize_fixture.h"
@@ -39,6 +41,14 @@ protected:
     }
 
     int TemplateCount() const { return window->RowCount(MainControl::kTemplates); }
+
+    void SelectTemplate(std::string_view name)
+    {
+        for (int row = 0; row < TemplateCount(); ++row)
+            if (window->Cell(MainControl::kTemplates, row, 1) == name)
+                return window->SelectRow(MainControl::kTemplates, row);
+        ADD_FAILURE() << "no template " << name;
+    }
 
     ScriptedUser user;
     std::optional<ScriptedForm> window;
@@ -175,6 +185,41 @@ TEST_F(MainWindow, EnterInTheDeleteQuestionKeepsTheTemplate)
         selection.Click(FormButton::kCancel);
     });
     window->Click(kManage);
+}
+
+TEST_F(MainWindow, CreateStatementsProposesTheStatementTemplateThatIsHighlighted)
+{
+    const ManualClock clock(DateType32(2026, 3, 31));
+    const StylePtr reminder = NewTemplate(CustomFormType::Statement);
+    Field(*reminder, StmtField::kTitle).SetScreenTitle("Reminder");
+    StoreTemplate(*reminder, "Reminder");
+    FormWinSendEvent(window->Window(), FormEvent::Activate);
+    const Util::TString defaultName = ELStyleGetDefaultForView(TViewType::StatementCharge).GetName();
+    ASSERT_NE(defaultName, "Reminder");
+
+    struct Case
+    {
+        const char* kind;
+        const char* highlighted;
+        std::string proposed;
+    };
+    // Another kind's template leaves the default to be proposed.
+    const Case cases[] = {{"Statements", "Reminder", "Reminder"}, {"Invoices", "Basic Invoice", defaultName}};
+    const TestPrinter printer;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.highlighted);
+        window->Choose(MainControl::kKinds, c.kind);
+        SelectTemplate(c.highlighted);
+        user.OnWindow(kStatementWindow, [&](ScriptedForm& statements) {
+            EXPECT_EQ(statements.Text(StatementControl::kTemplate), c.proposed);
+            user.OnDialog("Print", [](ScriptedDialog& dialog) { dialog.Accept(); });
+            statements.Click(FormButton::kPrint);
+        });
+        Choose(kStatements);
+        const PrintedPages pages = printer.TakePages();
+        ASSERT_THAT(pages, Not(IsEmpty()));
+        EXPECT_EQ(pages.front().Contains("Reminder"), c.proposed == "Reminder");
+    }
 }
 
 // A copy is made of a predefined template before its fields can be changed; one that is cancelled is not kept.

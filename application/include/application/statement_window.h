@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/base/handles.h"
+#include "host/company/list_element.h"
 
 constexpr int kStatementWindow = 16100;
 
@@ -20,5 +21,6 @@ constexpr short kMinimumBalance = 16120;
 constexpr short kPreview = 16122;
 } // namespace StatementControl
 
-/// Lets the user choose a run of statements, and preview or print it.
-void ShowStatementWindow(HWND parent);
+/// Lets the user choose a run of statements, and preview or print it. It proposes the template `highlighted` when that
+/// is a statement template, else the default statement template.
+void ShowStatementWindow(HWND parent, RecNum highlighted = kNoRecord);
