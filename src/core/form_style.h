@@ -13,6 +13,7 @@
 #include "host/windows/form_events.h"
 
 #include <map>
+#include <optional>
 
 class CTransaction;
 class CTransactionMessage;
@@ -758,6 +759,8 @@ protected:
     bool m_SubWindowSaved = false;
     int m_PreviewDepth = 0;
     ColorScheme m_ColorScheme = ColorScheme::None;
+    /// The scheme that the lists of an open customization window started on; none while no such window is open.
+    std::optional<ColorScheme> m_ShownColorScheme;
     std::unique_ptr<Image> m_pLogo;
     std::uintmax_t m_LogoFileSize = 0;
 
@@ -791,6 +794,9 @@ private:
     /// Runs a window whose scheme list starts on the scheme that the fields' colours are. The scheme is no part of the
     /// template's record and every print applies it: one chosen there stays only when the window was not cancelled.
     short WithAppliedColorScheme(const std::function<short()>& runWindow);
+    /// Starts the scheme lists on the scheme that the fields' colours are, when they are one; the window reads the
+    /// template as it opens, so this follows each read.
+    void ShowAppliedColorScheme();
     long long OnSharedWindowEvent(FormWinTag* window, FormEvent event, long long value1, long long value2);
     ClickResult OnSetupClick(FormWinTag* window, short id);
     ClickResult OnBasicClick(FormWinTag* window, short id);

@@ -7,6 +7,7 @@
 #include "customize/page_rules.h"
 #include "customize/texts.h"
 #include "host/base/messages.h"
+#include "host/base/scope.h"
 #include "host/company/preferences.h"
 #include "host/graphics/stamps.h"
 #include "host/windows/form_manager.h"
@@ -105,13 +106,19 @@ void CFormStyle::MeasurePage()
 short CFormStyle::WithAppliedColorScheme(const std::function<short()>& runWindow)
 {
     const ColorScheme before = m_ColorScheme;
-    if (const ColorScheme applied = AppliedColorScheme(); applied != ColorScheme::None)
-        m_ColorScheme = applied;
-    const ColorScheme shown = m_ColorScheme;
+    const ScopeExit closed([this] { m_ShownColorScheme.reset(); });
+    ShowAppliedColorScheme();
     const short result = runWindow();
-    if (result == FormButton::kCancel || m_ColorScheme == shown)
+    if (result == FormButton::kCancel || m_ColorScheme == m_ShownColorScheme)
         m_ColorScheme = before;
     return result;
+}
+
+void CFormStyle::ShowAppliedColorScheme()
+{
+    if (const ColorScheme applied = AppliedColorScheme(); applied != ColorScheme::None)
+        m_ColorScheme = applied;
+    m_ShownColorScheme = m_ColorScheme;
 }
 
 long long CFormStyle::OnSharedWindowEvent(FormWinTag* window, FormEvent event, long long value1, long long value2)
@@ -149,6 +156,9 @@ Result CFormStyle::m_getData(FormWinTag* window)
         UnloadLogoImage();
         if (!m_Read(Util::TString(m_StyleName), true, true))
             ReportStyleError(StyleError::NotRead);
+        // A template that was read only now shows its own scheme.
+        if (m_ShownColorScheme)
+            ShowAppliedColorScheme();
     }
     StyleEditTag& edit = EditRecordOf(window);
     GetStyleData(edit);

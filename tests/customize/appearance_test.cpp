@@ -228,6 +228,31 @@ TEST_F(Appearance, TheSchemeListsOpenOnTheSchemeThatTheColoursAre)
     EXPECT_EQ(GlueColorToColorRef(FontOf(*style, DESC, EntrySide::Data).color), MakeColor(128, 70, 70));
 }
 
+// Nothing of the run that applied the scheme is left when the company is opened again: the saved colours tell it.
+TEST_F(Appearance, TheSchemeListsNameTheSavedSchemeWhenTheCompanyIsOpenedAgain)
+{
+    UseSampleCompany();
+    const auto customize = [this](const Script& script) {
+        const CCustomStyle element = CCustomStyle::Named("Basic Invoice");
+        m_User.OnWindow(CustomizeWindow::kBasic, script);
+        Customization(Util::TString(CustomizeEntry::kBasic), nullptr, element, element.GetStyleView(), nullptr, nullptr)
+            .DoCustomization();
+    };
+    customize([](ScriptedForm& window) {
+        EXPECT_EQ(window.Text(CompanyControl::kColorScheme), "(unchanged)");
+        window.Choose(CompanyControl::kColorScheme, "Maroon");
+        window.Click(CompanyControl::kApplyColorScheme);
+        window.Click(kOk);
+    });
+    TheCompany().Reopen();
+    customize([](ScriptedForm& window) {
+        EXPECT_EQ(window.Text(CompanyControl::kColorScheme), "Maroon");
+        window.Click(kCancel);
+    });
+    EXPECT_EQ(GlueColorToColorRef(FontOf(*ReadTemplate("Basic Invoice"), DESC, EntrySide::Data).color),
+              MakeColor(128, 70, 70));
+}
+
 TEST_F(Appearance, TheCompanyPageShowsTheLogoAndACancelledChoiceClearsTheBox)
 {
     m_User.OnFileDialog(std::nullopt);
