@@ -65,6 +65,17 @@ void SwitchFeaturesOn(CFormStyle& style)
         style.m_TurnPrePayments(true);
 }
 
+/// Nor do they know the company's custom fields: a box or column of one that the company has is titled with its name,
+/// as a template that is made here is, unless the file gave it a title.
+void NameCustomFields(CFormStyle& style)
+{
+    for (FormField* field : style.GetFieldManager().GetFields()) {
+        const STYLE_FIELDS id = field->GetID();
+        if ((CFormStyle::IsNameCustomField(id) || CFormStyle::IsItemCustomField(id)) && field->GetScreenTitle().empty())
+            field->SetScreenTitle(field->GetDefaultTitle());
+    }
+}
+
 void FitToCompany(const CCustomStyle& element)
 {
     const StylePtr style = ReadStyle(element);
@@ -72,6 +83,7 @@ void FitToCompany(const CCustomStyle& element)
         if (!style->IsLumastepForm())
             PrintCompanyContacts(*style);
         FitFooter(*style);
+        NameCustomFields(*style);
         style->UseGFXData();
         style->SetAttributesDefaults(true);
     }

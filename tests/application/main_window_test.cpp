@@ -1,11 +1,14 @@
 #include "application/desktop.h"
 #include "application/payment_printing.h"
+#include "application/pdf_export.h"
 #include "application/statement_window.h"
+#include "application/template_sets.h"
 #include "customize/controls.h"
 #include "exchange/template_selection_window.h"
 #include "forms/statements/statement_field_ids.h"
 #include "host/application/template_windows.h"
 #include "host/base/clock.h"
+#include "host/company/ledger.h"
 #include "host/company/preferences.h"
 #include "host/windows/form_window.h"
 #include "support/customize_fixture.h"
@@ -220,6 +223,38 @@ TEST_F(MainWindow, CreateStatementsProposesTheStatementTemplateThatIsHighlighted
         ASSERT_THAT(pages, Not(IsEmpty()));
         EXPECT_EQ(pages.front().Contains("Reminder"), c.proposed == "Reminder");
     }
+}
+
+// The standard templates come from files that know nothing of the company's custom fields.
+TEST_F(MainWindow, ACustomFieldSwitchedOnInACopyOfAStandardTemplatePrintsUnderItsName)
+{
+    using namespace SelectStyleControl;
+    constexpr const char* kCopyName = "Copy of: Product Invoice";
+    AddStandardTemplates();
+    user.OnWindow(kSelectStyleWindow, [this](ScriptedForm& selection) {
+        selection.Choose(kList, "Product Invoice");
+        selection.Click(kCopy);
+        user.OnWindow(CustomizeWindow::kSetup, [](ScriptedForm& setup) {
+            setup.SelectTab(FieldTab::kBoxes);
+            EXPECT_EQ(setup.Text(RowOf(CUSTFLDBOX1).title), "Site contact");
+            setup.SetChecked(RowOf(CUSTFLDBOX1).print);
+            setup.SelectTab(FieldTab::kColumns);
+            EXPECT_EQ(setup.Text(RowOf(CUSTFLD1).title), "Timber");
+            setup.SetChecked(RowOf(CUSTFLD1).print);
+            setup.Click(FormButton::kOk);
+        });
+        selection.Click(SelectStyleControl::kSetUp);
+        selection.Click(FormButton::kCancel);
+    });
+    window->Click(kManage);
+
+    const TempFolder folder;
+    const RecNum invoice = FindTransaction(TViewType::Invoice, "1001");
+    ExportPdf({CustomFormType::Invoice, {&invoice, 1}, CCustomStyle::Named(kCopyName), folder / "copy.pdf"});
+    const PrintedPage page = ReadPages(folder / "copy.pdf").at(0);
+    EXPECT_THAT(page.LineOf("Terms"), EndsWith("Project Site contact"));
+    EXPECT_THAT(page.LineOf("BC-2291"), EndsWith("Counter Ines"));
+    EXPECT_THAT(page.LineOf("Timber"), HasSubstr("Price Each Timber Amount"));
 }
 
 // A copy is made of a predefined template before its fields can be changed; one that is cancelled is not kept.
