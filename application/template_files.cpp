@@ -97,9 +97,10 @@ CCustomStyle ImportTemplate(const GlueFSSpecTag& file, std::string_view name)
     Util::TString chosen = name.empty() ? style->m_GetStyleName() : Util::TString(name);
     if (CCustomStyle::Named(chosen).IsValid())
         CreateDuplicateName(chosen);
-    if (!style->m_Write(chosen))
-        throw CompanyError("The template could not be stored, as the company file could not be written; the disk may "
-                           "be full.");
+    // Within a transaction of its own, so that the cause of a failed write comes back with it.
+    DatabaseTransaction transaction;
+    if (!style->m_Write(chosen) || !transaction.Commit())
+        throw CompanyError(transaction.WhyNotWritten(", so the template was not stored"));
     pictures.Keep();
     return *style->GetSpecifiedStyle();
 }

@@ -207,7 +207,8 @@ TEST_F(CommandFaults, AFullDiskIsOneSentenceThatBlamesNobody)
         if (result.exitCode == 0)
             break;
         ++failures;
-        ExpectOneSentence(result, kFailure, "the disk may be full");
+        ExpectOneSentence(result, kFailure,
+                          "The company file could not be written: disk I/O error, so the template was not stored.");
         EXPECT_THAT(result.errors, Not(HasSubstr("user")));
         ASSERT_EQ(StoredTemplates(), before);
         ASSERT_LT(room, 1'000'000u);
@@ -497,8 +498,9 @@ TEST_F(FullDisk, ACommandThatFailsLeavesNoFileThatItMadeBesideTheCompany)
                             testing::MatchesRegex(".*; its disk (is full|has only [0-9]+ kB free)\\.\n"));
             }
             // A write that the company file refused says why, as the database gave it.
-            if (result.errors.find("could not be written") != std::string::npos)
+            if (result.errors.find("could not be written") != std::string::npos) {
                 EXPECT_THAT(result.errors, testing::MatchesRegex(".*could not be written: [^;]*full.*\\.\n"));
+            }
             EXPECT_THAT(NamesIn(at.Path()), testing::ElementsAre("shop.vtc"));
         }
     }
