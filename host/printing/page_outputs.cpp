@@ -45,28 +45,50 @@ private:
     QSizeF m_PageSize;
 };
 
-/// Lets the PDF writer write through a FileWriter, which keeps the cause of a failure.
+/// Lets the PDF writer write through a FileWriter, which keeps the cause of a failure. The writer's many small pieces
+/// go to the file in large ones.
 class WriterDevice : public QIODevice
 {
 public:
     explicit WriterDevice(FileWriter& writer) : m_Writer(writer) { open(QIODevice::WriteOnly); }
 
     bool isSequential() const override { return false; }
-    qint64 size() const override { return m_Size; }
+    qint64 size() const override { return std::max<qint64>(m_Size, m_Start + static_cast<qint64>(m_Pending.size())); }
+
+    void close() override
+    {
+        Flush();
+        QIODevice::close();
+    }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
 
     qint64 writeData(const char* data, qint64 length) override
     {
-        if (!m_Writer.WriteAt({data, static_cast<std::size_t>(length)}, static_cast<std::uint64_t>(pos())))
+        constexpr std::size_t kPieceSize = 1 << 16;
+        // What does not follow on from the pieces held goes after them.
+        if (pos() != m_Start + static_cast<qint64>(m_Pending.size()) && !Flush())
             return -1;
-        m_Size = std::max(m_Size, pos() + length);
-        return length;
+        if (m_Pending.empty())
+            m_Start = pos();
+        m_Pending.append(data, static_cast<std::size_t>(length));
+        return m_Pending.size() < kPieceSize || Flush() ? length : -1;
     }
 
 private:
+    bool Flush()
+    {
+        const bool written = m_Pending.empty() || m_Writer.WriteAt(m_Pending, static_cast<std::uint64_t>(m_Start));
+        m_Size = size();
+        m_Start += static_cast<qint64>(m_Pending.size());
+        m_Pending.clear();
+        return written;
+    }
+
     FileWriter& m_Writer;
+    std::string m_Pending;
+    qint64 m_Start = 0;
     qint64 m_Size = 0;
 };
 
