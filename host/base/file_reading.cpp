@@ -1,12 +1,12 @@
 #include "host/base/file_reading.h"
 
-#include "host/base/file_writer.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstring>
 
 RegularFile::RegularFile(const std::filesystem::path& path)
 {
@@ -76,6 +76,15 @@ FileContent ReadRegularFile(const std::filesystem::path& path, std::uintmax_t ma
     if (!file.ReadAt(0, std::as_writable_bytes(std::span(content))))
         return {.fault = file.Fault(), .error = file.Error()};
     return {.content = std::move(content)};
+}
+
+std::string ReadFailure(int error)
+{
+    // The system's words begin a sentence of their own; here they go on one.
+    std::string words = std::strerror(error);
+    if (!words.empty())
+        words.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(words.front())));
+    return words;
 }
 
 std::string ReadFaultClause(ReadFault fault, int error)

@@ -12,9 +12,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <deque>
 #include <utility>
 
@@ -324,7 +322,7 @@ Place Resolve(const fs::path& given, WrittenFile kind)
             return Refused(std::move(place), WriteFault::CompanyPictures, 0, std::move(*pictures));
 
     for (const GuardedCompanyFile* guard : Guards())
-        if (std::optional<WriteOutcome> refusal = guard->Refuses(place.folder.Get(), place.name, kind)) {
+        if (std::optional<WriteOutcome> refusal = guard->Refuses(place.folder.Get(), place.name)) {
             refusal->file = given;
             place.outcome = std::move(*refusal);
             place.folder.Reset();
@@ -395,7 +393,7 @@ std::string Cause(const WriteOutcome& outcome)
     case WriteFault::NotWritten:
         return "could not be written: " + WriteFailure(outcome.error);
     case WriteFault::SourceUnreadable:
-        return "could not be written: " + part + " cannot be read (" + ReadFailure(outcome.error) + ')';
+        return "could not be written: " + part + ' ' + ReadFaultClause(outcome.read, outcome.error);
     }
     return "could not be written";
 }
@@ -413,14 +411,6 @@ bool CannotFlush(int error)
 }
 
 } // namespace
-
-std::string ReadFailure(int error)
-{
-    std::string words = error == EINVAL ? "it is not a regular file" : std::strerror(error);
-    if (!words.empty())
-        words.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(words.front())));
-    return words;
-}
 
 std::string WriteFailure(int error, std::string_view what)
 {
@@ -558,17 +548,22 @@ bool FileWriter::Flush()
     return true;
 }
 
+const WriteOutcome& FileWriter::Committed()
+{
+    m_PendingName.clear();
+    // The new name lasts only once the folder is on the disk too.
+    if (const Descriptor folder(openat(m_Folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)); folder.IsOpen())
+        fsync(folder.Get());
+    return m_Outcome;
+}
+
 const WriteOutcome& FileWriter::Commit()
 {
     if (!Flush())
         return m_Outcome;
     if (renameat(m_Folder, m_PendingName.c_str(), m_Folder, m_Name.c_str()) != 0)
         return Fail(WriteFault::NotWritten, errno);
-    m_PendingName.clear();
-    // The new name lasts only once the folder is on the disk too.
-    if (const Descriptor folder(openat(m_Folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)); folder.IsOpen())
-        fsync(folder.Get());
-    return m_Outcome;
+    return Committed();
 }
 
 const WriteOutcome& FileWriter::CommitAsNew()
@@ -586,10 +581,7 @@ const WriteOutcome& FileWriter::CommitAsNew()
             return Fail(errno == EEXIST ? WriteFault::Exists : WriteFault::NotWritten, errno);
         unlinkat(m_Folder, m_PendingName.c_str(), 0);
     }
-    m_PendingName.clear();
-    if (const Descriptor folder(openat(m_Folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)); folder.IsOpen())
-        fsync(folder.Get());
-    return m_Outcome;
+    return Committed();
 }
 
 WriteOutcome WriteWholeFile(const fs::path& path, std::string_view content, WrittenFile kind)
@@ -691,7 +683,7 @@ bool GuardedCompanyFile::NamesAgree(int folder, std::string_view one, std::strin
            ((m_FoldsCase || FoldsCase(folder, m_File.filename().string())) && NamesAgreeIgnoringCase(one, other));
 }
 
-std::optional<WriteOutcome> GuardedCompanyFile::Refuses(int folder, const std::string& name, WrittenFile) const
+std::optional<WriteOutcome> GuardedCompanyFile::Refuses(int folder, const std::string& name) const
 {
     const auto refusal = [](WriteFault fault, fs::path part = {}) {
         return std::optional(WriteOutcome{.fault = fault, .part = std::move(part)});

@@ -2,12 +2,11 @@
 
 #include "host/base/file_reading.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
-#include <cerrno>
 
 namespace fs = std::filesystem;
 
@@ -71,14 +70,11 @@ WriteOutcome Util::VTCopyFile(const fs::path& from, const fs::path& to, WrittenF
     }
     if (!writer.Outcome() || source.Fault() == ReadFault::None)
         return writer.Commit();
-    // The system's words for what kept the file from being read.
-    constexpr int kNotRegular = EINVAL;
-    constexpr int kTooLarge = EFBIG;
-    const int error = source.Fault() == ReadFault::Missing      ? ENOENT
-                      : source.Fault() == ReadFault::NotRegular ? kNotRegular
-                      : source.Fault() == ReadFault::TooLarge   ? kTooLarge
-                                                                : source.Error();
-    return {.fault = WriteFault::SourceUnreadable, .error = error, .file = to, .part = from};
+    return {.fault = WriteFault::SourceUnreadable,
+            .error = source.Error(),
+            .file = to,
+            .part = from,
+            .read = source.Fault()};
 }
 
 bool Util::VTDeleteFile(const fs::path& path)

@@ -144,6 +144,23 @@ TEST(Files, OnADiskThatFoldsCaseAndKeepsNoModesEverySpellingIsKeptOffAndFilesAre
     EXPECT_EQ(ContentOf(disk.Path() / "out.pdf"), "newer");
 }
 
+TEST(Files, ACopyOfWhatCannotBeReadSaysWhyAndLeavesTheTargetAlone)
+{
+    const TempFolder folder;
+    const fs::path target = folder.Write("copy.png", "older");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), S_IRUSR | S_IWUSR), 0);
+    for (const auto& [source, read, says] : std::vector<std::tuple<fs::path, ReadFault, std::string>>{
+             {folder / "missing.png", ReadFault::Missing, "missing.png\" is missing."},
+             {folder / "pipe", ReadFault::NotRegular, "pipe\" is not a regular file."}}) {
+        const WriteOutcome copied = Util::VTCopyFile(source, target);
+        EXPECT_EQ(copied.fault, WriteFault::SourceUnreadable) << source;
+        EXPECT_EQ(copied.read, read) << source;
+        EXPECT_TRUE(WhyNotWritten(copied).ends_with(says)) << WhyNotWritten(copied);
+    }
+    EXPECT_EQ(ContentOf(target), "older");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2);
+}
+
 TEST(Files, ATemporaryFolderThatOthersCanEnterIsRefused)
 {
     const fs::path folder = GetTempPathA();

@@ -64,6 +64,9 @@ struct FileContent
 /// Reads a regular file whole; a file larger than `maxSize` is not read.
 FileContent ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxSize);
 
+/// The system's words for an error number, to go on a sentence: "no such file or directory".
+std::string ReadFailure(int error);
+
 /// Why the file could not be read, as the end of a sentence about it: "is not a regular file".
 std::string ReadFaultClause(ReadFault fault, int error);
 

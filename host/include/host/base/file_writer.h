@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/base/file_reading.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,7 +49,7 @@ enum class WriteFault {
     FolderNotMade,
     /// The system refused to write, flush or put the file in its place; `error` says why.
     NotWritten,
-    /// What was to be copied into the file cannot be read; `part` names it and `error` says why.
+    /// What was to be copied into the file cannot be read; `part` names it, and `read` and `error` say why.
     SourceUnreadable,
 };
 
@@ -61,6 +63,8 @@ struct WriteOutcome
     std::filesystem::path file;
     /// The part of the path or the file that the fault is about.
     std::filesystem::path part;
+    /// Why what was to be copied could not be read.
+    ReadFault read = ReadFault::None;
 
     bool Succeeded() const { return fault == WriteFault::None; }
     explicit operator bool() const { return Succeeded(); }
@@ -73,9 +77,6 @@ std::string WhyNotWritten(const WriteOutcome& outcome, std::string_view conseque
 /// Why writing failed, from the system's error number, as the end of a sentence in the user's words; `what` names the
 /// file or folder that may not be written to.
 std::string WriteFailure(int error, std::string_view what = "it");
-
-/// Why reading failed, from the system's error number, in the user's words.
-std::string ReadFailure(int error);
 
 /// Nothing when a file of the kind may be written at `path`; otherwise why not. It writes nothing: it lets a window
 /// refuse a place before it asks whether to replace the file there. The write itself decides again.
@@ -115,6 +116,8 @@ public:
 private:
     const WriteOutcome& Fail(WriteFault fault, int error);
     bool Flush();
+    /// The file is in its place: nothing is to be taken out, and the folder goes to the disk.
+    const WriteOutcome& Committed();
     /// Hands the outcome to those who wait for it.
     void Report() const;
 
@@ -181,7 +184,7 @@ public:
     ~GuardedCompanyFile();
 
     /// What a write at the entry `name` of the folder open at `folder` (whose `stat` is given) would take.
-    std::optional<WriteOutcome> Refuses(int folder, const std::string& name, WrittenFile kind) const;
+    std::optional<WriteOutcome> Refuses(int folder, const std::string& name) const;
     /// Whether the folder open at `folder`, with its `stat`, is the pictures folder; `name` is its entry in `parent`.
     bool IsPicturesFolder(int parent, const std::string& name, int folder) const;
 
